@@ -1,0 +1,155 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform in a parent/child
+// hierarchy, and components. Objects are created and owned by the World; code
+// holds them through ObjectRef handles (or raw pointers within one call).
+//
+// Transform: local position (world units; z is a depth used for draw order),
+// local rotation as Euler angles in degrees (z turns about the axis out of the
+// screen, counter-clockwise; x and y only squash the picture), local scale.
+// World values compose 2D: a child's position is rotated by the parent's world
+// z angle and multiplied by its world scale; z positions add up.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+#include "engine/core/object_ref.h"
+
+namespace engine {
+
+class World;
+
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    World& world() const { return *world_; }
+    ObjectId id() const { return id_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // "Parent/Child/Grandchild" from the root of its tree.
+    std::string path() const;
+
+    // Active flags. An object is active in the hierarchy when it and all its
+    // ancestors are active. Changing it calls onCreate/onEnable/onDisable on
+    // the components of the subtree whose state changes.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool on);
+    // Marked by World::destroy; the object is gone for lookups and calls at
+    // once and is freed at the end of the frame.
+    bool isBeingDestroyed() const { return dying_; }
+
+    // Transform.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localEuler() const { return localEuler_; }
+    void setLocalEuler(Vec3 degrees) { localEuler_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Vec3 euler() const;  // world Euler angles: parents' angles added
+    void setEuler(Vec3 worldDegrees);
+    Vec3 lossyScale() const;  // product of the scales up the hierarchy
+    // Converts a direction in this object's own frame into world space
+    // (rotation and scale of this object and its ancestors).
+    Vec2 localToWorldVector(Vec2 v) const;
+
+    // Hierarchy.
+    SceneObject* parent() const { return parent_; }
+    // Re-parents the object (nullptr = root); keeps its world position when keepWorld.
+    void setParent(SceneObject* parent, bool keepWorld = true);
+    const std::vector<SceneObject*>& children() const { return children_; }
+    // Finds a descendant by "Child/Grandchild" path of names; nullptr if none.
+    SceneObject* findChild(std::string_view path) const;
+
+    // Components.
+    template <class T>
+    T* addComponent();
+    Component* addComponent(const ComponentType& type);
+    void removeComponent(Component* component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T>
+    T* getComponent() const;
+    // First component of type T on this object or its descendants (depth first).
+    // Inactive descendants are searched only when includeInactive.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+
+private:
+    friend class World;
+    SceneObject() = default;
+    void refreshActive(bool parentActive);
+    void markDying();
+
+    World* world_ = nullptr;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool dying_ = false;
+    bool kept_ = false;  // survives scene loads (roots only)
+    Vec3 localPosition_;
+    Vec3 localEuler_;
+    Vec3 localScale_{1, 1, 1};
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* SceneObject::addComponent() {
+    return static_cast<T*>(addComponent(componentType<T>()));
+}
+
+template <class T>
+T* SceneObject::getComponent() const {
+    for (const auto& c : components_)
+        if (!c->removed())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (SceneObject* child : children_)
+        if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (const auto& c : components_)
+        if (!c->removed())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (SceneObject* child : children_) {
+        auto more = child->getComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+template <class T>
+template <class U>
+U* TypeBuilder<T>::findComponentIn(SceneObject& target) {
+    return target.getComponent<U>();
+}
+
+}  // namespace engine

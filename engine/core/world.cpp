@@ -1,0 +1,303 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/core/component_type.h"
+#include "engine/input/input_system.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+// Tolerance for comparing accumulated times (seconds).
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : ObjectId{}) {}
+
+SceneObject* ObjectRef::get() const {
+    if (id_.generation == 0 || !g_current) return nullptr;
+    return g_current->resolve(id_);
+}
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    // Unload everything, kept objects included, calling onDestroy hooks.
+    for (SceneObject* root : roots()) root->markDying();
+    destructionPass();
+    systems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World& World::current() { return *g_current; }
+World* World::currentOrNull() { return g_current; }
+
+SceneObject* World::createObject(std::string name, SceneObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new SceneObject());
+    SceneObject* o = slot.object.get();
+    o->world_ = this;
+    o->id_ = {index, slot.generation};
+    o->name_ = std::move(name);
+    o->parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(o);
+    } else {
+        rootsInOrder_.push_back(o);
+    }
+    o->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    ++liveObjects_;
+    return o;
+}
+
+void World::destroy(SceneObject* object) {
+    if (!object || object->dying_) return;
+    object->markDying();
+    dying_.push_back(object);
+}
+
+SceneObject* World::resolve(ObjectId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    if (slot.generation != id.generation || !slot.object || slot.object->dying_) return nullptr;
+    return slot.object.get();
+}
+
+void World::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+        if (o->dying_) return;
+        fn(*o);
+        for (SceneObject* c : o->children_) walk(c);
+    };
+    for (SceneObject* root : rootsInOrder_) walk(root);
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    std::function<bool(SceneObject*)> walk = [&](SceneObject* o) {
+        if (o->dying_) return false;
+        if (o->activeInHierarchy_ && o->tag_ == tag) {
+            found = o;
+            return true;
+        }
+        for (SceneObject* c : o->children_)
+            if (walk(c)) return true;
+        return false;
+    };
+    for (SceneObject* root : rootsInOrder_)
+        if (walk(root)) break;
+    return found;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    forEachObject([&](SceneObject& o) {
+        if (o.activeInHierarchy_ && o.tag_ == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+SceneObject* World::findByPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (SceneObject* root : rootsInOrder_) {
+        if (root->dying_ || root->name_ != head) continue;
+        if (slash == std::string_view::npos) return root;
+        if (SceneObject* o = root->findChild(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::roots() const { return rootsInOrder_; }
+
+void World::keepAcrossLoads(SceneObject* object) {
+    if (!object) return;
+    object->setParent(nullptr);
+    object->kept_ = true;
+}
+
+void World::registerComponent(Component* component) { components_.push_back(component); }
+
+void World::syncComponent(Component& c) {
+    if (constructionDepth_ > 0) return;  // endConstruction brings it in line
+    SceneObject& o = *c.object_;
+    if (!c.created_ && o.activeInHierarchy_ && !o.dying_ && !c.removed_) {
+        c.created_ = true;
+        c.onCreate();
+    }
+    bool shouldBeLive =
+        c.created_ && c.enabled_ && o.activeInHierarchy_ && !o.dying_ && !c.removed_;
+    if (shouldBeLive == c.live_) return;
+    c.live_ = shouldBeLive;
+    if (shouldBeLive) {
+        c.onEnable();
+    } else {
+        c.onDisable();
+    }
+}
+
+void World::endConstruction(const std::vector<SceneObject*>& created) {
+    if (--constructionDepth_ > 0) return;
+    for (SceneObject* o : created) {
+        if (o->dying_) continue;
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) syncComponent(*c);
+    }
+}
+
+void World::schedule(Component& component, const MethodInfo& method, float delaySeconds) {
+    if (component.object_->dying_) return;
+    double delay = delaySeconds > 0 ? delaySeconds : 0.0;
+    calls_.push({time_ + delay, callSeq_++, component.object_->id(), &component, &method});
+}
+
+void World::frame(float unscaledDt) {
+    ++frameCount_;
+    inputSystem().update();
+
+    unscaledDeltaTime_ = unscaledDt;
+    deltaTime_ = unscaledDt * timeScale_;
+    unscaledTime_ += unscaledDt;
+    time_ += deltaTime_;
+
+    startPass();
+    physicsPass(deltaTime_);
+    startPass();
+    updatePass(deltaTime_);
+    if (deltaTime_ > 0) callPass();
+    for (auto& s : systems_) s->lateUpdate(*this, deltaTime_);
+    destructionPass();
+
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        try {
+            loadSceneNow(name);
+        } catch (const std::exception& e) {
+            logEngine(std::string("scene \"") + name + "\" not loaded: " + e.what());
+        }
+    }
+}
+
+void World::startPass() {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->live_ || c->object_->dying_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void World::physicsPass(float dt) {
+    physicsAccumulator_ += dt;
+    while (physicsAccumulator_ + kTimeEpsilon >= kPhysicsStep) {
+        physicsAccumulator_ -= kPhysicsStep;
+        ++physicsSteps_;
+        std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c->started_ && c->live_ && !c->object_->dying_) c->physicsStep();
+        }
+        for (auto& s : systems_) s->physicsStep(*this, kPhysicsStep);
+    }
+    if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
+}
+
+void World::updatePass(float dt) {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->live_ && !c->object_->dying_) c->update(dt);
+    }
+}
+
+void World::callPass() {
+    const std::uint64_t firstNew = callSeq_;
+    while (!calls_.empty()) {
+        const Call& top = calls_.top();
+        if (top.due > time_ + kTimeEpsilon || top.seq >= firstNew) break;
+        Call call = top;
+        calls_.pop();
+        SceneObject* o = resolve(call.object);
+        if (!o || call.component->removed_) continue;
+        call.method->call(*call.component);
+    }
+}
+
+void World::destructionPass() {
+    while (!dying_.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(dying_);
+        for (SceneObject* o : batch) freeObject(o);
+    }
+    if (componentsDirty_) {
+        // Freed objects wait in the graveyard so these pointers stay readable.
+        std::erase_if(components_, [](Component* c) { return c->object_ == nullptr; });
+        componentsDirty_ = false;
+    }
+    graveyard_.clear();
+}
+
+void World::freeObject(SceneObject* o) {
+    if (slots_[o->id_.index].object.get() != o) return;  // freed with its parent already
+    // Children first, so a parent's onDestroy still sees nothing half-freed above it.
+    auto kids = o->children_;
+    for (SceneObject* child : kids) freeObject(child);
+    for (auto& c : o->components_)
+        if (c->created_ && !c->removed_) c->onDestroy();
+    for (auto& s : systems_) s->objectDestroyed(*o);
+    if (o->parent_) {
+        std::erase(o->parent_->children_, o);
+    } else {
+        std::erase(rootsInOrder_, o);
+    }
+    for (auto& c : o->components_) {
+        c->removed_ = true;
+        c->object_ = nullptr;
+    }
+    componentsDirty_ = true;
+    Slot& slot = slots_[o->id_.index];
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(o->id_.index);
+    --liveObjects_;
+    graveyard_.push_back(std::move(slot.object));
+}
+
+void World::unloadScene() {
+    for (SceneObject* root : roots())
+        if (!root->kept_) destroy(root);
+    destructionPass();
+    // Drop the calls of destroyed objects now rather than when they fall due.
+    std::vector<Call> keep;
+    while (!calls_.empty()) {
+        if (resolve(calls_.top().object)) keep.push_back(calls_.top());
+        calls_.pop();
+    }
+    for (const Call& c : keep) calls_.push(c);
+}
+
+void World::loadSceneNow(const std::string& name) {
+    if (!sceneLoader_) throw std::runtime_error("no scene loader is set");
+    sceneLoader_(*this, name);
+    sceneName_ = name;
+    trace("scene loaded " + name);
+}
+
+WorldSystem* World::addSystem(std::unique_ptr<WorldSystem> system) {
+    systems_.push_back(std::move(system));
+    return systems_.back().get();
+}
+
+}  // namespace engine

@@ -1,0 +1,387 @@
+#include "engine/data/blueprint_compiler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/data/asset_library.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+std::string shown(const json& v) {
+    std::string s = v.dump();
+    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    return s;
+}
+
+float number(const json& v, const LoadContext& where, const char* what) {
+    if (!v.is_number()) throw LoadError(where, std::string("expected ") + what + ", got " + shown(v));
+    return v.get<float>();
+}
+
+Vec3 readVec(const json& v, const LoadContext& where, const char* what, float defaultZ) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3)
+        throw LoadError(where, std::string(what) + ": expected [x, y] or [x, y, z], got " + shown(v));
+    Vec3 r{number(v[0], where, what), number(v[1], where, what), defaultZ};
+    if (v.size() == 3) r.z = number(v[2], where, what);
+    return r;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Color readColor(const json& v, const LoadContext& where) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            float ch[4] = {1, 1, 1, 1};
+            bool ok = true;
+            for (std::size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+                int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
+                if (hi < 0 || lo < 0) ok = false;
+                ch[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+            }
+            if (ok) return {ch[0], ch[1], ch[2], ch[3]};
+        }
+    } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        Color c;
+        c.r = number(v[0], where, "colour");
+        c.g = number(v[1], where, "colour");
+        c.b = number(v[2], where, "colour");
+        if (v.size() == 4) c.a = number(v[3], where, "colour");
+        return c;
+    }
+    throw LoadError(where, "expected colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + shown(v));
+}
+
+bool validObjectName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos;
+}
+
+std::string childPath(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+}  // namespace
+
+BlueprintCompiler::BlueprintCompiler(AssetLibrary& library, std::string file, Blueprint& out)
+    : library_(library), file_(std::move(file)), out_(out) {
+    out_.sourceFile = file_;
+}
+
+void BlueprintCompiler::compileScene(const json& doc) {
+    LoadContext where{file_};
+    if (!doc.is_object()) throw LoadError(where, "expected a JSON object at the top");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "objects") throw LoadError(where, "unknown key \"" + it.key() + "\"");
+    auto objs = doc.find("objects");
+    if (objs == doc.end() || !objs->is_array())
+        throw LoadError(where, "expected \"objects\": [ ... ]");
+    for (const json& o : *objs) compileObject(o, -1, "");
+    resolveReferences();
+}
+
+void BlueprintCompiler::compileTemplate(const json& doc) {
+    LoadContext where{file_};
+    if (!doc.is_object()) throw LoadError(where, "expected a JSON object at the top");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "object") throw LoadError(where, "unknown key \"" + it.key() + "\"");
+    auto obj = doc.find("object");
+    if (obj == doc.end() || !obj->is_object()) throw LoadError(where, "expected \"object\": { ... }");
+    compileObject(*obj, -1, "");
+    resolveReferences();
+}
+
+void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node, const LoadContext& where,
+                                       bool isInstance) {
+    static const char* kPlain[] = {"name", "tag", "active", "position", "rotation", "scale",
+                                   "components", "children"};
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const std::string& k = it.key();
+        bool known = std::find(std::begin(kPlain), std::end(kPlain), k) != std::end(kPlain) ||
+                     (isInstance && (k == "template" || k == "set"));
+        if (!known) throw LoadError(where, "unknown key \"" + k + "\"");
+    }
+    if (auto t = obj.find("tag"); t != obj.end()) {
+        if (!t->is_string()) throw LoadError(where, "tag: expected a string, got " + shown(*t));
+        node.tag = t->get<std::string>();
+    }
+    if (auto a = obj.find("active"); a != obj.end()) {
+        if (!a->is_boolean()) throw LoadError(where, "active: expected true or false, got " + shown(*a));
+        node.active = a->get<bool>();
+    }
+    if (auto p = obj.find("position"); p != obj.end()) node.position = readVec(*p, where, "position", 0);
+    if (auto r = obj.find("rotation"); r != obj.end()) {
+        if (r->is_number()) {
+            node.euler = {0, 0, r->get<float>()};
+        } else {
+            node.euler = readVec(*r, where, "rotation", 0);
+        }
+    }
+    if (auto s = obj.find("scale"); s != obj.end()) node.scale = readVec(*s, where, "scale", 1);
+}
+
+int BlueprintCompiler::compileObject(const json& obj, int parent, const std::string& parentPath) {
+    LoadContext where{file_, parentPath.empty() ? "" : parentPath + "/?"};
+    if (!obj.is_object()) throw LoadError(where, "expected an object entry, got " + shown(obj));
+    if (obj.contains("template")) return inlineTemplate(obj, parent, parentPath);
+
+    auto n = obj.find("name");
+    if (n == obj.end() || !n->is_string() || !validObjectName(n->get<std::string>()))
+        throw LoadError(where, "every object needs a \"name\" without '/'");
+    std::string path = childPath(parentPath, n->get<std::string>());
+    where.objectPath = path;
+
+    int index = static_cast<int>(out_.nodes.size());
+    out_.nodes.emplace_back();
+    paths_.push_back(path);
+    out_.nodes[index].name = n->get<std::string>();
+    out_.nodes[index].parent = parent;
+    readObjectKeys(obj, out_.nodes[index], where, false);
+
+    if (auto comps = obj.find("components"); comps != obj.end()) {
+        if (!comps->is_array()) throw LoadError(where, "components: expected a list");
+        for (const json& c : *comps) compileComponent(c, index, where);
+    }
+    compileChildren(obj, index, path, where);
+    return index;
+}
+
+void BlueprintCompiler::compileChildren(const json& obj, int node, const std::string& path,
+                                        const LoadContext& where) {
+    auto kids = obj.find("children");
+    if (kids == obj.end()) return;
+    if (!kids->is_array()) throw LoadError(where, "children: expected a list");
+    for (const json& k : *kids) compileObject(k, node, path);
+}
+
+void BlueprintCompiler::compileComponent(const json& comp, int node, const LoadContext& objWhere) {
+    LoadContext where = objWhere;
+    if (!comp.is_object()) throw LoadError(where, "component entry: expected an object, got " + shown(comp));
+    auto t = comp.find("type");
+    if (t == comp.end() || !t->is_string()) throw LoadError(where, "component entry without \"type\"");
+    std::string typeName = t->get<std::string>();
+    where.component = typeName;
+    const ComponentType* type = componentRegistry().find(typeName);
+    if (!type) throw LoadError(where, "unknown component type");
+
+    BlueprintNode& n = out_.nodes[node];
+    BlueprintComponent bc;
+    bc.type = type;
+    n.components.push_back(std::move(bc));
+    int componentIndex = static_cast<int>(n.components.size()) - 1;
+    for (auto it = comp.begin(); it != comp.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (!it->is_boolean()) throw LoadError(where, "enabled: expected true or false");
+            out_.nodes[node].components[componentIndex].enabled = it->get<bool>();
+            continue;
+        }
+        const FieldInfo* f = type->findField(key);
+        LoadContext fieldWhere = where;
+        fieldWhere.field = key;
+        if (!f) throw LoadError(fieldWhere, "unknown field");
+        setField(node, componentIndex, *f, *it, fieldWhere);
+    }
+}
+
+void BlueprintCompiler::setField(int node, int componentIndex, const FieldInfo& field, const json& value,
+                                 const LoadContext& where) {
+    auto& values = out_.nodes[node].components[componentIndex].values;
+    auto existing = std::find_if(values.begin(), values.end(),
+                                 [&](const FieldValue& v) { return v.field == &field; });
+    int valueIndex;
+    if (existing != values.end()) {
+        valueIndex = static_cast<int>(existing - values.begin());
+        // Drop references pending for the value being replaced.
+        std::erase_if(pending_, [&](const PendingRef& p) {
+            return p.node == node && p.component == componentIndex && p.value == valueIndex;
+        });
+    } else {
+        values.push_back({&field, {}});
+        valueIndex = static_cast<int>(values.size()) - 1;
+    }
+    std::vector<FieldScalar> items;
+    if (field.isList) {
+        if (!value.is_array())
+            throw LoadError(where, std::string("expected a list of ") + fieldKindName(field.kind) +
+                                       ", got " + shown(value));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            items.push_back(parseScalar(value[i], field, where, node, componentIndex, valueIndex,
+                                        static_cast<int>(i)));
+    } else {
+        items.push_back(parseScalar(value, field, where, node, componentIndex, valueIndex, 0));
+    }
+    out_.nodes[node].components[componentIndex].values[valueIndex].items = std::move(items);
+}
+
+FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field, const LoadContext& where,
+                                           int node, int component, int valueIndex, int item) {
+    auto expect = [&](bool ok) {
+        if (!ok)
+            throw LoadError(where, std::string("expected ") + fieldKindName(field.kind) + ", got " + shown(v));
+    };
+    auto nameOrNone = [&]() -> std::string {
+        if (v.is_null()) return "";
+        expect(v.is_string());
+        return v.get<std::string>();
+    };
+    switch (field.kind) {
+        case FieldKind::Bool: expect(v.is_boolean()); return v.get<bool>();
+        case FieldKind::Int:
+            expect(v.is_number_integer() ||
+                   (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()));
+            return static_cast<int>(v.get<double>());
+        case FieldKind::Float: expect(v.is_number()); return v.get<float>();
+        case FieldKind::String: expect(v.is_string()); return v.get<std::string>();
+        case FieldKind::Vec2: {
+            expect(v.is_array() && v.size() == 2);
+            return Vec2{number(v[0], where, "2D vector"), number(v[1], where, "2D vector")};
+        }
+        case FieldKind::Vec3: expect(v.is_array()); return readVec(v, where, "3D vector", 0);
+        case FieldKind::Color: return readColor(v, where);
+        case FieldKind::Object:
+        case FieldKind::Component: {
+            std::string path = nameOrNone();
+            if (!path.empty()) pending_.push_back({node, component, valueIndex, item, path, where});
+            return NodeIndex{};
+        }
+        case FieldKind::Template: {
+            std::string name = nameOrNone();
+            TemplateRef ref{name, nullptr};
+            if (name.empty()) return ref;
+            if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
+            ref.blueprint = library_.templateForRef(name);
+            return ref;
+        }
+        case FieldKind::Sprite: {
+            std::string name = nameOrNone();
+            SpriteRef ref{name, nullptr};
+            if (name.empty()) return ref;
+            if (library_.lookup().sprite) ref.sprite = library_.lookup().sprite(name);
+            if (!ref.sprite) throw LoadError(where, "no sprite named \"" + name + "\"");
+            return ref;
+        }
+        case FieldKind::Sound: {
+            std::string name = nameOrNone();
+            SoundRef ref{name, nullptr};
+            if (name.empty()) return ref;
+            if (library_.lookup().sound) ref.clip = library_.lookup().sound(name);
+            if (!ref.clip) throw LoadError(where, "no sound named \"" + name + "\"");
+            return ref;
+        }
+    }
+    throw LoadError(where, "unsupported field kind");
+}
+
+int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::string& parentPath) {
+    LoadContext where{file_, parentPath};
+    const json& t = obj["template"];
+    if (!t.is_string()) throw LoadError(where, "template: expected a template name, got " + shown(t));
+    std::string name = t.get<std::string>();
+    if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
+    if (std::find(library_.inlining_.begin(), library_.inlining_.end(), name) != library_.inlining_.end())
+        throw LoadError(where, "template \"" + name + "\" includes itself");
+    const Blueprint& tb = library_.templ(name);
+    if (tb.nodes.empty()) throw LoadError(where, "template \"" + name + "\" is empty");
+
+    std::string rootName = tb.nodes[0].name;
+    if (auto n = obj.find("name"); n != obj.end()) {
+        if (!n->is_string() || !validObjectName(n->get<std::string>()))
+            throw LoadError(where, "name: expected a name without '/'");
+        rootName = n->get<std::string>();
+    }
+    std::string rootPath = childPath(parentPath, rootName);
+    where.objectPath = rootPath;
+
+    // Copy the template's nodes, shifting their node indices.
+    int offset = static_cast<int>(out_.nodes.size());
+    for (std::size_t i = 0; i < tb.nodes.size(); ++i) {
+        BlueprintNode copy = tb.nodes[i];
+        copy.parent = copy.parent < 0 ? parent : copy.parent + offset;
+        for (auto& c : copy.components)
+            for (auto& v : c.values)
+                for (auto& item : v.items)
+                    if (auto* ni = std::get_if<NodeIndex>(&item); ni && ni->index >= 0) ni->index += offset;
+        out_.nodes.push_back(std::move(copy));
+        if (i == 0) {
+            paths_.push_back(rootPath);
+        } else {
+            paths_.push_back(paths_[offset + tb.nodes[i].parent] + "/" + tb.nodes[i].name);
+        }
+    }
+    out_.nodes[offset].name = rootName;
+    readObjectKeys(obj, out_.nodes[offset], where, true);
+
+    // Overrides: "Child/Path/Type.field" (no path = the instance root).
+    if (auto set = obj.find("set"); set != obj.end()) {
+        if (!set->is_object()) throw LoadError(where, "set: expected { \"Component.field\": value }");
+        for (auto it = set->begin(); it != set->end(); ++it) {
+            const std::string& key = it.key();
+            LoadContext w = where;
+            auto slash = key.rfind('/');
+            std::string sub = slash == std::string::npos ? "" : key.substr(0, slash);
+            std::string compField = slash == std::string::npos ? key : key.substr(slash + 1);
+            auto dot = compField.find('.');
+            if (dot == std::string::npos) throw LoadError(w, "set: key \"" + key + "\" is not Component.field");
+            std::string target = sub.empty() ? rootPath : rootPath + "/" + sub;
+            w.objectPath = target;
+            w.component = compField.substr(0, dot);
+            w.field = compField.substr(dot + 1);
+            int node = -1;
+            for (int i = offset; i < static_cast<int>(out_.nodes.size()); ++i)
+                if (paths_[i] == target) node = i;
+            if (node < 0) throw LoadError(w, "set: no such object in template \"" + name + "\"");
+            auto& comps = out_.nodes[node].components;
+            int ci = -1;
+            for (int k = 0; k < static_cast<int>(comps.size()); ++k)
+                if (comps[k].type->name == w.component) {
+                    ci = k;
+                    break;
+                }
+            if (ci < 0) throw LoadError(w, "set: the object has no such component");
+            const FieldInfo* f = comps[ci].type->findField(w.field);
+            if (!f) throw LoadError(w, "unknown field");
+            setField(node, ci, *f, *it, w);
+        }
+    }
+    if (auto comps = obj.find("components"); comps != obj.end()) {
+        if (!comps->is_array()) throw LoadError(where, "components: expected a list");
+        for (const json& c : *comps) compileComponent(c, offset, where);
+    }
+    compileChildren(obj, offset, rootPath, where);
+    return offset;
+}
+
+void BlueprintCompiler::resolveReferences() {
+    std::multimap<std::string, int> byPath;
+    for (int i = 0; i < static_cast<int>(paths_.size()); ++i) byPath.emplace(paths_[i], i);
+    for (const PendingRef& p : pending_) {
+        auto range = byPath.equal_range(p.path);
+        if (range.first == range.second) throw LoadError(p.where, "no object \"" + p.path + "\" in this file");
+        if (std::next(range.first) != range.second)
+            throw LoadError(p.where, "more than one object has the path \"" + p.path + "\"");
+        FieldValue& v = out_.nodes[p.node].components[p.component].values[p.value];
+        int target = range.first->second;
+        if (v.field->kind == FieldKind::Component) {
+            // The referenced object must carry a component of the declared type.
+            bool found = false;
+            for (const auto& c : out_.nodes[target].components)
+                if (v.field->acceptsType(*c.type)) found = true;
+            if (!found)
+                throw LoadError(p.where, "object \"" + p.path + "\" has no " + v.field->componentTypeName);
+        }
+        v.items[p.item] = NodeIndex{target};
+    }
+}
+
+}  // namespace engine
