@@ -1,0 +1,50 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes for small files (POSIX).
+//
+// writeFileDurably replaces a file so that a crash or kill at any moment leaves
+// either the old or the new contents on disk, never a mix: it writes a
+// temporary file "<name>.tmp-XXXXXX" in the same folder, fsyncs it, renames it
+// over the target and fsyncs the folder. A process killed mid-write may leave
+// that temporary file behind; it is never read back.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Files larger than this are refused by readSmallFile (bytes).
+inline constexpr std::size_t kMaxSmallFileBytes = 4 * 1024 * 1024;
+
+struct SmallFileRead {
+    enum class Status {
+        Ok,       // `contents` holds the whole file
+        Missing,  // no file at that path
+        Failed,   // the file exists but could not be read; `error` says why
+    };
+    Status status = Status::Missing;
+    std::string contents;
+    std::string error;
+};
+
+// Reads a whole regular file of at most kMaxSmallFileBytes.
+SmallFileRead readSmallFile(const std::filesystem::path& file);
+
+// Replaces `file` with `contents` durably (see above), creating missing parent
+// folders first (mode 0755). The new file has mode 0600. Returns an empty
+// string on success, else a message naming the path and the system error; on
+// failure the old file is untouched and no temporary file is left.
+std::string writeFileDurably(const std::filesystem::path& file, std::string_view contents);
+
+// Creates `folder` and any missing parents, fsyncing each parent so the new
+// entries survive a crash. Returns an empty string on success, else the error.
+std::string createFoldersDurably(const std::filesystem::path& folder);
+
+// fsyncs a folder so renames and new entries in it are on disk. Returns an
+// empty string on success, else the error.
+std::string syncFolder(const std::filesystem::path& folder);
+
+// The folder holding `file` ("." for a bare file name).
+std::filesystem::path folderOf(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// Stored preferences: everything that outlives a run (best scores, music
+// switches, unlock flags) as a map from case-sensitive string keys to 32-bit
+// signed integers. A key never written reads 0.
+//
+// File format: one readable JSON object, keys sorted by byte order, each value
+// an integer in the 32-bit signed range, two-space indent, final newline:
+//   {
+//     "best.score": 4210,
+//     "music.on": 1
+//   }
+// A missing file is an empty table. A file that cannot be used (bad JSON, not
+// an object, a value that is not a 32-bit integer, unreadable) is renamed to
+// "<name>.corrupt-YYYYMMDD-HHMMSS" (plus "-N" if that name is taken; an earlier
+// kept file is never replaced), reported once through engine::logEngine, and
+// the table starts empty; the next change writes a fresh file.
+//
+// Durability: every setInt that changes the table has written the whole table
+// to disk before it returns, by temporary file + fsync + rename + folder fsync,
+// so a kill or power cut at any moment leaves either the old or the new table
+// on disk. A failed write (disk full, read-only folder) is reported once per
+// run of failures; the value stays in memory and the next change that writes
+// successfully saves it too.
+//
+// Threads: the game uses preferences from its one game thread only, so nothing
+// here locks. Two Preferences objects on the same file do not see each other's
+// changes; the last write wins.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/prefs_format.h"
+
+namespace engine {
+
+class Preferences {
+  public:
+    // An in-memory table that never touches disk.
+    Preferences();
+
+    // Loads `file` (see above for a missing or unusable one). The folder is
+    // created when the table is first written. Throws std::invalid_argument
+    // if `file` has no file name (empty, or ends in a slash).
+    explicit Preferences(std::filesystem::path file);
+
+    // One object per file: copies would write over each other.
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    // A moved-from object is an empty in-memory table.
+    Preferences(Preferences&& other) noexcept;
+    Preferences& operator=(Preferences&& other) noexcept;
+    ~Preferences() = default;
+
+    // The stored value, or 0 for a key never written.
+    int getInt(std::string_view key) const;
+
+    // Stores `value` under `key` and, for a file-backed table, writes the file
+    // before returning (skipped when the stored value is already on disk).
+    // Never throws for I/O trouble (see above). Throws std::invalid_argument
+    // if `key` is not valid UTF-8, which the file cannot hold.
+    void setInt(std::string_view key, int value);
+
+    // A copy of the whole table, sorted by key (for dumps and debugging).
+    std::map<std::string, int> all() const;
+
+    // The backing file, or nullopt for an in-memory table.
+    const std::optional<std::filesystem::path>& file() const { return file_; }
+
+    // True when the file is behind the table because the last write failed.
+    bool hasUnsavedChanges() const { return unsaved_; }
+
+    // The user's preferences file: $XDG_DATA_HOME/lilyhop/prefs.json, or
+    // $HOME/.local/share/lilyhop/prefs.json when XDG_DATA_HOME is unset, empty
+    // or relative. Throws std::runtime_error if no home folder is known.
+    static std::filesystem::path defaultFile();
+
+  private:
+    void load();
+    void keepUnreadableFileAside(const std::string& reason);
+    void save();
+
+    PrefsTable table_;
+    std::optional<std::filesystem::path> file_;
+    bool unsaved_ = false;                // the last write failed
+    bool reportedSaveFailure_ = false;    // this run of failures has been logged
+    bool unreadableFileInPlace_ = false;  // an unusable file could not be moved; never overwrite it
+};
+
+// The table components use. Until set, a built-in in-memory table, so code
+// under test never writes a player's real file by accident.
+Preferences& activePreferences();
+
+// Makes `prefs` the active table; nullptr restores the built-in in-memory one
+// (which keeps whatever was written to it earlier). The caller keeps `prefs`
+// alive and must reset this before destroying it.
+void setActivePreferences(Preferences* prefs);
+
+}  // namespace engine

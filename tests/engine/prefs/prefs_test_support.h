@@ -1,0 +1,93 @@
+#pragma once
+// Helpers for the preferences tests: a scratch folder, file text in and out,
+// and a capture of engine log lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace prefs_test {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the test temp folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string tmpl = (fs::path(testing::TempDir()) / "lilyhop-prefs-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed for " + tmpl);
+        path_ = tmpl;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const fs::path& name) const { return path_ / name; }
+
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+  private:
+    fs::path path_;
+};
+
+inline void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+inline std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// Collects every log line written while it lives, keeping stderr quiet.
+class LogCapture {
+  public:
+    LogCapture()
+        : id_(engine::addLogListener([this](std::string_view l) { lines_.emplace_back(l); })) {
+        engine::setLogToStderr(false);
+    }
+    ~LogCapture() {
+        engine::removeLogListener(id_);
+        engine::setLogToStderr(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    // Lines containing `text`.
+    int count(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : lines_) n += l.find(text) != std::string::npos;
+        return n;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    int id_;
+};
+
+}  // namespace prefs_test
