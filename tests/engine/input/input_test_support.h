@@ -1,0 +1,69 @@
+#pragma once
+// Shared helpers for the input tests: a fixture that starts every test from a
+// clean input system, and a recorder of every action event an asset raises.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_action_asset.h"
+#include "engine/input/input_system.h"
+#include "frog_controls.h"
+
+namespace lilyhop_test {
+
+struct FiredEvent {
+    std::string action;
+    engine::ActionEvent event;
+    std::string controlPath;
+};
+
+// Subscribes to all three events of every action of an asset.
+class ActionRecorder {
+  public:
+    explicit ActionRecorder(engine::InputActionAsset& asset) {
+        for (engine::InputAction* action : asset.actions()) {
+            for (auto event : {engine::ActionEvent::Started, engine::ActionEvent::Performed,
+                               engine::ActionEvent::Canceled}) {
+                action->subscribe(event, [this](const engine::CallbackContext& c) {
+                    fired.push_back({c.action->name(), c.event, c.controlPath});
+                });
+            }
+        }
+    }
+
+    // Names of the actions that raised `event`, in order.
+    std::vector<std::string> names(engine::ActionEvent event) const {
+        std::vector<std::string> result;
+        for (const auto& f : fired) {
+            if (f.event == event) result.push_back(f.action);
+        }
+        return result;
+    }
+    std::vector<std::string> performed() const { return names(engine::ActionEvent::Performed); }
+    std::vector<std::string> canceled() const { return names(engine::ActionEvent::Canceled); }
+
+    std::vector<FiredEvent> fired;
+};
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::inputSystem().reset(); }
+    void TearDown() override { engine::inputSystem().reset(); }
+
+    static std::unique_ptr<engine::InputActionAsset> loadFrog() {
+        return engine::InputActionAsset::fromJson(kFrogControlsJson, "frog_controls.json");
+    }
+    static engine::InputSystem& input() { return engine::inputSystem(); }
+    static void tap(std::string_view key) {
+        input().keyDown(key);
+        input().update();
+        input().keyUp(key);
+        input().update();
+    }
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace lilyhop_test
