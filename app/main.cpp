@@ -1,1 +1,80 @@
-int main(){}
+// The lilyhop executable: parses the command line, registers the game's
+// components and runs the game in a window, headless, or as an asset check.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/asset_library.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/runtime/run_options.h"
+#include "game/register_components.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Steam_MainMenu";
+
+// Assets next to an installed binary (PREFIX/bin/../share/lilyhop/assets),
+// else the source tree the binary was built from.
+std::filesystem::path findAssets(const std::string& override, const char* argv0) {
+    if (!override.empty()) return override;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = argv0;
+    std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "lilyhop" / "assets";
+    if (std::filesystem::is_directory(installed / "scenes")) return installed;
+    return LILYHOP_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::RunOptions options;
+    std::string error;
+    if (!engine::parseRunOptions(args, options, error)) {
+        std::cerr << "lilyhop: " << error << "\n" << engine::runOptionsHelp();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::runOptionsHelp();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "lilyhop " << LILYHOP_VERSION << "\n";
+        return 0;
+    }
+    if (options.scene.empty()) options.scene = kFirstScene;
+
+    lilyhop::registerGameComponents();
+    engine::AssetLibrary library(findAssets(options.assets, argv[0]), {});
+
+    if (options.checkAssets) {
+        auto problems = library.checkAll();
+        for (const auto& p : problems) std::cerr << p << "\n";
+        std::cout << (problems.empty() ? "all scenes and templates are valid\n" : "");
+        return problems.empty() ? 0 : 1;
+    }
+
+    // Headless runs keep preferences in memory unless --prefs names a file, so
+    // a scripted run never touches the player's own best scores.
+    std::unique_ptr<engine::Preferences> prefs;
+    if (!options.prefs.empty()) {
+        prefs = std::make_unique<engine::Preferences>(options.prefs);
+    } else if (!options.headless) {
+        prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
+    }
+    if (prefs) engine::setActivePreferences(prefs.get());
+
+    int code;
+    if (options.headless) {
+        code = engine::runHeadless(options, library, {});
+    } else {
+        std::cerr << "lilyhop: the window is not available in this build; use --headless\n";
+        code = 1;
+    }
+    engine::setActivePreferences(nullptr);
+    return code;
+}

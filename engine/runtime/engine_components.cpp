@@ -1,0 +1,7 @@
+#include "engine/runtime/engine_components.h"
+
+namespace engine {
+
+void registerEngineComponents() {}
+
+}  // namespace engine

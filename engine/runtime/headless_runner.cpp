@@ -1,0 +1,198 @@
+#include "engine/runtime/headless_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/core/clickable.h"
+#include "engine/core/world.h"
+#include "engine/data/asset_library.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/script.h"
+#include "engine/runtime/state_records.h"
+
+namespace engine {
+namespace {
+
+std::string stamp(double t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "[%9.4f] ", t);
+    return buf;
+}
+
+nlohmann::json vec(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+void pressClickable(World& world, const std::string& path) {
+    SceneObject* o = world.findByPath(path);
+    if (!o) {
+        logEngine("click: no object at " + path);
+        return;
+    }
+    for (const auto& c : o->components()) {
+        if (c->removed()) continue;
+        if (auto* clickable = dynamic_cast<Clickable*>(c.get())) {
+            clickable->click();
+            return;
+        }
+    }
+    logEngine("click: no button on " + path);
+}
+
+// Pad ids for scripted pads: one per family, added on first use.
+int scriptPad(std::vector<std::string>& families, const std::string& family) {
+    for (std::size_t i = 0; i < families.size(); ++i)
+        if (families[i] == family) return static_cast<int>(i) + 100;
+    families.push_back(family);
+    int id = static_cast<int>(families.size()) - 1 + 100;
+    inputSystem().gamepadAdded(id, family);
+    return id;
+}
+
+}  // namespace
+
+std::string dumpWorldJson(World& world) {
+    nlohmann::json doc;
+    doc["scene"] = world.sceneName();
+    doc["time"] = world.time();
+    doc["frames"] = world.frameCount();
+    doc["timeScale"] = world.timeScale();
+    doc["state"] = dumpStateRecords();
+    doc["prefs"] = activePreferences().all();
+    nlohmann::json objects = nlohmann::json::array();
+    world.forEachObject([&](SceneObject& o) {
+        objects.push_back({{"path", o.path()},
+                           {"tag", o.tag()},
+                           {"active", o.activeInHierarchy()},
+                           {"position", vec(o.position())},
+                           {"scale", vec(o.localScale())}});
+    });
+    doc["objects"] = std::move(objects);
+    return doc.dump(1);
+}
+
+int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+    std::vector<ScriptLine> script;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!readFile(options.script, text)) {
+            std::cerr << "lilyhop: cannot read script " << options.script << "\n";
+            return 2;
+        }
+        try {
+            script = parseScript(text, options.script);
+        } catch (const std::exception& e) {
+            std::cerr << "lilyhop: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (options.seed) seedRandom(*options.seed);
+
+    double runTime = 0;  // outlives the world: trace lines read it until the end
+    std::vector<std::string> padFamilies;
+    World world;
+    library.attach(world);
+    int logListener = 0;
+    if (options.trace) {
+        world.setTraceSink([&](const std::string& event) { std::cout << stamp(runTime) << event << "\n"; });
+        logListener = addLogListener([&](std::string_view line) {
+            std::cout << stamp(runTime) << "log " << line << "\n";
+        });
+        setLogToStderr(false);
+    }
+    if (hooks.setup) hooks.setup(world);
+
+    int code = 0;
+    try {
+        world.loadSceneNow(options.scene);
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "\n";
+        code = 3;
+    }
+
+    std::size_t next = 0;
+    std::vector<std::string> tapsToRelease;
+    std::vector<std::pair<int, std::string>> padTapsToRelease;
+    while (code == 0 && runTime < options.seconds) {
+        for (const auto& key : tapsToRelease) inputSystem().keyUp(key);
+        for (const auto& [pad, control] : padTapsToRelease) inputSystem().gamepadButton(pad, control, false);
+        tapsToRelease.clear();
+        padTapsToRelease.clear();
+        while (next < script.size() && script[next].time <= runTime + 1e-9) {
+            const ScriptLine& s = script[next++];
+            try {
+                switch (s.kind) {
+                    case ScriptLine::Kind::Key:
+                        inputSystem().keyDown(s.control);
+                        tapsToRelease.push_back(s.control);
+                        break;
+                    case ScriptLine::Kind::KeyDown: inputSystem().keyDown(s.control); break;
+                    case ScriptLine::Kind::KeyUp: inputSystem().keyUp(s.control); break;
+                    case ScriptLine::Kind::Button: {
+                        int pad = scriptPad(padFamilies, s.family);
+                        inputSystem().gamepadButton(pad, s.control, true);
+                        padTapsToRelease.emplace_back(pad, s.control);
+                        break;
+                    }
+                    case ScriptLine::Kind::Click: pressClickable(world, s.control); break;
+                    case ScriptLine::Kind::Screenshot: {
+                        std::string error;
+                        if (!hooks.screenshot) {
+                            logEngine("screenshot: pictures are not available in this build");
+                        } else if (!hooks.screenshot(world, s.control, error)) {
+                            logEngine("screenshot " + s.control + ": " + error);
+                        }
+                        break;
+                    }
+                }
+            } catch (const std::exception& e) {
+                std::cerr << "lilyhop: " << options.script << ":" << s.lineNumber << ": " << e.what() << "\n";
+                code = 2;
+            }
+        }
+        if (code) break;
+        float dt = 1.0f / static_cast<float>(world.frameRateTarget());
+        world.frame(dt);
+        runTime += dt;
+        if (hooks.afterFrame) hooks.afterFrame(world);
+    }
+
+    if (code == 0 && hooks.finish) hooks.finish(world);
+    if (code == 0 && !options.screenshot.empty()) {
+        std::string error;
+        if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {
+            std::cerr << "lilyhop: screenshot " << options.screenshot << " failed: "
+                      << (hooks.screenshot ? error : "pictures are not available") << "\n";
+            code = 2;
+        }
+    }
+    if (!options.dump.empty()) {
+        std::ofstream out(options.dump, std::ios::binary);
+        out << dumpWorldJson(world) << "\n";
+        if (!out) {
+            std::cerr << "lilyhop: cannot write dump " << options.dump << "\n";
+            if (code == 0) code = 2;
+        }
+    }
+    if (options.trace) {
+        removeLogListener(logListener);
+        setLogToStderr(true);
+    }
+    inputSystem().reset();
+    return code;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/runtime/script.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::string padFamily(const std::string& shortName) {
+    if (shortName == "ps") return "DualShockGamepad";
+    if (shortName == "xbox") return "XInputController";
+    if (shortName == "generic") return "Gamepad";
+    return shortName;
+}
+
+std::string padControl(std::string c) {
+    std::replace(c.begin(), c.end(), '_', '/');
+    // "button/South" is not a control; only the d-pad uses a slash.
+    if (c.rfind("dpad/", 0) != 0) std::replace(c.begin(), c.end(), '/', '_');
+    return c;
+}
+
+}  // namespace
+
+std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileLabel) {
+    std::vector<ScriptLine> out;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string timeWord, verb;
+        if (!(words >> timeWord)) continue;
+        auto fail = [&](const std::string& why) {
+            throw std::runtime_error(fileLabel + ":" + std::to_string(number) + ": " + why);
+        };
+        char* end = nullptr;
+        ScriptLine s;
+        s.lineNumber = number;
+        s.time = std::strtod(timeWord.c_str(), &end);
+        if (end == timeWord.c_str() || *end || s.time < 0) fail("not a time: " + timeWord);
+        if (!(words >> verb)) fail("missing action after the time");
+        std::string a, b;
+        words >> a >> b;
+        if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (a.empty()) fail(verb + " needs a key name");
+            s.kind = verb == "key" ? ScriptLine::Kind::Key
+                                   : verb == "keydown" ? ScriptLine::Kind::KeyDown : ScriptLine::Kind::KeyUp;
+            s.control = a;
+        } else if (verb == "button") {
+            if (a.empty()) fail("button needs a control name");
+            s.kind = ScriptLine::Kind::Button;
+            s.family = "Gamepad";
+            s.control = padControl(a);
+        } else if (verb == "gamepad") {
+            if (a.empty() || b.empty()) fail("gamepad needs a family and a control");
+            s.kind = ScriptLine::Kind::Button;
+            s.family = padFamily(a);
+            s.control = padControl(b);
+        } else if (verb == "click") {
+            if (a.empty()) fail("click needs an object path");
+            s.kind = ScriptLine::Kind::Click;
+            s.control = a;
+        } else if (verb == "screenshot") {
+            if (a.empty()) fail("screenshot needs a file name");
+            s.kind = ScriptLine::Kind::Screenshot;
+            s.control = a;
+        } else {
+            fail("unknown action " + verb);
+        }
+        out.push_back(s);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ScriptLine& x, const ScriptLine& y) { return x.time < y.time; });
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/runtime/state_records.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+std::map<std::string, std::function<nlohmann::json()>>& records() {
+    static std::map<std::string, std::function<nlohmann::json()>> r;
+    return r;
+}
+}  // namespace
+
+void registerStateRecord(std::string name, std::function<nlohmann::json()> dump) {
+    records()[std::move(name)] = std::move(dump);
+}
+
+nlohmann::json dumpStateRecords() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, fn] : records()) out[name] = fn();
+    return out;
+}
+
+}  // namespace engine
