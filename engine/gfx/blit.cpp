@@ -1,0 +1,177 @@
+#include "engine/gfx/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace engine::detail {
+namespace {
+
+std::uint8_t mul(std::uint8_t v, std::uint8_t m) {
+    return static_cast<std::uint8_t>(div255(unsigned{v} * m));
+}
+
+// First pixel index whose centre is at or after edge, clamped to [0, limit].
+int firstCentreFrom(double edge, int limit) {
+    const double i = std::ceil(edge - 0.5);
+    return static_cast<int>(std::clamp(i, 0.0, static_cast<double>(limit)));
+}
+
+inline void put(Rgba8& out, Rgba8 s) {
+    if (s.a == 255) {
+        std::memcpy(&out, &s, sizeof s);  // one 32-bit store
+    } else if (s.a != 0) {
+        const Rgba8 c = blendOver(out, s);
+        std::memcpy(&out, &c, sizeof c);
+    }
+}
+
+// Narrows [k0, k1) to the steps k where lo <= t0 + dt * k < hi, widened by
+// one step each way so rounding never drops an edge pixel (the caller still
+// tests each pixel).
+void narrowSpan(double t0, double dt, double lo, double hi, int& k0, int& k1) {
+    if (dt == 0) {
+        if (!(t0 >= lo && t0 < hi)) k1 = k0;
+        return;
+    }
+    double a = (lo - t0) / dt, b = (hi - t0) / dt;
+    if (a > b) std::swap(a, b);
+    k0 = static_cast<int>(std::clamp(std::floor(a) - 1, double(k0), double(k1)));
+    k1 = static_cast<int>(std::clamp(std::ceil(b) + 1, double(k0), double(k1)));
+}
+
+// Composites one colour over n pixels; opaque destinations (the usual case)
+// take a division-free path with the source side computed once.
+void fillRun(Rgba8* out, int n, Rgba8 s) {
+    if (s.a == 255) {
+        // One 32-bit store per pixel (a plain fill of the 4-byte struct may be
+        // compiled as four byte stores).
+        for (int i = 0; i < n; ++i) std::memcpy(out + i, &s, sizeof s);
+        return;
+    }
+    if (s.a == 0) return;
+    const unsigned sa = s.a, inv = 255 - sa, r = s.r * sa, g = s.g * sa, b = s.b * sa;
+    for (int i = 0; i < n; ++i) {
+        const Rgba8 d = out[i];
+        Rgba8 c;
+        if (d.a == 255) {
+            c = {static_cast<std::uint8_t>(div255(r + d.r * inv)),
+                 static_cast<std::uint8_t>(div255(g + d.g * inv)),
+                 static_cast<std::uint8_t>(div255(b + d.b * inv)), 255};
+        } else {
+            c = blendOver(d, s);
+        }
+        std::memcpy(out + i, &c, sizeof c);
+    }
+}
+
+// Target columns [begin, end) that all sample source column col.
+struct ColumnRun {
+    int begin, end, col;
+};
+
+// Scratch reused between calls so drawing does not allocate once warmed up.
+thread_local std::vector<ColumnRun> columnRuns;
+thread_local Image tinted;
+
+// Texel coordinates in 32.32 fixed point for the stepping loop.
+constexpr double kFixedOne = 4294967296.0;
+
+}  // namespace
+
+void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint) {
+    if (srcIn.empty() || target.empty() || tint.a == 0) return;
+    const double det = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty) ||
+        std::abs(det) < 1e-12) {
+        return;
+    }
+    const int sw = srcIn.width(), sh = srcIn.height();
+    const double w = sw, h = sh;
+
+    // Bounding box of the mapped image, as the range of target pixel centres.
+    const double xs[4] = {m.tx, m.a * w + m.tx, m.b * h + m.tx, m.a * w + m.b * h + m.tx};
+    const double ys[4] = {m.ty, m.c * w + m.ty, m.d * h + m.ty, m.c * w + m.d * h + m.ty};
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return;
+    }
+    const int x0 = firstCentreFrom(*std::min_element(xs, xs + 4), target.width());
+    const int x1 = firstCentreFrom(*std::max_element(xs, xs + 4), target.width());
+    const int y0 = firstCentreFrom(*std::min_element(ys, ys + 4), target.height());
+    const int y1 = firstCentreFrom(*std::max_element(ys, ys + 4), target.height());
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // Tint once per source pixel rather than once per target pixel.
+    const Image* src = &srcIn;
+    if (tint != Rgba8{255, 255, 255, 255}) {
+        if (tinted.width() != sw || tinted.height() != sh) tinted = Image(sw, sh);
+        for (int y = 0; y < sh; ++y) {
+            const Rgba8* in = srcIn.row(y);
+            Rgba8* out = tinted.row(y);
+            for (int x = 0; x < sw; ++x) {
+                out[x] = {mul(in[x].r, tint.r), mul(in[x].g, tint.g), mul(in[x].b, tint.b),
+                          mul(in[x].a, tint.a)};
+            }
+        }
+        src = &tinted;
+    }
+
+    // Inverse map: target pixel centre -> texel coordinates.
+    const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+
+    if (ib == 0 && ic == 0) {
+        // Axis-aligned (any scale or flip): each source column covers a run of
+        // target columns and each source row a run of target rows, so a row is
+        // drawn as a few runs of one colour. The columns inside the image are
+        // contiguous because u is monotonic in x.
+        columnRuns.clear();
+        for (int x = x0; x < x1; ++x) {
+            const double u = ia * (x + 0.5 - m.tx);
+            if (!(u >= 0 && u < w)) continue;
+            const int col = static_cast<int>(u);
+            if (!columnRuns.empty() && columnRuns.back().col == col && columnRuns.back().end == x) {
+                ++columnRuns.back().end;
+            } else {
+                columnRuns.push_back({x, x + 1, col});
+            }
+        }
+        for (int y = y0; y < y1; ++y) {
+            const double v = id * (y + 0.5 - m.ty);
+            if (!(v >= 0 && v < h)) continue;
+            const Rgba8* srow = src->row(static_cast<int>(v));
+            Rgba8* out = target.row(y);
+            for (const ColumnRun& run : columnRuns)
+                fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+        }
+        return;
+    }
+
+    // Rotated: step texel coordinates along each row in fixed point. A step
+    // of over a million texels per pixel means the image is far thinner than
+    // a pixel; it is skipped, which also keeps the fixed-point values in range.
+    if (std::abs(ia) > 1e6 || std::abs(ic) > 1e6) return;
+    const auto du = static_cast<std::int64_t>(std::llround(ia * kFixedOne));
+    const auto dv = static_cast<std::int64_t>(std::llround(ic * kFixedOne));
+    const auto uMax = static_cast<std::int64_t>(sw) << 32, vMax = static_cast<std::int64_t>(sh)
+                                                                  << 32;
+    for (int y = y0; y < y1; ++y) {
+        const double py = y + 0.5 - m.ty, px = x0 + 0.5 - m.tx;
+        const double u0 = ia * px + ib * py, v0 = ic * px + id * py;
+        int k0 = 0, k1 = x1 - x0;
+        narrowSpan(u0, ia, 0, w, k0, k1);
+        narrowSpan(v0, ic, 0, h, k0, k1);
+        if (k0 >= k1) continue;
+        // Start at k0; the span keeps values within a step or so of the image.
+        auto u = static_cast<std::int64_t>(std::floor((u0 + ia * k0) * kFixedOne));
+        auto v = static_cast<std::int64_t>(std::floor((v0 + ic * k0) * kFixedOne));
+        Rgba8* out = target.row(y) + x0;
+        for (int k = k0; k < k1; ++k, u += du, v += dv) {
+            if (u < 0 || u >= uMax || v < 0 || v >= vMax) continue;
+            put(out[k], src->row(static_cast<int>(v >> 32))[u >> 32]);
+        }
+    }
+}
+
+}  // namespace engine::detail
