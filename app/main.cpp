@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/asset_library.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/run_options.h"
+#include "engine/runtime/screenshot.h"
+#include "engine/runtime/window_runner.h"
 #include "game/register_components.h"
 
 namespace {
@@ -49,7 +51,14 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = kFirstScene;
 
     lilyhop::registerGameComponents();
-    engine::AssetLibrary library(findAssets(options.assets, argv[0]), {});
+    std::unique_ptr<engine::GameAssets> assets;
+    try {
+        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]));
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "\n";
+        return 1;
+    }
+    engine::AssetLibrary& library = *assets->library;
 
     if (options.checkAssets) {
         auto problems = library.checkAll();
@@ -70,10 +79,13 @@ int main(int argc, char** argv) {
 
     int code;
     if (options.headless) {
-        code = engine::runHeadless(options, library, {});
+        engine::HeadlessHooks hooks;
+        hooks.screenshot = [](engine::World& world, const std::string& file, std::string& err) {
+            return engine::saveScreenshot(world, file, err);
+        };
+        code = engine::runHeadless(options, library, hooks);
     } else {
-        std::cerr << "lilyhop: the window is not available in this build; use --headless\n";
-        code = 1;
+        code = engine::runWindow(options, *assets);
     }
     engine::setActivePreferences(nullptr);
     return code;

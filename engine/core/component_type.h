@@ -91,9 +91,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    // A scalar editor field.
-    template <class V>
-    void field(const char* name, V T::*member) {
+    // A scalar editor field (a member of T or of one of its bases).
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    void field(const char* name, V C::*member) {
         FieldInfo f;
         f.name = name;
         f.kind = FieldKindOf<V>::kind;
@@ -102,8 +103,9 @@ public:
     }
 
     // A list editor field.
-    template <class V>
-    void field(const char* name, std::vector<V> T::*member) {
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    void field(const char* name, std::vector<V> C::*member) {
         FieldInfo f;
         f.name = name;
         f.kind = FieldKindOf<V>::kind;
@@ -113,8 +115,9 @@ public:
     }
 
     // A reference to the first component of type U on a scene object.
-    template <class U>
-    void field(const char* name, CompRef<U> T::*member) {
+    template <class U, class C>
+        requires std::is_base_of_v<C, T>
+    void field(const char* name, CompRef<U> C::*member) {
         FieldInfo f;
         f.name = name;
         f.kind = FieldKind::Component;

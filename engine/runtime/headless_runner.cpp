@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
@@ -113,6 +114,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         });
         setLogToStderr(false);
     }
+    int navigation = UiSelection::connectInput();
     if (hooks.setup) hooks.setup(world);
 
     int code = 0;
@@ -191,6 +193,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         removeLogListener(logListener);
         setLogToStderr(true);
     }
+    inputSystem().removeRawListener(navigation);
     inputSystem().reset();
     return code;
 }

@@ -1,0 +1,53 @@
+#pragma once
+// A button widget. Its look tints the Image on the same object: normal,
+// selected (it is the selected widget), pressed (briefly after a press) and
+// non-interactable. A press (pointer, touch, the submit key on the selected
+// button, or a script's click) runs the bound operations in order:
+// onClickTargets[i] gets onClickMethods[i] ("Component.Method").
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/core/clickable.h"
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+
+namespace engine {
+
+class Button : public Component, public Clickable {
+public:
+    static constexpr const char* kTypeName = "Button";
+    static void describe(TypeBuilder<Button>& t) {
+        t.field("interactable", &Button::interactable);
+        t.field("normalColor", &Button::normalColor);
+        t.field("selectedColor", &Button::selectedColor);
+        t.field("pressedColor", &Button::pressedColor);
+        t.field("disabledColor", &Button::disabledColor);
+        t.field("onClickTargets", &Button::onClickTargets);
+        t.field("onClickMethods", &Button::onClickMethods);
+        t.field("onSelectTargets", &Button::onSelectTargets);
+        t.field("onSelectMethods", &Button::onSelectMethods);
+    }
+    bool interactable = true;
+    Color normalColor{1, 1, 1, 1};
+    Color selectedColor{1, 0.92f, 0.55f, 1};
+    Color pressedColor{0.75f, 0.75f, 0.75f, 1};
+    Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+    std::vector<ObjectRef> onClickTargets;
+    std::vector<std::string> onClickMethods;
+    std::vector<ObjectRef> onSelectTargets;  // run when the button becomes selected
+    std::vector<std::string> onSelectMethods;
+
+    // Presses the button if it is interactable, enabled and on an active object.
+    void click() override;
+    bool canPress() const;
+    // Called by the selection when this button becomes the selected widget.
+    void selected();
+
+    void update(float dt) override;
+
+private:
+    float pressedFor_ = 0;  // seconds of unscaled time the pressed look stays
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// An orthographic camera: it looks at its object's x, y and shows
+// `halfHeight` world units above and below; the width follows from the
+// portrait 9:16 view. The first active camera is the main one.
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static constexpr const char* kTypeName = "Camera";
+    static void describe(TypeBuilder<Camera>& t) {
+        t.field("halfHeight", &Camera::halfHeight);
+        t.field("background", &Camera::background);
+    }
+    float halfHeight = 5;  // world units
+    Color background{0.05f, 0.07f, 0.12f, 1};
+
+    // The first active and enabled camera of the current world, or nullptr.
+    static Camera* main();
+    float halfWidth() const { return halfHeight * 9.0f / 16.0f; }
+};
+
+// Size in pixels of the view the game is drawn into (the letterboxed viewport
+// in a window; 540 x 960 headless). Set by the window layer.
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+};
+ScreenSize screenSize();
+void setScreenSize(ScreenSize size);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// A canvas holds the on-screen widgets (HUD, panels, buttons). With
+// `followCamera` its object keeps the main camera's x and y, so its children
+// stay put on the screen however the camera moves. It is moved before each
+// drawing and before pointer hits are judged.
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr const char* kTypeName = "Canvas";
+    static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
+    bool followCamera = true;
+
+    // Moves every following canvas of the current world onto the main camera.
+    static void followMainCamera();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// An image widget: a rectangle of `size` local units (x the object's world
+// scale), centred on the object, filled with a sprite (stretched) or, with no
+// sprite, with its colour alone (panels, bars, kill zones). It can catch
+// pointer and touch hits (`raycastTarget`), which is how buttons get pressed.
+#include "engine/components/drawable.h"
+#include "engine/core/asset_refs.h"
+#include "engine/core/component_type.h"
+
+namespace engine {
+
+class ImageWidget : public Drawable {
+public:
+    static constexpr const char* kTypeName = "Image";
+    static void describe(TypeBuilder<ImageWidget>& t) {
+        t.field("sprite", &ImageWidget::sprite);
+        t.field("color", &ImageWidget::color_);
+        t.field("size", &ImageWidget::size);
+        t.field("raycastTarget", &ImageWidget::raycastTarget);
+        t.field("preserveAspect", &ImageWidget::preserveAspect);
+        t.field("sortingOrder", &ImageWidget::sortingOrder);
+    }
+    SpriteRef sprite;
+    Vec2 size{1, 1};            // local units
+    bool raycastTarget = true;  // catches pointer and touch hits
+    bool preserveAspect = false;  // fit the sprite inside size, keeping its shape
+
+    // World-space rectangle (centre and size) of the widget.
+    Vec2 worldCentre() const;
+    Vec2 worldSize() const;
+    bool containsWorldPoint(Vec2 p) const;
+};
+
+}  // namespace engine

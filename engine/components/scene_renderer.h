@@ -1,0 +1,20 @@
+#pragma once
+// Draws the current world into an image through the main camera: the camera's
+// background, then every enabled drawable on an active object in draw order
+// (sortingOrder, then world z ascending: higher z on top, then creation
+// order). The window and headless screenshots both draw this way.
+#include "engine/gfx/font.h"
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+class World;
+
+// The font texts are drawn with; set once at start-up by the runtime.
+void setDefaultFont(const Font* font);
+const Font* defaultFont();
+
+// Draws into `target` (its size is the viewport). Returns the number of drawables drawn.
+int renderWorld(World& world, Image& target);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/components/ui_selection.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/components/button.h"
+#include "engine/components/canvas.h"
+#include "engine/components/image_widget.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+
+namespace engine {
+namespace {
+
+ObjectRef g_selected;
+
+// A button can be reached when it can be pressed and is not shrunk to nothing
+// (closed panels are scaled to 0).
+bool reachable(const Button& b) {
+    if (!b.canPress()) return false;
+    Vec3 s = b.object().lossyScale();
+    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f;
+}
+
+}  // namespace
+
+SceneObject* UiSelection::selected() { return g_selected.get(); }
+
+void UiSelection::select(SceneObject* object) {
+    g_selected = ObjectRef(object);
+    if (object)
+        if (auto* b = object->getComponent<Button>()) b->selected();
+}
+
+void UiSelection::clear() { g_selected = {}; }
+
+bool UiSelection::navigate(Vec2 dir) {
+    SceneObject* from = selected();
+    World* w = World::currentOrNull();
+    if (!from || !w) return false;
+    Canvas::followMainCamera();
+    Vec2 origin = from->position().xy();
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    w->forEachObject([&](SceneObject& o) {
+        if (&o == from) return;
+        auto* b = o.getComponent<Button>();
+        if (!b || !reachable(*b)) return;
+        Vec2 d = o.position().xy() - origin;
+        float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1e-4f) return;
+        float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        // Prefer buttons straight ahead: sideways distance counts double.
+        float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    });
+    if (!best) return false;
+    select(&best->object());
+    return true;
+}
+
+bool UiSelection::submit() {
+    SceneObject* s = selected();
+    if (!s) return false;
+    auto* b = s->getComponent<Button>();
+    if (!b || !b->canPress()) return false;
+    b->click();
+    return true;
+}
+
+Button* UiSelection::pointerPress(Vec2 p) {
+    World* w = World::currentOrNull();
+    if (!w) return nullptr;
+    Canvas::followMainCamera();
+    ImageWidget* top = nullptr;
+    w->forEachObject([&](SceneObject& o) {
+        auto* img = o.getComponent<ImageWidget>();
+        if (!img || !img->raycastTarget || !img->isActiveAndEnabled() || !img->containsWorldPoint(p)) return;
+        if (!top || img->sortingOrder > top->sortingOrder ||
+            (img->sortingOrder == top->sortingOrder && o.position().z >= top->object().position().z))
+            top = img;
+    });
+    if (!top) return nullptr;
+    auto* b = top->object().getComponent<Button>();
+    if (!b || !b->canPress()) return nullptr;
+    b->click();
+    return b;
+}
+
+int UiSelection::connectInput() {
+    return inputSystem().addRawListener([](const RawInputEvent& e) {
+        if (!e.down) return;
+        const std::string& c = e.control;
+        if (c == "upArrow" || c == "dpad/up") navigate({0, 1});
+        else if (c == "downArrow" || c == "dpad/down") navigate({0, -1});
+        else if (c == "leftArrow" || c == "dpad/left") navigate({-1, 0});
+        else if (c == "rightArrow" || c == "dpad/right") navigate({1, 0});
+        else if (c == "enter" || c == "buttonSouth") submit();
+    });
+}
+
+}  // namespace engine

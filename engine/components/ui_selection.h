@@ -1,0 +1,36 @@
+#pragma once
+// The selected widget and how keyboard, gamepad and pointer reach buttons.
+//
+// Navigation: arrow keys or the d-pad move the selection to the nearest
+// interactable button in that direction; Enter or the gamepad's south button
+// presses the selected button. (Space is left to the game, where it opens the
+// pause dialog.) A pointer or touch press hits the topmost Image that catches
+// hits; if its object has a Button, that button is pressed.
+// All of this works while the time scale is 0.
+#include "engine/base/math.h"
+#include "engine/core/object_ref.h"
+
+namespace engine {
+
+class Button;
+
+class UiSelection {
+public:
+    static SceneObject* selected();
+    // Selects the object (its Button, if any, runs its selection bindings).
+    static void select(SceneObject* object);
+    static void clear();
+
+    // Moves the selection by a direction (x, y each -1, 0 or 1); false if nothing moved.
+    static bool navigate(Vec2 direction);
+    // Presses the selected button.
+    static bool submit();
+    // A pointer or touch press at a world point; returns the button pressed.
+    static Button* pointerPress(Vec2 worldPoint);
+
+    // Connects keyboard and gamepad navigation to the input system; returns the
+    // raw-listener id (the runner removes it when the run ends).
+    static int connectInput();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Everything the game loads from assets/ at start-up: sprites, sounds and
+// music (synthesized from their recipes), the font, and the scene and
+// template library that refers to them by name.
+#include <filesystem>
+#include <memory>
+
+#include "engine/data/asset_library.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/sprite_catalog.h"
+#include "engine/sound/sound_library.h"
+
+namespace engine {
+
+struct GameAssets {
+    // Loads every sprite, sound, music file and the font under `root`;
+    // throws std::runtime_error naming the broken file.
+    explicit GameAssets(const std::filesystem::path& root);
+
+    SpriteCatalog sprites;
+    SoundLibrary sounds;
+    Font font;
+    std::unique_ptr<AssetLibrary> library;
+};
+
+}  // namespace engine

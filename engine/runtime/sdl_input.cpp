@@ -1,0 +1,140 @@
+#include "engine/runtime/sdl_input.h"
+
+#include "engine/base/log.h"
+#include "engine/input/input_system.h"
+
+namespace engine {
+
+SdlInput::SdlInput() = default;
+
+SdlInput::~SdlInput() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+const char* SdlInput::keyName(SDL_Keycode key) {
+    static char letters[26][2];
+    static char digits[10][2];
+    if (key >= SDLK_a && key <= SDLK_z) {
+        char* s = letters[key - SDLK_a];
+        s[0] = static_cast<char>('a' + (key - SDLK_a));
+        return s;
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        char* s = digits[key - SDLK_0];
+        s[0] = static_cast<char>('0' + (key - SDLK_0));
+        return s;
+    }
+    switch (key) {
+        case SDLK_UP: return "upArrow";
+        case SDLK_DOWN: return "downArrow";
+        case SDLK_LEFT: return "leftArrow";
+        case SDLK_RIGHT: return "rightArrow";
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "enter";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_TAB: return "tab";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_LSHIFT: return "leftShift";
+        case SDLK_RSHIFT: return "rightShift";
+        case SDLK_LCTRL: return "leftCtrl";
+        case SDLK_RCTRL: return "rightCtrl";
+        case SDLK_LALT: return "leftAlt";
+        case SDLK_RALT: return "rightAlt";
+        case SDLK_F1: return "f1";
+        case SDLK_F2: return "f2";
+        case SDLK_F3: return "f3";
+        case SDLK_F4: return "f4";
+        case SDLK_F5: return "f5";
+        case SDLK_F6: return "f6";
+        case SDLK_F7: return "f7";
+        case SDLK_F8: return "f8";
+        case SDLK_F9: return "f9";
+        case SDLK_F10: return "f10";
+        case SDLK_F11: return "f11";
+        case SDLK_F12: return "f12";
+        default: return nullptr;
+    }
+}
+
+const char* SdlInput::padButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad/up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad/down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad/left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad/right";
+        case SDL_CONTROLLER_BUTTON_START: return "start";
+        case SDL_CONTROLLER_BUTTON_BACK: return "select";
+        case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
+        default: return nullptr;
+    }
+}
+
+const char* SdlInput::familyOf(SDL_GameControllerType type) {
+    switch (type) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5: return "DualShockGamepad";
+        case SDL_CONTROLLER_TYPE_XBOX360:
+        case SDL_CONTROLLER_TYPE_XBOXONE: return "XInputController";
+        default: return "Gamepad";
+    }
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+    InputSystem& in = inputSystem();
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            if (const char* name = keyName(e.key.keysym.sym)) {
+                if (e.type == SDL_KEYDOWN) {
+                    in.keyDown(name);
+                } else {
+                    in.keyUp(name);
+                }
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED: {
+            // which = device index here.
+            SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+            if (!pad) {
+                logEngine(std::string("gamepad could not be opened: ") + SDL_GetError());
+                return true;
+            }
+            SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            if (pads_.count(id)) {
+                SDL_GameControllerClose(pad);  // already open (start-up and added event)
+                return true;
+            }
+            pads_[id] = pad;
+            in.gamepadAdded(id, familyOf(SDL_GameControllerGetType(pad)));
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            // which = instance id here.
+            auto it = pads_.find(e.cdevice.which);
+            if (it != pads_.end()) {
+                SDL_GameControllerClose(it->second);
+                pads_.erase(it);
+            }
+            in.gamepadRemoved(e.cdevice.which);
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            if (const char* name = padButtonName(e.cbutton.button))
+                in.gamepadButton(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// Buttons, bindings, selection and navigation, sliders and pointer hits.
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/components/button.h"
+#include "engine/components/camera.h"
+#include "engine/components/image_widget.h"
+#include "engine/components/slider.h"
+#include "engine/components/ui_selection.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+
+using namespace engine;
+
+namespace {
+
+class Counter : public Component {
+public:
+    static constexpr const char* kTypeName = "Counter";
+    static void describe(TypeBuilder<Counter>& t) {
+        t.method("Hit", &Counter::Hit);
+        t.method("Other", &Counter::Other);
+    }
+    int hits = 0, others = 0;
+    void Hit() { ++hits; }
+    void Other() { ++others; }
+};
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        inputSystem().reset();
+        UiSelection::clear();
+        SceneObject* cam = world.createObject("Camera");
+        cam->addComponent<Camera>();
+        target = world.createObject("Target")->addComponent<Counter>();
+    }
+    void TearDown() override { inputSystem().reset(); }
+
+    Button* makeButton(const char* name, Vec2 at, const char* method = "Counter.Hit") {
+        SceneObject* o = world.createObject(name);
+        o->setLocalPosition({at.x, at.y, 0});
+        o->addComponent<ImageWidget>()->size = {2, 1};
+        auto* b = o->addComponent<Button>();
+        b->onClickTargets = {ObjectRef(&target->object())};
+        b->onClickMethods = {method};
+        return b;
+    }
+
+    World world;
+    Counter* target = nullptr;
+};
+
+TEST_F(WidgetsTest, ClickRunsBindingsOnlyWhenInteractableAndActive) {
+    Button* b = makeButton("B", {0, 0});
+    b->click();
+    EXPECT_EQ(target->hits, 1);
+    b->interactable = false;
+    b->click();
+    b->interactable = true;
+    b->object().setActive(false);
+    b->click();
+    EXPECT_EQ(target->hits, 1);
+}
+
+TEST_F(WidgetsTest, BadBindingsAreReportedAndMissingTargetsEndQuietly) {
+    std::vector<std::string> lines;
+    int id = addLogListener([&](std::string_view l) { lines.emplace_back(l); });
+    setLogToStderr(false);
+    makeButton("Typo", {0, 0}, "Counter.Hti")->click();
+    makeButton("NoDot", {0, 3}, "CounterHit")->click();
+    Button* gone = makeButton("Gone", {0, 6});
+    world.destroy(&target->object());
+    gone->click();
+    setLogToStderr(true);
+    removeLogListener(id);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Counter has no operation Hti"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("not Component.Method"), std::string::npos) << lines[1];
+}
+
+TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
+    Button* top = makeButton("Top", {0, 2}, "Counter.Other");
+    Button* bottom = makeButton("Bottom", {0, -2});
+    Button* right = makeButton("Right", {3, -2});
+    Button* shrunk = makeButton("Shrunk", {0, -4});
+    shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
+    int listener = UiSelection::connectInput();
+    UiSelection::select(&top->object());
+    auto press = [&](const char* key) {
+        inputSystem().keyDown(key);
+        world.frame(0.01f);
+        inputSystem().keyUp(key);
+        world.frame(0.01f);
+    };
+    press("downArrow");
+    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    press("downArrow");  // nothing reachable below
+    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    press("rightArrow");
+    EXPECT_EQ(UiSelection::selected(), &right->object());
+    press("enter");
+    EXPECT_EQ(target->hits, 1);
+    // Navigation and presses work while the game is paused.
+    world.setTimeScale(0);
+    press("leftArrow");
+    inputSystem().gamepadAdded(1, "Gamepad");
+    inputSystem().gamepadButton(1, "buttonSouth", true);
+    world.frame(0.01f);
+    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    EXPECT_EQ(target->hits, 2);
+    inputSystem().removeRawListener(listener);
+}
+
+TEST_F(WidgetsTest, PointerPressHitsTheTopmostImage) {
+    Button* under = makeButton("Under", {0, 0}, "Counter.Other");
+    Button* over = makeButton("Over", {0.5f, 0});
+    over->object().setLocalPosition({0.5f, 0, 5});  // higher z draws on top
+    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), over);
+    EXPECT_EQ(UiSelection::pointerPress({-0.8f, 0.2f}), under);
+    EXPECT_EQ(UiSelection::pointerPress({0, 3}), nullptr);
+    over->object().getComponent<ImageWidget>()->raycastTarget = false;
+    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), under);
+    EXPECT_EQ(target->hits, 1);
+    EXPECT_EQ(target->others, 2);
+}
+
+TEST_F(WidgetsTest, SliderClampsAndReportsChanges) {
+    SceneObject* o = world.createObject("Slider");
+    SceneObject* fill = world.createObject("Fill", o);
+    fill->addComponent<ImageWidget>();
+    auto* s = o->addComponent<Slider>();
+    s->width = 4;
+    s->fill = ObjectRef(fill);
+    s->onValueChangedTargets = {ObjectRef(&target->object())};
+    s->onValueChangedMethods = {"Counter.Hit"};
+    world.frame(0.01f);
+    s->setValue(0.25f);
+    EXPECT_FLOAT_EQ(fill->getComponent<ImageWidget>()->size.x, 1);
+    EXPECT_FLOAT_EQ(fill->localPosition().x, -1.5f);
+    s->setValue(-3);
+    EXPECT_FLOAT_EQ(s->value(), 0);
+    s->setValue(0);  // no change, no call
+    EXPECT_EQ(target->hits, 2);
+}
+
+}  // namespace
