@@ -18,6 +18,11 @@ void Button::click() {
 
 void Button::selected() { runBindings(onSelectTargets, onSelectMethods, object().path() + " Button"); }
 
+void Button::start() {
+    if (ImageWidget* img = object().getComponent<ImageWidget>()) base_ = img->color();
+    if (selectOnStart) UiSelection::select(&object());
+}
+
 void Button::update(float) {
     // Presses show even while the game is paused, so use unscaled time.
     if (pressedFor_ > 0) pressedFor_ -= world().unscaledDeltaTime();
@@ -31,7 +36,7 @@ void Button::update(float) {
     } else if (UiSelection::selected() == &object()) {
         look = selectedColor;
     }
-    img->setColor(look);
+    img->setColor({base_.r * look.r, base_.g * look.g, base_.b * look.b, base_.a * look.a});
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// A button widget. Its look tints the Image on the same object: normal,
-// selected (it is the selected widget), pressed (briefly after a press) and
-// non-interactable. A press (pointer, touch, the submit key on the selected
+// A button widget. Its look tints the Image on the same object (the image's
+// own colour times the look's colour): normal, selected (it is the selected
+// widget), pressed (briefly after a press) and non-interactable. A press (pointer, touch, the submit key on the selected
 // button, or a script's click) runs the bound operations in order:
 // onClickTargets[i] gets onClickMethods[i] ("Component.Method").
 #include <string>
@@ -19,6 +19,7 @@ public:
     static constexpr const char* kTypeName = "Button";
     static void describe(TypeBuilder<Button>& t) {
         t.field("interactable", &Button::interactable);
+        t.field("selectOnStart", &Button::selectOnStart);
         t.field("normalColor", &Button::normalColor);
         t.field("selectedColor", &Button::selectedColor);
         t.field("pressedColor", &Button::pressedColor);
@@ -29,6 +30,7 @@ public:
         t.field("onSelectMethods", &Button::onSelectMethods);
     }
     bool interactable = true;
+    bool selectOnStart = false;  // becomes the selected widget when the scene starts
     Color normalColor{1, 1, 1, 1};
     Color selectedColor{1, 0.92f, 0.55f, 1};
     Color pressedColor{0.75f, 0.75f, 0.75f, 1};
@@ -44,10 +46,12 @@ public:
     // Called by the selection when this button becomes the selected widget.
     void selected();
 
+    void start() override;
     void update(float dt) override;
 
 private:
-    float pressedFor_ = 0;  // seconds of unscaled time the pressed look stays
+    float pressedFor_ = 0;
+    Color base_{1, 1, 1, 1};  // the image's colour before any look  // seconds of unscaled time the pressed look stays
 };
 
 }  // namespace engine

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/run_options.h"
+#include "engine/runtime/script.h"
+
+using namespace engine;
+
+TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
+    auto lines = parseScript(
+        "# a comment\n"
+        "5.2 click Canvas/Retry\n"
+        "2.5 key w\n"
+        "\n"
+        "3 button dpad_up   # trailing comment\n"
+        "4 gamepad ps start\n"
+        "4.5 gamepad xbox buttonSouth\n"
+        "6 screenshot shot.png\n"
+        "7 keydown a\n"
+        "7.5 keyup a\n",
+        "s.txt");
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].kind, ScriptLine::Kind::Key);
+    EXPECT_EQ(lines[0].control, "w");
+    EXPECT_EQ(lines[1].control, "dpad/up");
+    EXPECT_EQ(lines[1].family, "Gamepad");
+    EXPECT_EQ(lines[2].family, "DualShockGamepad");
+    EXPECT_EQ(lines[2].control, "start");
+    EXPECT_EQ(lines[3].family, "XInputController");
+    EXPECT_EQ(lines[3].control, "buttonSouth");
+    EXPECT_EQ(lines[4].kind, ScriptLine::Kind::Click);
+    EXPECT_EQ(lines[4].control, "Canvas/Retry");
+    EXPECT_EQ(lines[5].kind, ScriptLine::Kind::Screenshot);
+    EXPECT_EQ(lines[6].kind, ScriptLine::Kind::KeyDown);
+    EXPECT_EQ(lines[7].kind, ScriptLine::Kind::KeyUp);
+}
+
+TEST(ScriptTest, BadLinesNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"soon key w", "s.txt:1: not a time"},
+        {"1 jump", "s.txt:1: unknown action jump"},
+        {"\n1 key", "s.txt:2: key needs a key name"},
+        {"1 gamepad ps", "gamepad needs a family and a control"},
+        {"-1 key w", "not a time"},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            parseScript(text, "s.txt");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(RunOptionsTest, ParsesAndRejects) {
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(parseRunOptions({"--headless", "--scene", "Demo", "--seconds", "2.5", "--seed", "7", "--trace"},
+                                o, error));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "Demo");
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_EQ(*o.seed, 7u);
+    RunOptions bad;
+    EXPECT_FALSE(parseRunOptions({"--seconds", "ten"}, bad, error));
+    EXPECT_FALSE(parseRunOptions({"--scene"}, bad, error));
+    EXPECT_FALSE(parseRunOptions({"--frobnicate"}, bad, error));
+    EXPECT_NE(error.find("--frobnicate"), std::string::npos);
+}
