@@ -130,8 +130,21 @@ TEST(PreferencesKill, EveryKillLeavesOneCompleteTable) {
         }
         ::close(fds[1]);
         const bool ready = waitUntilReady(fds[0]);
+        // Every other round first waits for one acknowledged write, so a busy
+        // machine (sanitizers, parallel tests) cannot make every kill land
+        // before the writer's first write.
+        int early = 0;
+        if (ready && round % 2 == 0) {
+            std::size_t got = 0;
+            while (got < sizeof early) {
+                ssize_t r = ::read(fds[0], reinterpret_cast<char*>(&early) + got, sizeof early - got);
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) break;
+                got += static_cast<std::size_t>(r);
+            }
+        }
         if (ready) ::usleep(static_cast<useconds_t>(delayUs(rng)));
-        const int acked = killAndCollect(pid, fds[0]);
+        const int acked = std::max(early, killAndCollect(pid, fds[0]));
         ::close(fds[0]);
         ASSERT_TRUE(ready) << "the writer did not start";
 
