@@ -61,8 +61,8 @@ public:
     Vec3 euler() const;  // world Euler angles: parents' angles added
     void setEuler(Vec3 worldDegrees);
     Vec3 lossyScale() const;  // product of the scales up the hierarchy
-    // Converts a direction in this object's own frame into world space
-    // (rotation and scale of this object and its ancestors).
+    // Turns a direction in this object's own frame into world space: rotation
+    // by its world z angle only, not scale, so "by" moves are in world units.
     Vec2 localToWorldVector(Vec2 v) const;
 
     // Hierarchy.
