@@ -24,7 +24,7 @@ World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
     // Unload everything, kept objects included, calling onDestroy hooks.
-    for (SceneObject* root : roots()) root->markDying();
+    for (SceneObject* root : roots()) destroy(root);
     destructionPass();
     systems_.clear();
     if (g_current == this) g_current = previous_;
