@@ -61,6 +61,10 @@ struct MethodInfo {
 
 struct ComponentType {
     std::string name;
+    // Whether the class overrides update() / physicsStep(); the world only
+    // calls those that do, which keeps the per-frame pass short.
+    bool hasUpdate = true;
+    bool hasPhysicsStep = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -165,6 +169,8 @@ const ComponentType& componentType() {
         ComponentType t;
         t.name = T::kTypeName;
         t.create = [] { return std::unique_ptr<Component>(new T()); };
+        t.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)(float)>;
+        t.hasPhysicsStep = !std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>;
         TypeBuilder<T> builder(t);
         if constexpr (requires { T::describe(builder); }) T::describe(builder);
         return t;

@@ -41,8 +41,7 @@ void SceneObject::markDying() {
     for (SceneObject* child : children_) child->markDying();
 }
 
-Vec3 SceneObject::position() const {
-    if (!parent_) return localPosition_;
+Vec3 SceneObject::composedPosition() const {
     Vec3 pp = parent_->position();
     Vec3 ps = parent_->lossyScale();
     Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
@@ -60,11 +59,6 @@ void SceneObject::setPosition(Vec3 world) {
     Vec2 d = rotateDeg({world.x - pp.x, world.y - pp.y}, -parent_->euler().z);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     localPosition_ = {safeDiv(d.x, ps.x), safeDiv(d.y, ps.y), safeDiv(world.z - pp.z, ps.z)};
-}
-
-Vec3 SceneObject::euler() const {
-    if (!parent_) return localEuler_;
-    return parent_->euler() + localEuler_;
 }
 
 void SceneObject::setEuler(Vec3 worldDegrees) {

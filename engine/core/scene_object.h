@@ -56,9 +56,10 @@ public:
     void setLocalEuler(Vec3 degrees) { localEuler_ = degrees; }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
-    Vec3 position() const;
+    Vec3 position() const { return parent_ ? composedPosition() : localPosition_; }
     void setPosition(Vec3 world);
-    Vec3 euler() const;  // world Euler angles: parents' angles added
+    // World Euler angles: parents' angles added.
+    Vec3 euler() const { return parent_ ? parent_->euler() + localEuler_ : localEuler_; }
     void setEuler(Vec3 worldDegrees);
     Vec3 lossyScale() const;  // product of the scales up the hierarchy
     // Turns a direction in this object's own frame into world space: rotation
@@ -92,6 +93,7 @@ private:
     friend class World;
     SceneObject() = default;
     void refreshActive(bool parentActive);
+    Vec3 composedPosition() const;
     void markDying();
 
     World* world_ = nullptr;

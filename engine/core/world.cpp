@@ -125,7 +125,12 @@ void World::keepAcrossLoads(SceneObject* object) {
     object->kept_ = true;
 }
 
-void World::registerComponent(Component* component) { components_.push_back(component); }
+void World::registerComponent(Component* component) {
+    components_.push_back(component);
+    pendingStart_.push_back(component);
+    if (component->type_->hasUpdate) updaters_.push_back(component);
+    if (component->type_->hasPhysicsStep) physicsSteppers_.push_back(component);
+}
 
 void World::syncComponent(Component& c) {
     if (constructionDepth_ > 0) return;  // endConstruction brings it in line
@@ -190,13 +195,18 @@ void World::frame(float unscaledDt) {
 }
 
 void World::startPass() {
-    std::size_t n = components_.size();
+    if (pendingStart_.empty()) return;
+    // start() may create components (appended, started in a later pass) and
+    // so grow the list: walk by index over the entries present now.
+    std::size_t n = pendingStart_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ || !c->live_ || c->object_->dying_) continue;
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || !c->live_ || c->object_->dying_) continue;
         c->started_ = true;
         c->start();
     }
+    // Keep only those still waiting (disabled or on inactive objects).
+    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->removed_; });
 }
 
 void World::physicsPass(float dt) {
@@ -204,9 +214,9 @@ void World::physicsPass(float dt) {
     while (physicsAccumulator_ + kTimeEpsilon >= kPhysicsStep) {
         physicsAccumulator_ -= kPhysicsStep;
         ++physicsSteps_;
-        std::size_t n = components_.size();
+        std::size_t n = physicsSteppers_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = physicsSteppers_[i];
             if (c->started_ && c->live_ && !c->object_->dying_) c->physicsStep();
         }
         for (auto& s : systems_) s->physicsStep(*this, kPhysicsStep);
@@ -215,9 +225,9 @@ void World::physicsPass(float dt) {
 }
 
 void World::updatePass(float dt) {
-    std::size_t n = components_.size();
+    std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->live_ && !c->object_->dying_) c->update(dt);
     }
 }
@@ -243,7 +253,11 @@ void World::destructionPass() {
     }
     if (componentsDirty_) {
         // Freed objects wait in the graveyard so these pointers stay readable.
-        std::erase_if(components_, [](Component* c) { return c->object_ == nullptr; });
+        auto freed = [](Component* c) { return c->object_ == nullptr; };
+        std::erase_if(components_, freed);
+        std::erase_if(pendingStart_, freed);
+        std::erase_if(updaters_, freed);
+        std::erase_if(physicsSteppers_, freed);
         componentsDirty_ = false;
     }
     graveyard_.clear();

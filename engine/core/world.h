@@ -156,7 +156,12 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<SceneObject*> rootsInOrder_;
-    std::vector<Component*> components_;  // creation order, for the passes
+    // Components in creation order: all of them, those waiting for start(),
+    // and those with an update() or physicsStep() of their own.
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> physicsSteppers_;
     std::vector<SceneObject*> dying_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;  // freed at the end of the pass
     std::size_t liveObjects_ = 0;
