@@ -73,6 +73,10 @@ struct ComponentType {
     const MethodInfo* findMethod(std::string_view methodName) const;
 };
 
+// The first live component on `target` for which `matches` holds (defined with
+// SceneObject, so component headers need not include it).
+Component* findFirstComponent(SceneObject& target, bool (*matches)(Component*));
+
 template <class V>
 struct FieldKindOf;
 template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
@@ -128,7 +132,8 @@ public:
         f.componentTypeName = U::kTypeName;
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         f.assignComponent = [member](Component& c, SceneObject& target) {
-            U* found = findComponentIn<U>(target);
+            U* found = dynamic_cast<U*>(
+                findFirstComponent(target, [](Component* c) { return dynamic_cast<U*>(c) != nullptr; }));
             static_cast<T&>(c).*member = CompRef<U>(found);
             return found != nullptr;
         };
@@ -145,8 +150,6 @@ public:
     }
 
 private:
-    template <class U>
-    static U* findComponentIn(SceneObject& target);
     ComponentType& type_;
 };
 

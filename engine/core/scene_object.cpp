@@ -8,6 +8,12 @@ namespace engine {
 
 SceneObject::~SceneObject() = default;
 
+Component* findFirstComponent(SceneObject& target, bool (*matches)(Component*)) {
+    for (const auto& c : target.components())
+        if (!c->removed() && matches(c.get())) return c.get();
+    return nullptr;
+}
+
 std::string SceneObject::path() const {
     if (!parent_) return name_;
     return parent_->path() + "/" + name_;

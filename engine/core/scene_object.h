@@ -148,10 +148,4 @@ std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T>
-template <class U>
-U* TypeBuilder<T>::findComponentIn(SceneObject& target) {
-    return target.getComponent<U>();
-}
-
 }  // namespace engine
