@@ -1,11 +1,13 @@
 // The lilyhop executable: parses the command line, registers the game's
 // components and runs the game in a window, headless, or as an asset check.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/png_writer.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
@@ -28,6 +30,28 @@ std::filesystem::path findAssets(const std::string& override, const char* argv0)
     std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "lilyhop" / "assets";
     if (std::filesystem::is_directory(installed / "scenes")) return installed;
     return LILYHOP_ASSET_DIR;
+}
+
+// Writes the desktop icon: the frog sprite blown up to 128 x 128, crisp.
+int writeIcon(const engine::GameAssets& assets, const std::string& file) {
+    const engine::Sprite* s = assets.sprites.find("frog_idle0");
+    if (!s) {
+        std::cerr << "lilyhop: no frog sprite for the icon\n";
+        return 1;
+    }
+    constexpr int kSize = 128;
+    const engine::Image& src = s->image;
+    int scale = std::max(1, kSize / std::max(src.width(), src.height()));
+    engine::Image icon(kSize, kSize);
+    int ox = (kSize - src.width() * scale) / 2, oy = (kSize - src.height() * scale) / 2;
+    for (int y = 0; y < src.height() * scale; ++y)
+        for (int x = 0; x < src.width() * scale; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x / scale, y / scale));
+    std::string error;
+    if (!engine::writePng(icon, file, &error)) {
+        std::cerr << "lilyhop: " << error << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -59,6 +83,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::AssetLibrary& library = *assets->library;
+
+    if (!options.icon.empty()) return writeIcon(*assets, options.icon);
 
     if (options.checkAssets) {
         auto problems = library.checkAll();

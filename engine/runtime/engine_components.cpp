@@ -9,11 +9,12 @@
 #include "engine/components/slider.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
-// physics components are registered once the physics module lands
+#include "engine/physics/register_physics.h"
 
 namespace engine {
 
 void registerEngineComponents() {
+    registerPhysicsComponents();
 
     registerComponent<SpriteRenderer>();
     registerComponent<ImageWidget>();

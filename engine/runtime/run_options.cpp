@@ -14,6 +14,7 @@ const char* runOptionsHelp() {
            "  --scene NAME           start in scene NAME\n"
            "  --prefs PATH           keep stored preferences in PATH\n"
            "  --check-assets         validate every scene and template, then exit\n"
+           "  --write-icon FILE      write the 128x128 desktop icon as PNG, then exit\n"
            "  --headless             run without window or sound, frames back to back\n"
            "    --seconds S          length of a headless run (default 10)\n"
            "    --seed N             seed of the random draws\n"
@@ -53,6 +54,7 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
         else if (a == "--prefs") { if (!value(out.prefs)) return false; }
         else if (a == "--screenshot") { if (!value(out.screenshot)) return false; }
         else if (a == "--assets") { if (!value(out.assets)) return false; }
+        else if (a == "--write-icon") { if (!value(out.icon)) return false; }
         else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;

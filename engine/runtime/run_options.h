@@ -18,7 +18,7 @@ struct RunOptions {
     std::string scene;               // empty: the game's first scene
     double seconds = 10;             // headless run length, unscaled seconds
     std::optional<unsigned long long> seed;
-    std::string script, dump, prefs, screenshot, assets;
+    std::string script, dump, prefs, screenshot, assets, icon;
 };
 
 // Parses argv; on a bad option fills `error` and returns false.
