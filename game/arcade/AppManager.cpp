@@ -1,0 +1,217 @@
+#include "game/arcade/AppManager.h"
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+
+namespace lilyhop {
+
+namespace {
+
+// Frame-rate target of the arcade stages.
+constexpr int kStageFrameRate = 600;
+// Seconds from a death (or the stage start) to the next frog.
+constexpr float kFrogAfterDeath = 2.0f;
+// Seconds from an arrival at slot 1..3 to the next frog.
+constexpr float kFrogAfterArrival = 0.5f;
+// Seconds from the clear to the next stage, and to the time-bonus show.
+constexpr float kNextStageAfterClear = 9.0f;
+constexpr float kTimeBonusAfterClear = 1.0f;
+// Slots in an arcade stage.
+constexpr int kSlots = 4;
+
+void setShown(const engine::ObjectRef& ref, bool shown) {
+    if (engine::SceneObject* o = ref.get()) o->setActive(shown);
+}
+
+void play(const engine::TemplateRef& sound) {
+    engine::instantiate(sound, {0, 0, 0});
+}
+
+}  // namespace
+
+void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
+    t.field("Prf_Froggy", &AppManager::Prf_Froggy);
+    t.field("FroggySpnPos", &AppManager::FroggySpnPos);
+    t.field("firstStge", &AppManager::firstStge);
+    t.field("stgTme", &AppManager::stgTme);
+    t.field("nxtStgeString", &AppManager::nxtStgeString);
+    t.field("GO_Display", &AppManager::GO_Display);
+    t.field("Clear_Display", &AppManager::Clear_Display);
+    t.field("UI_Life0", &AppManager::UI_Life0);
+    t.field("UI_Life1", &AppManager::UI_Life1);
+    t.field("UI_Life2", &AppManager::UI_Life2);
+    t.field("DefBttn", &AppManager::DefBttn);
+    t.field("SFX_Dittie0", &AppManager::SFX_Dittie0);
+    t.field("SFX_Dittie1", &AppManager::SFX_Dittie1);
+    t.field("SFX_Dittie2", &AppManager::SFX_Dittie2);
+    t.field("SFX_Dittie3", &AppManager::SFX_Dittie3);
+    t.field("SFX_FrgThud", &AppManager::SFX_FrgThud);
+    t.field("Txt_LfeRepln", &AppManager::Txt_LfeRepln);
+    t.field("tmeBnsTxt", &AppManager::tmeBnsTxt);
+    t.field("addTmeBnsTxt", &AppManager::addTmeBnsTxt);
+    t.field("TmeBnsTxt_UI", &AppManager::TmeBnsTxt_UI);
+    t.field("Explos_Confetti", &AppManager::Explos_Confetti);
+    t.field("SFX_TmeBns", &AppManager::SFX_TmeBns);
+    t.field("SFX_TmeBnsAdd", &AppManager::SFX_TmeBnsAdd);
+    t.method("ChkLives", &AppManager::ChkLives);
+    t.method("SpnFrog", &AppManager::SpnFrog);
+    t.method("EntranceThud", &AppManager::EntranceThud);
+    t.method("loadNxtStge", &AppManager::loadNxtStge);
+    t.method("TmeBnsSeqFrst", &AppManager::TmeBnsSeqFrst);
+    t.method("TmeBnsSeqScnd", &AppManager::TmeBnsSeqScnd);
+    t.method("TmeBnsSeqThrd", &AppManager::TmeBnsSeqThrd);
+    t.method("ConfettiInstan", &AppManager::ConfettiInstan);
+    t.method("AddTmeBns", &AppManager::AddTmeBns);
+    t.method("PlyTmeBnsSfx", &AppManager::PlyTmeBnsSfx);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void AppManager::onCreate() {
+    frogControl = std::make_unique<FrogCtrl>();
+}
+
+void AppManager::onEnable() {
+    if (frogControl) frogControl->Enable();
+}
+
+void AppManager::onDisable() {
+    if (frogControl) frogControl->Disable();
+}
+
+void AppManager::start() {
+    world().setFrameRateTarget(kStageFrameRate);
+    setShown(GO_Display, false);
+    STATIC_firstStge = firstStge;
+    static_stgTme = stgTme;
+    invoke("ChkLives", 0);  // runs once this start step is over
+    gotToTarget = false;
+    target0Done = target1Done = target2Done = target3Done = false;
+    scoreTarg = world().findWithTag("Score");
+    // An extra life still pending from the previous stage is dropped.
+    AddFrg = false;
+    if (STATIC_firstStge) {
+        lfeCount = 4;
+        showLifeIcons(4);
+        LfeReplenRecord::clearAll();
+    }
+    // On a later stage the life count and the milestones carry over.
+}
+
+// ---------------------------------------------------------------- per frame
+
+void AppManager::update(float) {
+    // Extra life; with four lives it stays due until a death in this stage.
+    if (AddFrg && lfeCount <= 3) {
+        engine::instantiate(Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
+        AddFrg = false;
+        ++lfeCount;
+        ChkLives();
+    }
+    if (isDead) {
+        isDead = false;
+        --lfeCount;
+        ChkLives();
+    }
+    if (gotToTarget) {
+        gotToTarget = false;
+        ++targetCounter;
+        switch (targetCounter) {
+            case 1:
+                play(SFX_Dittie0);
+                break;
+            case 2:
+                play(SFX_Dittie1);
+                break;
+            case 3:
+                play(SFX_Dittie2);
+                break;
+            default:
+                break;
+        }
+        if (targetCounter < kSlots) invoke("SpnFrog", kFrogAfterArrival);
+        if (targetCounter == kSlots) stageClear();
+    }
+    // Running out of time ends the game at once, whatever the life count.
+    if (outOfTime) {
+        outOfTime = false;
+        gameOver();
+    }
+}
+
+void AppManager::stageClear() {
+    play(SFX_Dittie3);
+    isPlaying = false;
+    setShown(Clear_Display, true);
+    invoke("loadNxtStge", kNextStageAfterClear);
+    invoke("TmeBnsSeqFrst", kTimeBonusAfterClear);
+    destroyCountdownSound();
+}
+
+void AppManager::gameOver() {
+    isPlaying = false;
+    setShown(GO_Display, true);
+    destroyCountdownSound();
+    engine::UiSelection::clear();
+    if (engine::SceneObject* button = DefBttn.get()) engine::UiSelection::select(button);
+}
+
+void AppManager::destroyCountdownSound() {
+    if (engine::SceneObject* sound = world().findWithTag("CntDwnAud")) world().destroy(sound);
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void AppManager::ChkLives() {
+    if (lfeCount == 4) {
+        showLifeIcons(4);
+        invoke("SpnFrog", kFrogAfterDeath);
+    }
+    switch (lfeCount) {
+        case 0:
+            gameOver();
+            break;
+        case 1:
+        case 2:
+        case 3:
+            showLifeIcons(lfeCount);
+            invoke("SpnFrog", kFrogAfterDeath);
+            break;
+        default:
+            break;
+    }
+}
+
+void AppManager::showLifeIcons(int lives) {
+    setShown(UI_Life0, lives >= 2);
+    setShown(UI_Life1, lives >= 3);
+    setShown(UI_Life2, lives >= 4);
+}
+
+void AppManager::SpnFrog() {
+    // Several pending calls yield one frog; none after the fourth slot.
+    if (world().findWithTag("Player") || targetCounter > 3) return;
+    isPlaying = true;
+    engine::SceneObject* spawn = FroggySpnPos.get();
+    if (!spawn) return;
+    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+    engine::SceneObject* frog = thsFrg.get();
+    if (!frog) return;
+    engine::scaleTo(*frog, {.x = 0.09f, .y = 0.11f}, {.time = 0.5f, .ease = engine::Ease::linear});
+    engine::shakePosition(*frog, {.x = 0.05f, .y = 0.05f},
+                          {.time = 0.2f, .delay = 0.5f, .ease = engine::Ease::linear});
+    invoke("EntranceThud", 0.5f);
+}
+
+void AppManager::EntranceThud() {
+    play(SFX_FrgThud);
+}
+
+void AppManager::loadNxtStge() {
+    world().requestSceneLoad(nxtStgeString);
+}
+
+}  // namespace lilyhop

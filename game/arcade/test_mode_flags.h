@@ -1,0 +1,19 @@
+#pragma once
+// Flags of the platform-hopping test mode that the arcade frog (FrgMain with
+// isSurvFrg) reads and writes. The test mode's own components will declare
+// them as their records; until then they live here so the frog can use them.
+// Static, false at program start, kept across scene loads.
+
+namespace lilyhop {
+
+// The test mode's playing flag: while true the frog may hop there.
+struct Surv_AppManagerRecord {
+    static inline bool isPlaying = false;
+};
+
+// The test mode's row request: set by a forward hop, the row generator adds one row.
+struct ObjGenRecord {
+    static inline bool genNewRw = false;
+};
+
+}  // namespace lilyhop

@@ -1,0 +1,268 @@
+// The arcade stage manager: lives and their icons, frog spawning, home slots,
+// stage clear, game over and extra lives.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "game/arcade/AppManager.h"
+#include "manager_test_kit.h"
+
+namespace lilyhop {
+namespace {
+
+using testing::kFrame;
+using testing::run;
+
+class StageManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::resetAllRecords();
+        engine::UiSelection::clear();
+        world.setSceneLoader(
+            [this](engine::World&, const std::string& name) { loaded.push_back(name); });
+        spawn = world.createObject("Spawn");
+        spawn->setPosition({0, -5, 0});
+        goPanel = world.createObject("GameOver");
+        clearBanner = world.createObject("Clear");
+        clearBanner->setActive(false);
+        defButton = world.createObject("Retry");
+        for (int i = 0; i < 3; ++i) icons[i] = world.createObject("Life" + std::to_string(i));
+
+        auto* o = world.createObject("Manager");
+        m = o->addComponent<AppManager>();
+        m->Prf_Froggy = kit.make("Frog", "Player");
+        m->FroggySpnPos = spawn;
+        m->stgTme = 60;
+        m->nxtStgeString = "Stage2";
+        m->GO_Display = goPanel;
+        m->Clear_Display = clearBanner;
+        m->UI_Life0 = icons[0];
+        m->UI_Life1 = icons[1];
+        m->UI_Life2 = icons[2];
+        m->DefBttn = defButton;
+        m->SFX_Dittie0 = kit.make("Dittie0");
+        m->SFX_Dittie1 = kit.make("Dittie1");
+        m->SFX_Dittie2 = kit.make("Dittie2");
+        m->SFX_Dittie3 = kit.make("Dittie3");
+        m->SFX_FrgThud = kit.make("Thud");
+        m->Txt_LfeRepln = kit.make("LifeBanner");
+    }
+
+    engine::SceneObject* frog() const { return world.findWithTag("Player"); }
+    int frogCount() const { return static_cast<int>(world.findAllWithTag("Player").size()); }
+    std::string iconsShown() const {
+        std::string s;
+        for (auto* icon : icons) s += icon->activeSelf() ? '1' : '0';
+        return s;
+    }
+    // Starts the stage and waits for the first frog (2 s).
+    void startWithFrog() {
+        run(world, 2.0f + 2 * kFrame);
+        ASSERT_NE(frog(), nullptr);
+    }
+    // Stands in for the frog reaching a slot: it reports and removes itself.
+    void arrive() {
+        AppManagerRecord::gotToTarget = true;
+        if (auto* f = frog()) world.destroy(f);
+        world.frame(kFrame);
+    }
+
+    engine::World world;
+    testing::TemplateKit kit;
+    testing::CopyLog log{world};
+    std::vector<std::string> loaded;
+    AppManager* m = nullptr;
+    engine::SceneObject *spawn, *goPanel, *clearBanner, *defButton;
+    engine::SceneObject* icons[3];
+};
+
+TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSecondsLater) {
+    m->firstStge = true;
+    AppManagerRecord::lfeCount = 1;
+    AppManagerRecord::AddFrg = true;
+    AppManagerRecord::target2Done = true;
+    LfeReplenRecord::rchd_750 = LfeReplenRecord::rchd_6750 = true;
+    icons[2]->setActive(false);
+
+    world.frame(kFrame);
+    EXPECT_EQ(world.frameRateTarget(), 600);
+    EXPECT_FALSE(goPanel->activeSelf());
+    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(iconsShown(), "111");
+    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_FALSE(AppManagerRecord::target2Done);
+    EXPECT_FALSE(LfeReplenRecord::rchd_750 || LfeReplenRecord::rchd_6750);
+    EXPECT_TRUE(AppManagerRecord::STATIC_firstStge);
+    EXPECT_FLOAT_EQ(AppManagerRecord::static_stgTme, 60);
+    EXPECT_FALSE(AppManagerRecord::isPlaying);
+
+    run(world, 1.99f);
+    EXPECT_EQ(frog(), nullptr);
+    run(world, 0.02f);
+    ASSERT_NE(frog(), nullptr);
+    EXPECT_TRUE(AppManagerRecord::isPlaying);
+    EXPECT_EQ(frog()->position(), spawn->position());
+    // Grows to its stage size over 0.5 s, then lands with a thud and a shake.
+    run(world, 0.25f);
+    EXPECT_NEAR(frog()->localScale().x, 0.545f, 0.03f);  // halfway, linear
+    EXPECT_EQ(log.count("Thud"), 0);
+    run(world, 0.26f);
+    EXPECT_NEAR(frog()->localScale().x, 0.09f, 1e-5f);
+    EXPECT_NEAR(frog()->localScale().y, 0.11f, 1e-5f);
+    EXPECT_EQ(log.count("Thud"), 1);
+    run(world, 0.3f);
+    EXPECT_EQ(frog()->position(), spawn->position());  // the shake ends where it began
+}
+
+TEST_F(StageManagerTest, LaterStageKeepsLivesAndMilestones) {
+    AppManagerRecord::lfeCount = 2;
+    LfeReplenRecord::rchd_1500 = true;
+    UI_TextManagerRecord::presentScore = 1600;
+    world.frame(kFrame);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 2);
+    EXPECT_TRUE(LfeReplenRecord::rchd_1500);
+    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1600);
+    EXPECT_EQ(iconsShown(), "100");
+    EXPECT_FALSE(AppManagerRecord::STATIC_firstStge);
+}
+
+TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
+    const struct {
+        int lives;
+        const char* shown;
+    } cases[] = {{4, "111"}, {3, "110"}, {2, "100"}, {1, "000"}};
+    for (const auto& c : cases) {
+        AppManagerRecord::lfeCount = c.lives;
+        m->ChkLives();
+        EXPECT_EQ(iconsShown(), c.shown) << c.lives << " lives";
+    }
+}
+
+TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
+    m->firstStge = true;
+    startWithFrog();
+    AppManagerRecord::isDead = true;
+    world.destroy(frog());
+    world.frame(kFrame);
+    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(iconsShown(), "110");
+    EXPECT_TRUE(AppManagerRecord::isPlaying);  // the clock keeps running meanwhile
+    run(world, 1.98f);
+    EXPECT_EQ(frog(), nullptr);
+    run(world, 0.03f);
+    EXPECT_EQ(frogCount(), 1);
+}
+
+TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
+    AppManagerRecord::lfeCount = 1;
+    auto* countdown = world.createObject("Countdown");
+    countdown->setTag("CntDwnAud");
+    startWithFrog();
+    EXPECT_TRUE(goPanel->activeSelf() == false);
+    AppManagerRecord::isDead = true;
+    world.destroy(frog());
+    world.frame(kFrame);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 0);
+    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_TRUE(goPanel->activeSelf());
+    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
+    run(world, 3);
+    EXPECT_EQ(frog(), nullptr);
+}
+
+TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
+    m->firstStge = true;
+    startWithFrog();
+    engine::SceneObject* inPlay = frog();
+    AppManagerRecord::outOfTime = true;
+    world.frame(kFrame);
+    EXPECT_FALSE(AppManagerRecord::outOfTime);
+    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_TRUE(goPanel->activeSelf());
+    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(frog(), inPlay);
+}
+
+TEST_F(StageManagerTest, ArrivalsPlayTheirDittiesAndTheFourthClearsTheStage) {
+    m->firstStge = true;
+    auto* countdown = world.createObject("Countdown");
+    countdown->setTag("CntDwnAud");
+    startWithFrog();
+    const char* ditties[] = {"Dittie0", "Dittie1", "Dittie2"};
+    for (int slot = 0; slot < 3; ++slot) {
+        arrive();
+        EXPECT_EQ(m->targetCounter, slot + 1);
+        EXPECT_EQ(log.count(ditties[slot]), 1);
+        run(world, 0.49f);
+        EXPECT_EQ(frog(), nullptr) << "slot " << slot;
+        run(world, 0.02f);
+        EXPECT_EQ(frogCount(), 1) << "slot " << slot;
+    }
+    arrive();
+    EXPECT_EQ(log.count("Dittie3"), 1);
+    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_TRUE(clearBanner->activeSelf());
+    EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+
+    m->SpnFrog();  // a late spawn request finds the stage cleared
+    EXPECT_EQ(frog(), nullptr);
+    run(world, 8.98f);
+    EXPECT_TRUE(loaded.empty());
+    run(world, 0.03f);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0], "Stage2");
+    EXPECT_EQ(frog(), nullptr);
+}
+
+TEST_F(StageManagerTest, PendingSpawnsYieldOneFrog) {
+    m->firstStge = true;
+    startWithFrog();
+    world.destroy(frog());
+    for (int i = 0; i < 3; ++i) m->invoke("SpnFrog", 0.1f * i);
+    run(world, 0.5f);
+    EXPECT_EQ(frogCount(), 1);
+}
+
+TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
+    m->firstStge = true;
+    startWithFrog();
+    AppManagerRecord::AddFrg = true;
+    run(world, 0.1f);
+    EXPECT_TRUE(AppManagerRecord::AddFrg);  // stays due at four lives
+    EXPECT_EQ(log.count("LifeBanner"), 0);
+
+    AppManagerRecord::isDead = true;
+    world.destroy(frog());
+    world.frame(kFrame);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    world.frame(kFrame);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_EQ(log.count("LifeBanner"), 1);
+    EXPECT_EQ(iconsShown(), "111");
+    run(world, 2.1f);
+    EXPECT_EQ(frogCount(), 1);
+}
+
+TEST_F(StageManagerTest, ExtraLifeWithFewerLivesIsGrantedAtOnce) {
+    AppManagerRecord::lfeCount = 2;
+    startWithFrog();
+    AppManagerRecord::AddFrg = true;
+    world.frame(kFrame);
+    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(iconsShown(), "110");
+    EXPECT_EQ(log.count("LifeBanner"), 1);
+    run(world, 2.1f);
+    EXPECT_EQ(frogCount(), 1);  // the frog in play stays the only one
+}
+
+}  // namespace
+}  // namespace lilyhop

@@ -1,0 +1,73 @@
+#pragma once
+// Small helpers shared by the arcade stage tests: stand-in templates built by
+// hand (an empty object, or one carrying a text), a log of the template
+// copies the world makes, and running the frame loop for a stretch of time.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/components/text.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/component_type.h"
+#include "engine/core/world.h"
+#include "game/arcade/shared_state.h"
+#include "game/arcade/test_mode_flags.h"
+
+namespace lilyhop::testing {
+
+// Frame length of an arcade stage (600 frames per second).
+inline constexpr float kFrame = 1.0f / 600;
+
+// Runs frames of `dt` for `seconds` of unscaled time.
+inline void run(engine::World& world, float seconds, float dt = kFrame) {
+    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < frames; ++i) world.frame(dt);
+}
+
+// Templates made on the spot; each lives as long as the kit.
+class TemplateKit {
+  public:
+    // A template of one object named `name`, with `tag`, and a Text when `withText`.
+    engine::TemplateRef make(const std::string& name, const std::string& tag = "Untagged",
+                             bool withText = false) {
+        engine::Blueprint& bp = blueprints_.emplace_back();
+        bp.name = name;
+        bp.sourceFile = name + ".template";
+        engine::BlueprintNode node;
+        node.name = name;
+        node.tag = tag;
+        if (withText) node.components.push_back({&engine::componentType<engine::Text>(), true, {}});
+        bp.nodes.push_back(node);
+        return engine::TemplateRef{name, &bp};
+    }
+
+  private:
+    std::deque<engine::Blueprint> blueprints_;  // stable addresses
+};
+
+// Records every template copy of a world ("copy <name> at x y z").
+class CopyLog {
+  public:
+    explicit CopyLog(engine::World& world) {
+        world.setTraceSink([this](const std::string& event) {
+            if (event.rfind("copy ", 0) == 0) copies.push_back(event.substr(5));
+        });
+    }
+    // Copies of the template so far.
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const std::string& c : copies)
+            if (c.rfind(name + " at ", 0) == 0) ++n;
+        return n;
+    }
+    std::vector<std::string> copies;
+};
+
+// Puts every record the arcade stage components share back to its start value.
+inline void resetAllRecords() {
+    resetArcadeRecords();
+    Surv_AppManagerRecord::isPlaying = false;
+    ObjGenRecord::genNewRw = false;
+}
+
+}  // namespace lilyhop::testing
