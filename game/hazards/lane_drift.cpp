@@ -1,0 +1,20 @@
+#include "game/hazards/lane_drift.h"
+
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/tween/tween.h"
+
+namespace lilyhop {
+
+float raisedLaneSpeed(float speed, bool isRetro) {
+    return speed + (isRetro ? kRetroSpeedRaise : kArcadeSpeedRaise);
+}
+
+void pushLaneObject(engine::Rigidbody2D& rb, float speed, bool left) {
+    rb.addForce({left ? -2 * speed : 2 * speed, 0});
+}
+
+void setLaneX(engine::SceneObject& object, float x) {
+    engine::moveTo(object, {.x = x}, {.time = 0.0f, .ease = engine::Ease::linear});
+}
+
+}  // namespace lilyhop
