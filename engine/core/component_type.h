@@ -133,7 +133,7 @@ public:
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         f.assignComponent = [member](Component& c, SceneObject& target) {
             U* found = dynamic_cast<U*>(
-                findFirstComponent(target, [](Component* c) { return dynamic_cast<U*>(c) != nullptr; }));
+                findFirstComponent(target, [](Component* candidate) { return dynamic_cast<U*>(candidate) != nullptr; }));
             static_cast<T&>(c).*member = CompRef<U>(found);
             return found != nullptr;
         };

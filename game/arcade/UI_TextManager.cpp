@@ -1,0 +1,49 @@
+#include "game/arcade/UI_TextManager.h"
+
+#include <cstdlib>
+
+#include "engine/prefs/preferences.h"
+
+namespace lilyhop {
+
+std::string UI_TextManager::formatScore(int value) {
+    // Work in 64 bits so the lowest int keeps its magnitude.
+    long long magnitude = std::llabs(static_cast<long long>(value));
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+void UI_TextManager::start() {
+    checkScoreDisplay = false;
+    if (AppManagerRecord::STATIC_firstStge) presentScore = 0;
+    scoreDisplay();
+}
+
+void UI_TextManager::update(float) {
+    if (!checkScoreDisplay) return;
+    checkScoreDisplay = false;
+    scoreDisplay();
+}
+
+void UI_TextManager::scoreDisplay() {
+    engine::Preferences& prefs = engine::activePreferences();
+    if (prefs.getInt(bestKey()) < presentScore) prefs.setInt(bestKey(), presentScore);
+
+    const std::string score = formatScore(presentScore);
+    const std::string best = formatScore(prefs.getInt(bestKey()));
+    engine::Text* scoreText = TEXT_presentScore.get();
+    if (!scoreText) return;
+    scoreText->text = score;
+    engine::Text* overScoreText = GAMEOVERTEXT_presentScore.get();
+    if (!overScoreText) return;
+    overScoreText->text = score;
+    engine::Text* bestText = TEXT_bestScore.get();
+    if (!bestText) return;
+    bestText->text = best;
+    engine::Text* overBestText = GAMEOVERTEXT_bestScore.get();
+    if (!overBestText) return;
+    overBestText->text = best;
+}
+
+}  // namespace lilyhop
