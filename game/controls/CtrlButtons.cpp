@@ -1,0 +1,48 @@
+#include "game/controls/CtrlButtons.h"
+
+namespace lilyhop {
+
+void CtrlButtons::onCreate() {
+    clearAll();
+    frogControl = std::make_unique<FrogCtrl>();
+    FrogCtrl::FrogControlActions map = frogControl->FrogControl();
+    const auto performed = engine::ActionEvent::Performed;
+    map.Jump_Forward()->subscribe(performed, [this](const engine::CallbackContext&) { up(); });
+    map.Jump_Back()->subscribe(performed, [this](const engine::CallbackContext&) { down(); });
+    map.Jump_Left()->subscribe(performed, [this](const engine::CallbackContext&) { left(); });
+    map.Jump_Right()->subscribe(performed, [this](const engine::CallbackContext&) { right(); });
+}
+
+void CtrlButtons::onEnable() {
+    if (frogControl) frogControl->Enable();
+}
+
+void CtrlButtons::onDisable() {
+    if (frogControl) frogControl->Disable();
+}
+
+void CtrlButtons::up() {
+    request(Up);
+}
+void CtrlButtons::down() {
+    request(Down);
+}
+void CtrlButtons::left() {
+    request(Left);
+}
+void CtrlButtons::right() {
+    request(Right);
+}
+
+void CtrlButtons::AllowJump() {
+    canJump = true;
+}
+
+void CtrlButtons::request(bool& flag) {
+    if (canJump) flag = true;
+    canJump = false;
+    invoke("AllowJump", jumpRestrictionTime);
+    if (isRetroMode) canJump = true;
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,78 @@
+#pragma once
+// Shared fixture of the controls tests: a fresh world and input system per
+// test, frames of 1/600 s, key and pad taps, and a sound template whose
+// copies can be counted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "game/arcade/shared_state.h"
+
+namespace lilyhop_test {
+
+class ControlsTest : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 1.0f / 600;
+
+    ControlsTest() {
+        soundBlueprint.name = "SFX_Click";
+        engine::BlueprintNode node;
+        node.name = "SFX_Click";
+        soundBlueprint.nodes.push_back(node);
+        sound = engine::TemplateRef{"SFX_Click", &soundBlueprint};
+        world.setSceneLoader(
+            [this](engine::World&, const std::string& name) { loadedScenes.push_back(name); });
+    }
+
+    void SetUp() override {
+        lilyhop::resetArcadeRecords();
+        engine::inputSystem().reset();
+        engine::UiSelection::clear();
+    }
+    void TearDown() override {
+        engine::inputSystem().reset();
+        engine::UiSelection::clear();
+    }
+
+    // Runs frames of kDt for `seconds` of unscaled time.
+    void runFor(float seconds) {
+        for (long i = std::lround(seconds / kDt); i > 0; --i) world.frame(kDt);
+    }
+
+    // Presses and releases a key over two frames.
+    void tapKey(std::string_view key) {
+        engine::inputSystem().keyDown(key);
+        world.frame(kDt);
+        engine::inputSystem().keyUp(key);
+        world.frame(kDt);
+    }
+
+    // Presses and releases a pad button over two frames.
+    void tapPad(int padId, std::string_view button) {
+        engine::inputSystem().gamepadButton(padId, button, true);
+        world.frame(kDt);
+        engine::inputSystem().gamepadButton(padId, button, false);
+        world.frame(kDt);
+    }
+
+    // How many copies of the sound template exist (one per sound played).
+    int soundsPlayed() const {
+        int n = 0;
+        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == "SFX_Click"; });
+        return n;
+    }
+
+    engine::Blueprint soundBlueprint;
+    engine::TemplateRef sound;
+    std::vector<std::string> loadedScenes;
+    engine::World world;
+};
+
+}  // namespace lilyhop_test

@@ -1,0 +1,157 @@
+// The pause dialog: opening from the pause controls, the time stop 0.301 s
+// later, resume with its 1 s lockout, exit to the menu, the retro variant and
+// the default selection.
+#include <gtest/gtest.h>
+
+#include "controls_test_support.h"
+#include "engine/components/ui_selection.h"
+#include "game/arcade/shared_state.h"
+#include "game/controls/GamePaused.h"
+
+using lilyhop::GamePaused;
+
+namespace {
+
+class GamePausedTest : public lilyhop_test::ControlsTest {
+  protected:
+    GamePaused* makeDialog(bool retro = false) {
+        engine::SceneObject* panel = world.createObject("PauseDialog");
+        panel->setLocalScale({0, 0, 1});
+        auto* dialog = panel->addComponent<GamePaused>();
+        dialog->SFX_ButtonPress = sound;
+        dialog->isRetro = retro;
+        return dialog;
+    }
+    static void expectScale(const GamePaused* d, float x, float y) {
+        EXPECT_FLOAT_EQ(d->object().localScale().x, x);
+        EXPECT_FLOAT_EQ(d->object().localScale().y, y);
+    }
+};
+
+TEST_F(GamePausedTest, PauseControlsOpenTheDialogAndOtherPadStartDoesNot) {
+    struct Case {
+        const char* padFamily;  // nullptr = keyboard
+        const char* control;
+        bool opens;
+    } cases[] = {
+        {nullptr, "space", true},
+        {nullptr, "p", true},
+        {"DualShockGamepad", "start", true},
+        {"XInputController", "start", false},
+        {nullptr, "w", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        GamePaused* dialog = makeDialog();
+        if (c.padFamily) {
+            engine::inputSystem().gamepadAdded(3, c.padFamily);
+            tapPad(3, c.control);
+            engine::inputSystem().gamepadRemoved(3);
+        } else {
+            tapKey(c.control);
+        }
+        EXPECT_EQ(dialog->cnPress, !c.opens);
+        world.destroy(&dialog->object());
+        world.setTimeScale(1);
+        world.frame(kDt);
+    }
+
+    GamePaused* disabled = makeDialog();
+    disabled->setEnabled(false);
+    tapKey("p");
+    EXPECT_TRUE(disabled->cnPress);
+    EXPECT_EQ(soundsPlayed(), 3);
+}
+
+TEST_F(GamePausedTest, SecondPauseDoesNothingAndOnlyResumeCloses) {
+    GamePaused* dialog = makeDialog();
+    tapKey("p");
+    EXPECT_EQ(soundsPlayed(), 1);
+    runFor(0.29f);
+    EXPECT_EQ(world.timeScale(), 1);  // still opening, game running
+    runFor(0.02f);
+    EXPECT_EQ(world.timeScale(), 0);
+    expectScale(dialog, 0.338f, 0.535f);
+
+    tapKey("p");
+    EXPECT_EQ(soundsPlayed(), 1);
+    EXPECT_EQ(world.timeScale(), 0);
+    expectScale(dialog, 0.338f, 0.535f);
+
+    dialog->ExitNotPressed();
+    EXPECT_EQ(world.timeScale(), 1);
+    EXPECT_EQ(soundsPlayed(), 2);
+    runFor(0.21f);
+    expectScale(dialog, 0, 0);
+}
+
+TEST_F(GamePausedTest, PauseWithinASecondOfResumingIsIgnored) {
+    GamePaused* dialog = makeDialog();
+    tapKey("p");
+    runFor(0.31f);
+    dialog->ExitNotPressed();
+    runFor(0.9f);
+    tapKey("p");
+    runFor(0.4f);
+    EXPECT_EQ(world.timeScale(), 1);
+    expectScale(dialog, 0, 0);
+    EXPECT_EQ(soundsPlayed(), 2);
+
+    tapKey("p");  // 1.3 s after resuming
+    EXPECT_EQ(soundsPlayed(), 3);
+    runFor(0.31f);
+    EXPECT_EQ(world.timeScale(), 0);
+    expectScale(dialog, 0.338f, 0.535f);
+}
+
+TEST_F(GamePausedTest, RetroDialogOpensAndClosesAtOnceButTimeStopsLater) {
+    GamePaused* dialog = makeDialog(/*retro=*/true);
+    engine::inputSystem().keyDown("space");
+    world.frame(kDt);
+    expectScale(dialog, 0.338f, 0.535f);
+    engine::inputSystem().keyUp("space");
+    runFor(0.295f);
+    EXPECT_EQ(world.timeScale(), 1);
+    runFor(0.01f);
+    EXPECT_EQ(world.timeScale(), 0);
+
+    dialog->ExitNotPressed();
+    expectScale(dialog, 0, 0);
+}
+
+TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
+    GamePaused* dialog = makeDialog();
+    tapKey("p");
+    runFor(0.31f);
+    ASSERT_EQ(world.timeScale(), 0);
+    lilyhop::AppManagerRecord::isPlaying = true;
+
+    dialog->ExitPressed();
+    EXPECT_EQ(world.timeScale(), 1);
+    EXPECT_FALSE(lilyhop::AppManagerRecord::isPlaying);
+    EXPECT_EQ(soundsPlayed(), 2);
+    tapKey("p");  // leaving: the dialog does not open again
+    EXPECT_EQ(soundsPlayed(), 2);
+    runFor(1.45f);
+    EXPECT_TRUE(loadedScenes.empty());
+    runFor(0.06f);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"Steam_MainMenu"});
+}
+
+TEST_F(GamePausedTest, DefaultButtonIsSelectedOnceShortlyAfterCreation) {
+    GamePaused* dialog = makeDialog();
+    engine::SceneObject* resume = world.createObject("Resume");
+    engine::SceneObject* other = world.createObject("Other");
+    dialog->DefBttn = resume;
+    runFor(0.04f);
+    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
+    runFor(0.02f);
+    EXPECT_EQ(engine::UiSelection::selected(), resume);
+
+    engine::UiSelection::select(other);
+    tapKey("p");
+    runFor(0.31f);
+    EXPECT_EQ(engine::UiSelection::selected(), other);  // opening does not move it
+}
+
+}  // namespace
