@@ -72,6 +72,16 @@ struct TweenArgs {
     friend bool operator==(const TweenArgs&, const TweenArgs&) = default;
 };
 
+// A linear tween of `seconds` (0 = at once) after `delay` seconds: the most
+// common shape in the game's timed changes.
+inline TweenArgs linearOver(float seconds, float delay = 0) {
+    TweenArgs args;
+    args.time = seconds;
+    args.delay = delay;
+    args.ease = Ease::linear;
+    return args;
+}
+
 // A value per axis; axes left unset keep their current value.
 struct Axes {
     std::optional<float> x{}, y{}, z{};

@@ -7,25 +7,13 @@
 #include "engine/tween/tween.h"
 
 namespace lilyhop {
-namespace {
-
-// A linear tween of `seconds` (0 = at once).
-engine::TweenArgs linearOver(float seconds) {
-    engine::TweenArgs args;
-    args.time = seconds;
-    args.ease = engine::Ease::linear;
-    return args;
-}
-
-}  // namespace
-
 void ControlsBtnMgr::BttnAppear() {
     if (!cnPress) return;
     engine::instantiate(SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
     panel->setActive(true);
-    engine::scaleTo(*panel, engine::xy(kOpenScaleX, kOpenScaleY), linearOver(kOpenTime));
+    engine::scaleTo(*panel, engine::xy(kOpenScaleX, kOpenScaleY), engine::linearOver(kOpenTime));
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
     engine::UiSelection::clear();
@@ -42,7 +30,7 @@ void ControlsBtnMgr::BttnDisappear() {
     engine::instantiate(SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
-    engine::scaleTo(*panel, engine::xy(0, 0), linearOver(kCloseTime));
+    engine::scaleTo(*panel, engine::xy(0, 0), engine::linearOver(kCloseTime));
     invoke("StartTime", kStartTimeDelay);
     engine::UiSelection::clear();
     engine::UiSelection::select(controlsButton.get());

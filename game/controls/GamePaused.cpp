@@ -8,18 +8,6 @@
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
-namespace {
-
-// A linear tween of `seconds` (0 = at once).
-engine::TweenArgs linearOver(float seconds) {
-    engine::TweenArgs args;
-    args.time = seconds;
-    args.ease = engine::Ease::linear;
-    return args;
-}
-
-}  // namespace
-
 void GamePaused::onCreate() {
     frogControl = std::make_unique<FrogCtrl>();
     frogControl->FrogControl().PauseDialogue()->subscribe(
@@ -39,7 +27,7 @@ void GamePaused::onDisable() {
 void GamePaused::showPauseDialogue() {
     if (!cnPress) return;
     engine::scaleTo(object(), engine::xy(kOpenScaleX, kOpenScaleY),
-                    linearOver(isRetro ? 0.0f : kOpenTime));
+                    engine::linearOver(isRetro ? 0.0f : kOpenTime));
     engine::instantiate(SFX_ButtonPress, {0, 0, 0});
     // The game runs on until the panel is fully open, also in retro scenes.
     invoke("StopTime", kStopTimeDelay);
@@ -48,7 +36,7 @@ void GamePaused::showPauseDialogue() {
 
 void GamePaused::ExitNotPressed() {
     world().setTimeScale(1);
-    engine::scaleTo(object(), engine::xy(0, 0), linearOver(isRetro ? 0.0f : kCloseTime));
+    engine::scaleTo(object(), engine::xy(0, 0), engine::linearOver(isRetro ? 0.0f : kCloseTime));
     engine::instantiate(SFX_ButtonPress, {0, 0, 0});
     invoke("ResetCnPress", kReopenDelay);
 }
