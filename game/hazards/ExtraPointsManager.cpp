@@ -1,0 +1,69 @@
+#include "game/hazards/ExtraPointsManager.h"
+
+#include "engine/base/random.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/arcade/shared_state.h"
+
+namespace lilyhop {
+
+void ExtraPointsManager::start() {
+    randomNxtSpawn = static_cast<float>(engine::randomInt(kFirstWaitMin, kFirstWaitMax + 1));
+}
+
+void ExtraPointsManager::update(float dt) {
+    if (!AppManagerRecord::isPlaying) return;
+    spnTimer += dt;
+    if (randomNxtSpawn < spnTimer) {
+        spnTimer = 0;
+        randomNxtSpawn = static_cast<float>(engine::randomInt(kWaitMin, kWaitMax + 1));
+        spawn();
+    }
+}
+
+engine::Vec2 ExtraPointsManager::launchForce(int direction, float launchSpeed) {
+    const float d = 2 * launchSpeed;
+    switch (direction) {
+        case 0:
+            return {-d, d};
+        case 1:
+            return {d, d};
+        case 2:
+            return {-d, -d};
+        default:
+            return {d, -d};
+    }
+}
+
+void ExtraPointsManager::spawn() {
+    randomObject = engine::randomInt(0, kObjectKinds);
+    thisObject = templateFor(randomObject);
+    engine::SceneObject* at = spnPosition.get();
+    if (!at) return;
+    const engine::Vec3 p = at->position();
+    engine::SceneObject* copy = engine::instantiate(thisObject, {p.x, p.y, kSpawnDepth}, {0, 0, 0});
+    thisBnsObject = copy;
+    if (!copy) return;
+    rb = copy->getComponent<engine::Rigidbody2D>();
+    randomLanchDirection = engine::randomInt(0, kDirections);
+    if (engine::Rigidbody2D* body = rb.get())
+        body->addForce(launchForce(randomLanchDirection, launchSpeed));
+}
+
+const engine::TemplateRef& ExtraPointsManager::templateFor(int kind) const {
+    switch (kind) {
+        case 0:
+            return Prf_ExtraPoints10;
+        case 1:
+            return Prf_ExtraPoints20;
+        case 2:
+            return Prf_ExtraPoints30;
+        case 3:
+            return Prf_ExtraPoints40;
+        default:
+            return Prf_ExtraPoints50;
+    }
+}
+
+}  // namespace lilyhop
