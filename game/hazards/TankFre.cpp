@@ -1,0 +1,23 @@
+#include "game/hazards/TankFre.h"
+
+#include "engine/base/random.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+
+namespace lilyhop {
+
+void TankFre::start() {
+    nxtFreTmr = static_cast<float>(engine::randomInt(4, 10));  // 4 to 9 s
+}
+
+void TankFre::update(float dt) {
+    tmr += dt;
+    if (!(nxtFreTmr < tmr)) return;
+    tmr = 0;
+    if (engine::SceneObject* muzzle = spnPosit.get()) {
+        engine::instantiate(prf_TnkBlt, muzzle->position(), {0, 0, 0});
+    }
+    nxtFreTmr = static_cast<float>(engine::randomInt(6, 12));  // 6 to 11 s
+}
+
+}  // namespace lilyhop
