@@ -1,0 +1,25 @@
+#include "game/audio/MusicManager.h"
+
+#include "engine/core/world.h"
+#include "game/audio/music_family.h"
+#include "game/audio/music_object.h"
+
+namespace lilyhop {
+
+void MusicManager::start() {
+    if (!changeMusic) {
+        thisTrack = findMusicObject(world(), kMenuMusic);
+        return;
+    }
+    dropMusicObjects(world(), kMenuMusic);
+    invoke("playTrack", kTrackStartDelay);
+}
+
+void MusicManager::playTrack() {
+    engine::SceneObject* copy = startMusicCopy(playWhichTrack, kMenuMusic);
+    thisTrack = copy;
+    if (!copy) return;
+    if (storedMusicSetting(kMenuMusic) == MusicSetting::Off) setMusicVolume(copy, 0);
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,34 @@
+#include "game/audio/MusicSwitchManager.h"
+
+#include "engine/core/world.h"
+#include "game/audio/music_family.h"
+#include "game/audio/music_object.h"
+#include "game/audio/music_switch_view.h"
+
+namespace lilyhop {
+
+void MusicSwitchManager::start() {
+    canChangeValue = false;
+    invoke("findMusic", kShowStateDelay);
+    invoke("userCanChange", kAcceptPressDelay);
+}
+
+void MusicSwitchManager::findMusic() {
+    thisMusic = findMusicObject(world(), kMenuMusic);
+    const MusicSetting setting = storedMusicSetting(kMenuMusic);
+    applyMusicSetting(thisMusic.get(), setting);
+    // The slider shows the stored setting even when no menu music plays.
+    showSettingOnSlider(thisSwitch.get(), setting);
+}
+
+void MusicSwitchManager::userCanChange() {
+    canChangeValue = true;
+}
+
+void MusicSwitchManager::switched() {
+    if (!canChangeValue) return;
+    if (!thisMusic) thisMusic = findMusicObject(world(), kMenuMusic);
+    applyMusicSetting(thisMusic.get(), flipStoredMusicSetting(kMenuMusic));
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,41 @@
+#include "game/audio/music_object.h"
+
+#include "engine/components/audio_source.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace lilyhop {
+
+engine::SceneObject* findMusicObject(engine::World& world, const MusicFamily& family) {
+    return world.findWithTag(family.tag);
+}
+
+engine::AudioSource* musicSource(engine::SceneObject* music) {
+    if (!music) return nullptr;
+    if (auto* source = music->getComponent<engine::AudioSource>()) return source;
+    return music->getComponentInChildren<engine::AudioSource>();
+}
+
+void setMusicVolume(engine::SceneObject* music, float volume) {
+    if (engine::AudioSource* source = musicSource(music)) source->setVolume(volume);
+}
+
+void applyMusicSetting(engine::SceneObject* music, MusicSetting setting) {
+    if (setting == MusicSetting::On) setMusicVolume(music, kMusicOnVolume);
+    if (setting == MusicSetting::Off) setMusicVolume(music, 0);
+}
+
+void dropMusicObjects(engine::World& world, const MusicFamily& family) {
+    for (engine::SceneObject* old : world.findAllWithTag(family.tag)) world.destroy(old);
+}
+
+engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family) {
+    engine::SceneObject* copy = engine::instantiate(track, {0, 0, 0});
+    if (!copy) return nullptr;
+    copy->setTag(family.tag);
+    copy->world().keepAcrossLoads(copy);
+    return copy;
+}
+
+}  // namespace lilyhop
