@@ -4,10 +4,13 @@
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
+#include "game/audio/register_audio.h"
 #include "game/controls/register_controls.h"
 #include "game/effects/register_effects.h"
 #include "game/frontend/register_frontend.h"
+#include "game/hazards/register_bonus.h"
 #include "game/hazards/register_hazards.h"
+#include "game/hazards/register_machines.h"
 
 namespace lilyhop {
 
@@ -17,8 +20,11 @@ void registerGameComponents() {
     registerArcadeCoreComponents();
     registerArcadeShowComponents();
     registerHazardsComponents();
+    registerBonusComponents();
+    registerMachinesComponents();
     registerEffectsComponents();
     registerFrontendComponents();
+    registerAudioComponents();
     registerArcadeStateRecords();
 }
 

@@ -21,6 +21,11 @@ void Slider::setValue(float v) {
     runBindings(onValueChangedTargets, onValueChangedMethods, object().path() + " Slider");
 }
 
+void Slider::click() {
+    if (!isActiveAndEnabled()) return;
+    setValue(normalized() > 0.5f ? minValue : maxValue);
+}
+
 void Slider::start() {
     value_ = std::clamp(value_, minValue, std::max(minValue, maxValue));
     layoutFill();

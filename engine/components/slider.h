@@ -2,15 +2,18 @@
 // A slider widget showing a value between minValue and maxValue. `fill` is an
 // object with an Image whose width follows the value, growing from the left
 // edge of the slider's own size. Changing the value runs the bound operations.
+// Pressed (pointer, touch, submit), it flips between its ends, which is how
+// on/off switches made of a slider are worked.
 #include <string>
 #include <vector>
 
+#include "engine/core/clickable.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 
 namespace engine {
 
-class Slider : public Component {
+class Slider : public Component, public Clickable {
 public:
     static constexpr const char* kTypeName = "Slider";
     static void describe(TypeBuilder<Slider>& t) {
@@ -36,6 +39,8 @@ public:
     float normalized() const;
 
     void start() override;
+    // Sets the value to minValue when it is above the middle, else to maxValue.
+    void click() override;
 
 private:
     void layoutFill();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/components/button.h"
+#include "engine/core/clickable.h"
 #include "engine/components/canvas.h"
 #include "engine/components/image_widget.h"
 #include "engine/core/world.h"
@@ -62,16 +63,27 @@ bool UiSelection::navigate(Vec2 dir) {
     return true;
 }
 
+namespace {
+// The first pressable component of an object: a Button that can be pressed,
+// or another Clickable widget (a slider switch).
+Clickable* pressable(SceneObject& o) {
+    if (auto* b = o.getComponent<Button>()) return b->canPress() ? b : nullptr;
+    for (const auto& c : o.components())
+        if (!c->removed() && c->isActiveAndEnabled())
+            if (auto* clickable = dynamic_cast<Clickable*>(c.get())) return clickable;
+    return nullptr;
+}
+}  // namespace
+
 bool UiSelection::submit() {
     SceneObject* s = selected();
-    if (!s) return false;
-    auto* b = s->getComponent<Button>();
-    if (!b || !b->canPress()) return false;
-    b->click();
+    Clickable* target = s ? pressable(*s) : nullptr;
+    if (!target) return false;
+    target->click();
     return true;
 }
 
-Button* UiSelection::pointerPress(Vec2 p) {
+Clickable* UiSelection::pointerPress(Vec2 p) {
     World* w = World::currentOrNull();
     if (!w) return nullptr;
     Canvas::followMainCamera();
@@ -84,10 +96,9 @@ Button* UiSelection::pointerPress(Vec2 p) {
             top = img;
     });
     if (!top) return nullptr;
-    auto* b = top->object().getComponent<Button>();
-    if (!b || !b->canPress()) return nullptr;
-    b->click();
-    return b;
+    Clickable* target = pressable(top->object());
+    if (target) target->click();
+    return target;
 }
 
 int UiSelection::connectInput() {

@@ -5,14 +5,14 @@
 // interactable button in that direction; Enter or the gamepad's south button
 // presses the selected button. (Space is left to the game, where it opens the
 // pause dialog.) A pointer or touch press hits the topmost Image that catches
-// hits; if its object has a Button, that button is pressed.
+// hits; if its object has a Button (or another pressable widget), it is pressed.
 // All of this works while the time scale is 0.
 #include "engine/base/math.h"
 #include "engine/core/object_ref.h"
 
 namespace engine {
 
-class Button;
+class Clickable;
 
 class UiSelection {
 public:
@@ -25,8 +25,9 @@ public:
     static bool navigate(Vec2 direction);
     // Presses the selected button.
     static bool submit();
-    // A pointer or touch press at a world point; returns the button pressed.
-    static Button* pointerPress(Vec2 worldPoint);
+    // A pointer or touch press at a world point; returns the widget pressed
+    // (a Button, or another Clickable such as a slider switch).
+    static Clickable* pointerPress(Vec2 worldPoint);
 
     // Connects keyboard and gamepad navigation to the input system; returns the
     // raw-listener id (the runner removes it when the run ends).

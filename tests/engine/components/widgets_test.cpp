@@ -145,3 +145,18 @@ TEST_F(WidgetsTest, SliderClampsAndReportsChanges) {
 }
 
 }  // namespace
+
+TEST_F(WidgetsTest, APressedSliderFlipsBetweenItsEnds) {
+    SceneObject* o = world.createObject("Switch");
+    o->addComponent<ImageWidget>()->size = {2, 1};
+    auto* s = o->addComponent<Slider>();
+    s->onValueChangedTargets = {ObjectRef(&target->object())};
+    s->onValueChangedMethods = {"Counter.Hit"};
+    world.frame(0.01f);
+    EXPECT_EQ(UiSelection::pointerPress({0.5f, 0}), static_cast<Clickable*>(s));
+    EXPECT_FLOAT_EQ(s->value(), 0);
+    UiSelection::select(o);
+    EXPECT_TRUE(UiSelection::submit());
+    EXPECT_FLOAT_EQ(s->value(), 1);
+    EXPECT_EQ(target->hits, 2);
+}
