@@ -9,6 +9,7 @@
 #include "game/effects/register_effects.h"
 #include "game/frontend/register_frontend.h"
 #include "game/hazards/register_bonus.h"
+#include "game/hazards/register_crocs.h"
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_machines.h"
 
@@ -21,6 +22,7 @@ void registerGameComponents() {
     registerArcadeShowComponents();
     registerHazardsComponents();
     registerBonusComponents();
+    registerCrocsComponents();
     registerMachinesComponents();
     registerEffectsComponents();
     registerFrontendComponents();
