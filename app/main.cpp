@@ -14,6 +14,7 @@
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
+#include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 
 namespace {
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.scene.empty()) options.scene = kFirstScene;
+    if (options.autopilot && !options.headless) {
+        std::cerr << "lilyhop: --autopilot needs --headless\n";
+        return 2;
+    }
 
     lilyhop::registerGameComponents();
     std::unique_ptr<engine::GameAssets> assets;
@@ -109,6 +114,7 @@ int main(int argc, char** argv) {
         hooks.screenshot = [](engine::World& world, const std::string& file, std::string& err) {
             return engine::saveScreenshot(world, file, err);
         };
+        if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = engine::runHeadless(options, library, hooks);
     } else {
         code = engine::runWindow(options, *assets);

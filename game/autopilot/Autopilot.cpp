@@ -1,0 +1,140 @@
+#include "game/autopilot/Autopilot.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "game/arcade/FrgMain.h"
+#include "game/arcade/shared_state.h"
+#include "game/autopilot/stage_look.h"
+
+namespace lilyhop::autopilot {
+
+namespace {
+
+// Seconds ahead that kill-zone windows are worked out for a plan.
+constexpr double kLookAhead = 16;
+
+}  // namespace
+
+Autopilot::Autopilot(std::optional<unsigned long long> seed) : Autopilot(seed, Settings{}) {}
+
+Autopilot::Autopilot(std::optional<unsigned long long> seed, Settings settings)
+    : settings_(settings), watch_(seed), varied_(seed.has_value()), random_(seed.value_or(0)) {}
+
+double Autopilot::pause(double upTo) {
+    if (!varied_ || upTo <= 0) return 0;
+    return std::uniform_real_distribution<double>(0, upTo)(random_);
+}
+
+void Autopilot::release() {
+    if (heldKey_.empty()) return;
+    engine::inputSystem().keyUp(heldKey_);
+    heldKey_.clear();
+}
+
+void Autopilot::press(Hop hop) {
+    heldKey_ = std::string(keyFor(hop));
+    engine::inputSystem().keyDown(heldKey_);
+    awaitingHop_ = true;
+    lastHop_ = hop;
+    ++watch_.current().hops;
+}
+
+void Autopilot::followFrog(engine::World& world, double now) {
+    engine::SceneObject* frog = world.findWithTag("Player");
+    if (frog != frog_.get()) {
+        // A new frog (or none): its lock has its own timing.
+        frog_ = frog;
+        frogHopped_ = false;
+        awaitingHop_ = false;
+        plan_ = Plan{};
+        planStale_ = true;
+        lookPending_ = frog != nullptr;
+    }
+    if (frog && lookPending_) {
+        // The look before the first hop starts once the frog may hop.
+        const auto* main = frog->getComponent<FrgMain>();
+        if (main && main->cnJmp) {
+            readyAt_ = now + pause(settings_.lookFirst);
+            lookPending_ = false;
+        }
+    }
+    if (!frog || !awaitingHop_) return;
+    awaitingHop_ = false;
+    planStale_ = true;
+    // The request reached the gate in this frame, whether or not it passed.
+    gateOpensAt_ = now + HopModel{}.gateTime + 0.5 / world.frameRateTarget();
+    const auto* main = frog->getComponent<FrgMain>();
+    if (main && !main->cnJmp) {
+        hopStartedAt_ = now;
+        frogHopped_ = true;
+        readyAt_ = now + main->jmpingTme + pause(settings_.reaction);
+    } else {
+        ++pressesLost_;
+    }
+}
+
+double Autopilot::earliestHop(const StageView& view, double now) const {
+    const HopModel model = hopModelOf(view);
+    double earliest = model.frameTime;
+    if (!view.frog.lockOpen && frogHopped_)
+        earliest = std::max(earliest, hopStartedAt_ + model.nextHopDelay(lastHop_) - now);
+    earliest = std::max(earliest, readyAt_ - now);
+    return std::max(earliest, gateOpensAt_ - now + model.frameTime);
+}
+
+void Autopilot::afterFrame(engine::World& world) {
+    const double now = world.time();
+    const double frame = 1.0 / world.frameRateTarget();
+    release();
+    hazards_.watch(world);
+    watch_.watch(world);
+    followFrog(world, now);
+
+    if (!watch_.inStage() || watch_.current().cleared || watch_.current().gameOver) return;
+    engine::SceneObject* frog = frog_.get();
+    if (!frog || !AppManagerRecord::isPlaying || world.timeScale() == 0) return;
+    const auto* main = frog->getComponent<FrgMain>();
+    if (!main) return;
+    // In the air, or a new frog still locked: nothing to decide yet.
+    if (frogHopped_ && now < hopStartedAt_ + main->jmpingTme + 2 * frame) return;
+    if (!frogHopped_ && !main->cnJmp) return;
+
+    auto due = [&] {
+        return !plan_.hops.empty() && planAt_ + plan_.hops.front().at - now <= 1.5 * frame;
+    };
+    if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
+        const StageView view = lookAtStage(world, hazards_, kLookAhead);
+        const double earliest = earliestHop(view, now);
+        // A route home that still holds is kept: the movers are predictable,
+        // so a new search would mostly find it again.
+        Plan kept = plan_;
+        for (PlannedHop& h : kept.hops) h.at += planAt_ - now;
+        if (kept.reachesHome && planStillHolds(view, earliest, kept, settings_.planner)) {
+            plan_ = std::move(kept);
+        } else {
+            plan_ = planHops(view, earliest, settings_.planner);
+            ++plansMade_;
+        }
+        planAt_ = now;
+        planStale_ = false;
+    }
+    if (!due()) return;
+    if (main->cnJmp && now >= gateOpensAt_) {
+        press(plan_.hops.front().hop);
+        plan_.hops.erase(plan_.hops.begin());
+    } else {
+        // The frog or the gate is not where the plan expected: plan afresh.
+        plan_ = Plan{};
+        planStale_ = true;
+    }
+}
+
+std::vector<StageTally> Autopilot::finish(engine::World& world) {
+    release();
+    return watch_.finish(world);
+}
+
+}  // namespace lilyhop::autopilot

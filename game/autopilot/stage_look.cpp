@@ -1,0 +1,152 @@
+#include "game/autopilot/stage_look.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/arcade/FrgMain.h"
+#include "game/arcade/shared_state.h"
+#include "game/hazards/GOctrl.h"
+#include "game/hazards/RiverObjects.h"
+#include "game/hazards/lane_drift.h"
+
+namespace lilyhop::autopilot {
+
+namespace {
+
+bool isKillTag(std::string_view tag) {
+    return tag == "RiverKill" || tag == "RoadKill" || tag == "SnakeKill";
+}
+
+bool isRideTag(std::string_view tag) {
+    return tag == "RiverObject" || tag == "Island";
+}
+
+bool isSlotTag(std::string_view tag) {
+    return tag.size() == 7 && tag.substr(0, 6) == "Target" && tag[6] >= '0' && tag[6] <= '4';
+}
+
+// The collider's box, facing up. Returns false when the object has no collider.
+bool colliderBox(const engine::SceneObject& o, DriftBox& box) {
+    const engine::Vec3 p = o.position();
+    const engine::Vec3 s = o.lossyScale();
+    const float sx = std::abs(s.x), sy = std::abs(s.y);
+    if (const auto* c = o.getComponent<engine::BoxCollider2D>()) {
+        box.x = p.x + c->offset.x * sx;
+        box.y = p.y + c->offset.y * sy;
+        box.halfW = std::abs(c->size.x) * sx / 2;
+        box.halfH = std::abs(c->size.y) * sy / 2;
+        return true;
+    }
+    if (const auto* c = o.getComponent<engine::CircleCollider2D>()) {
+        const float r = std::abs(c->radius) * std::max(sx, sy);
+        box.x = p.x + c->offset.x * sx;
+        box.y = p.y + c->offset.y * sy;
+        box.halfW = box.halfH = r;
+        return true;
+    }
+    return false;
+}
+
+bool colliderOn(const engine::SceneObject& o) {
+    if (const auto* c = o.getComponent<engine::BoxCollider2D>()) return c->enabled();
+    if (const auto* c = o.getComponent<engine::CircleCollider2D>()) return c->enabled();
+    return false;
+}
+
+// Drift and wrap: from the nearest rigid body and lane component up the
+// hierarchy (a kill zone may be a child of the turtle or rock it belongs to).
+void addDrift(const engine::SceneObject& o, const StageView& view, DriftBox& box) {
+    for (const engine::SceneObject* at = &o; at; at = at->parent()) {
+        if (const auto* body = at->getComponent<engine::Rigidbody2D>()) {
+            box.vx = body->velocity().x;
+            break;
+        }
+    }
+    for (const engine::SceneObject* at = &o; at; at = at->parent()) {
+        bool left = false, found = false;
+        if (const auto* river = at->getComponent<RiverObjects>()) {
+            left = river->left;
+            found = river->isActiveAndEnabled();
+        } else if (const auto* mover = at->getComponent<GOctrl>()) {
+            left = mover->left;
+            found = mover->isActiveAndEnabled();
+        }
+        if (!found) continue;
+        box.wraps = true;
+        box.driftsLeft = left;
+        box.anchorX = at->position().x;
+        box.leftBorder = view.leftBorder;
+        box.rightBorder = view.rightBorder;
+        break;
+    }
+}
+
+void lookAtFrog(engine::World& world, StageView& view) {
+    engine::SceneObject* frog = world.findWithTag("Player");
+    if (!frog) return;
+    const auto* main = frog->getComponent<FrgMain>();
+    if (!main) return;
+    FrogView& f = view.frog;
+    f.present = true;
+    const engine::Vec3 p = frog->position();
+    f.x = p.x;
+    f.y = p.y;
+    if (const auto* body = frog->getComponent<engine::Rigidbody2D>()) f.vx = body->velocity().x;
+    DriftBox box;
+    if (colliderBox(*frog, box)) {
+        f.halfW = box.halfW;
+        f.halfH = box.halfH;
+    }
+    f.hopTime = main->jmpingTme;
+    f.hopLength = main->jmpAmt;
+    f.lockOpen = main->cnJmp;
+}
+
+}  // namespace
+
+StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon) {
+    StageView view;
+    view.now = world.time();
+    view.frameTime = 1.0f / float(world.frameRateTarget());
+    view.playing = AppManagerRecord::isPlaying;
+    view.clock = StgTmeManagerRecord::tmr;
+    if (auto* o = world.findWithTag("BottomReference")) view.bottomY = o->position().y;
+    if (auto* o = world.findWithTag("TopReference")) view.topY = o->position().y;
+    if (auto* o = world.findWithTag(kLeftBorderTag)) view.leftBorder = o->position().x;
+    if (auto* o = world.findWithTag(kRightBorderTag)) view.rightBorder = o->position().x;
+    lookAtFrog(world, view);
+
+    world.forEachObject([&](engine::SceneObject& o) {
+        const std::string& tag = o.tag();
+        const bool kill = isKillTag(tag), ride = isRideTag(tag), slot = isSlotTag(tag);
+        if (!kill && !ride && !slot) return;
+        DriftBox box;
+        if (!colliderBox(o, box)) return;
+        const bool on = o.activeInHierarchy() && colliderOn(o);
+        if (slot) {
+            if (on) view.freeSlots.push_back({box.x, box.y, box.halfW, box.halfH});
+            return;
+        }
+        addDrift(o, view, box);
+        if (ride) {
+            if (on) view.rafts.push_back({box});
+            return;
+        }
+        KillZone zone{box};
+        if (auto windows = hazards.windowsFor(o, view.now, horizon)) {
+            zone.always = false;
+            zone.active = std::move(*windows);
+        } else if (!on) {
+            return;  // switched off, and nothing tells when it comes back
+        }
+        view.zones.push_back(std::move(zone));
+    });
+    return view;
+}
+
+}  // namespace lilyhop::autopilot

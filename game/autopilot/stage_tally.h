@@ -1,0 +1,70 @@
+#pragma once
+// StageTally and StageWatch: the autopilot's score sheet. StageWatch follows
+// the stage record after every frame and keeps one StageTally per stage
+// played: home slots filled, frogs lost (a frog that is gone without a slot
+// having been filled), whether the stage was cleared, the time left on the
+// clock when it was, and the score when the stage ended.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object_ref.h"
+
+namespace engine {
+class World;
+}
+
+namespace lilyhop::autopilot {
+
+struct StageTally {
+    std::string scene;
+    std::optional<unsigned long long> seed;
+    int slots = 0;          // home slots filled
+    int livesLost = 0;      // frogs that died
+    bool cleared = false;   // all four slots filled
+    bool gameOver = false;  // lives or time ran out
+    float timeLeft = 0;     // seconds on the clock at the clear, or at the end
+    int score = 0;          // the score when the stage ended
+    int hops = 0;           // hops the bot asked for
+    // Where each lost frog was last seen (world units) and when (world time).
+    struct Loss {
+        double time;
+        float x, y;
+    };
+    std::vector<Loss> losses;
+
+    // "AUTOPILOT scene=Arcade_Stage1 seed=1 cleared=yes slots=4 lives_lost=0
+    // time_left=23.45 score=512" (seed=none without a seed).
+    std::string summaryLine() const;
+};
+
+class StageWatch {
+  public:
+    explicit StageWatch(std::optional<unsigned long long> seed) : seed_(seed) {}
+
+    // Follows the stage after a frame.
+    void watch(engine::World& world);
+    // Closes the stage in play and returns every stage seen, in order.
+    std::vector<StageTally> finish(engine::World& world);
+    // The stage in play (the last one when none is).
+    StageTally& current() { return current_; }
+    bool inStage() const { return started_; }
+
+  private:
+    void close();
+
+    std::optional<unsigned long long> seed_;
+    std::vector<StageTally> done_;
+    StageTally current_;
+    bool started_ = false;
+    engine::ObjectRef manager_;  // the stage manager's object: gone with its scene
+    engine::ObjectRef frog_;
+    bool frogInPlay_ = false;  // frog_ was seen alive
+    bool sawPlaying_ = false;  // play ran at some point of this stage
+    float frogX_ = 0, frogY_ = 0;
+};
+
+// The number of home slots the stage record marks as filled.
+int filledSlots();
+
+}  // namespace lilyhop::autopilot
