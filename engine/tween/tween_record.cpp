@@ -211,7 +211,7 @@ void beginTween(Tween& t, SceneObject& object) {
             }
             if (v[2]) t.to[2] = t.from[2] + *v[2];
         }
-        t.lastValue = t.from;
+        t.offset = {};
         t.lastWritten = t.from;
     }
 
@@ -249,10 +249,11 @@ void applyTween(Tween& t, SceneObject& object, float t01) {
             out[i] = value;
             continue;
         }
-        // Untouched since our last write: write the exact value; otherwise add
-        // our change on top of whatever moved it.
-        out[i] = current[i] == t.lastWritten[i] ? value : current[i] + (value - t.lastValue[i]);
-        t.lastValue[i] = value;
+        // Whatever else moved the value since our last write (physics drift,
+        // another tween) is kept for the rest of the tween: with no outside
+        // change the offset stays 0 and the tween lands exactly on its value.
+        t.offset[i] += current[i] - t.lastWritten[i];
+        out[i] = value + t.offset[i];
     }
     write(object, place, out);
     if (additive) t.lastWritten = read(object, place);

@@ -55,8 +55,8 @@ struct Tween {
     std::array<float, 4> from{};  // channel values at start
     std::array<float, 4> to{};    // values at progress 1 (for shakes: the amplitude)
     // "By" tweens and shakes add their change to whatever else moved the value:
-    // the value they computed last and the value they read back after writing.
-    std::array<float, 4> lastValue{};
+    // the sum of those outside changes, and the value read back after our last write.
+    std::array<float, 4> offset{};
     std::array<float, 4> lastWritten{};
     std::vector<ColorTarget> colors;  // colour tweens only
 };

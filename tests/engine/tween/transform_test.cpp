@@ -174,3 +174,29 @@ TEST_F(TransformTest, ColourTweensFadeEveryColorableFromItsOwnStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object a little every frame, like a drift from physics.
+class Drifter : public Component {
+public:
+    static constexpr const char* kTypeName = "TestDrifter";
+    void update(float dt) override {
+        Vec3 p = object().position();
+        object().setPosition({p.x + dt, p.y, p.z});
+    }
+};
+
+TEST_F(TransformTest, AMoveByKeepsEveryOutsideChangeMadeWhileItRuns) {
+    SceneObject* o = make();
+    o->addComponent<Drifter>();
+    TweenArgs args;
+    args.time = 1;
+    args.ease = Ease::linear;
+    moveBy(*o, Axes{.x = 2.0f}, args);
+    run(1.5);
+    // 2 from the tween plus 1.5 of drift, which keeps accumulating during the tween.
+    EXPECT_NEAR(o->position().x, 3.5f, 0.01f);
+}
+
+}  // namespace
