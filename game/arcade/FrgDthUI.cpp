@@ -6,6 +6,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/frame_strip.h"
 
 namespace lilyhop {
 
@@ -22,10 +23,6 @@ constexpr void (Self::*kFrameOps[Self::kFrameCount])() = {
     &Self::sprte0,  &Self::sprte1,  &Self::sprte2,  &Self::sprte3, &Self::sprte4,  &Self::sprte5,
     &Self::sprte6,  &Self::sprte7,  &Self::sprte8,  &Self::sprte9, &Self::sprte10, &Self::sprte11,
     &Self::sprte12, &Self::sprte13, &Self::sprte14, &Self::sprte15};
-
-std::string numbered(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
 
 }  // namespace
 
@@ -60,12 +57,7 @@ void FrgDthUI::update(float) {
 }
 
 void FrgDthUI::showFrame(int index) {
-    auto* image = object().getComponent<engine::ImageWidget>();
-    if (!image) return;
-    if (index == 0) image->setEnabled(true);
-    image->sprite = frame(index);
-    const bool last = index + 1 == kFrameCount;
-    invoke(last ? "EndAnima" : numbered("sprte", index + 1), sprtItvl);
+    showImageStripFrame(*this, frame(index), index, kFrameCount, sprtItvl, "EndAnima");
 }
 
 void FrgDthUI::EndAnima() {

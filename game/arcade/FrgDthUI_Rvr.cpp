@@ -6,6 +6,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/frame_strip.h"
 
 namespace lilyhop {
 
@@ -20,10 +21,6 @@ constexpr engine::SpriteRef Self::*kFrames[Self::kFrameCount] = {
 constexpr void (Self::*kFrameOps[Self::kFrameCount])() = {
     &Self::sprte0, &Self::sprte1, &Self::sprte2, &Self::sprte3, &Self::sprte4,
     &Self::sprte5, &Self::sprte6, &Self::sprte7, &Self::sprte8};
-
-std::string numbered(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
 
 }  // namespace
 
@@ -59,12 +56,7 @@ void FrgDthUI_Rvr::update(float) {
 }
 
 void FrgDthUI_Rvr::showFrame(int index) {
-    auto* image = object().getComponent<engine::ImageWidget>();
-    if (!image) return;
-    if (index == 0) image->setEnabled(true);
-    image->sprite = frame(index);
-    const bool last = index + 1 == kFrameCount;
-    invoke(last ? "EndAnima" : numbered("sprte", index + 1), sprtItvl);
+    showImageStripFrame(*this, frame(index), index, kFrameCount, sprtItvl, "EndAnima");
 }
 
 void FrgDthUI_Rvr::EndAnima() {

@@ -4,6 +4,7 @@
 
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/scene_object.h"
+#include "game/arcade/frame_strip.h"
 
 namespace lilyhop {
 
@@ -16,10 +17,6 @@ constexpr engine::SpriteRef Self::*kFrames[Self::kFrameCount] = {
 
 constexpr void (Self::*kFrameOps[Self::kFrameCount])() = {
     &Self::sprte0, &Self::sprte1, &Self::sprte2, &Self::sprte3, &Self::sprte4, &Self::sprte5};
-
-std::string numbered(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
 
 }  // namespace
 
