@@ -11,7 +11,9 @@
 #include "game/hazards/register_bonus.h"
 #include "game/hazards/register_crocs.h"
 #include "game/hazards/register_hazards.h"
+#include "game/hazards/register_hearts.h"
 #include "game/hazards/register_machines.h"
+#include "game/survival/register_survival.h"
 
 namespace lilyhop {
 
@@ -24,6 +26,8 @@ void registerGameComponents() {
     registerBonusComponents();
     registerCrocsComponents();
     registerMachinesComponents();
+    registerHeartsComponents();
+    registerSurvivalComponents();
     registerEffectsComponents();
     registerFrontendComponents();
     registerAudioComponents();
