@@ -197,12 +197,12 @@ TEST_F(FrogTest, RidingTakesTheObjectsDriftAndKeepsItThroughASidewaysHop) {
 
 TEST_F(FrogTest, AHeartIsCollectedAndSentFlying) {
     frogComp = addFrog();
-    engine::SceneObject* heart = addTrigger("Heart", {0.2f, 1.9f, 0}, {0.5f, 0.45f});
+    engine::ObjectRef heart(addTrigger("Heart", {0.2f, 1.9f, 0}, {0.5f, 0.45f}));
     hopUp();
     EXPECT_EQ(log.count("Exp_HrtColl"), 1);
     ASSERT_EQ(log.count("Prf_FlyinHrt"), 1);
     EXPECT_NE(log.copies.back().find("0.200 1.900"), std::string::npos) << log.copies.back();
-    EXPECT_TRUE(heart->isBeingDestroyed() || world.findWithTag("Heart") == nullptr);
+    EXPECT_FALSE(heart);
 }
 
 }  // namespace
