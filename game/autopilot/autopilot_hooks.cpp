@@ -3,11 +3,34 @@
 #include <cstdio>
 
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/SurvivalPilot.h"
 
 namespace lilyhop::autopilot {
 
+std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
+                                                   std::ostream& out) {
+    auto bot = std::make_shared<SurvivalPilot>(options.seed);
+    auto before = hooks.afterFrame;
+    hooks.afterFrame = [bot, before](engine::World& world) {
+        if (before) before(world);
+        bot->afterFrame(world);
+    };
+    auto ending = hooks.finish;
+    hooks.finish = [bot, ending, &out](engine::World& world) {
+        if (ending) ending(world);
+        int number = 0;
+        for (const SurvivalGame& game : bot->finish(world)) out << game.line(++number, bot->seed()) << "\n";
+        out.flush();
+    };
+    return bot;
+}
+
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out) {
+    if (options.scene.rfind("Survival", 0) == 0) {
+        attachSurvivalPilot(hooks, options, out);
+        return nullptr;
+    }
     auto bot = std::make_shared<Autopilot>(options.seed);
     auto before = hooks.afterFrame;
     hooks.afterFrame = [bot, before](engine::World& world) {
