@@ -101,28 +101,30 @@ class Search {
         return true;
     }
 
-    // Best number of forward hops from st within `depth` more hops; -1: none safe.
-    int best(const State& st, int depth) const {
-        // A frog drifting towards a wall must leave before it gets there.
-        double standUntil = st.t + s_.holdAfter;
+    // Best value from st within `depth` more hops: one per forward hop, less a
+    // little for ending far from the middle (where walls and wraps corner the
+    // frog); -1 when nothing is safe.
+    double best(const State& st, int depth) const {
+        const double standUntil = st.t + s_.holdAfter;
         if (depth == 0) {
-            if (std::abs(st.x + st.vx * static_cast<float>(standUntil - st.since)) > s_.wallX + 0.4f) return -1;
-            return contact(standing(st, standUntil)) < kNever ? -1 : 0;
+            const float xEnd = st.x + st.vx * static_cast<float>(standUntil - st.since);
+            if (std::abs(xEnd) > s_.wallX + 0.4f) return -1;
+            if (contact(standing(st, standUntil)) < kNever) return -1;
+            return -s_.offCentre * std::abs(xEnd) / 4;
         }
-        int top = -1;
+        double top = -1;
         for (double w : kWaits) {
             for (SurvivalAction a : kActions) {
                 State next;
                 double hit = kNever;
                 if (!apply(st, a, st.t + w, next, hit) || hit < kNever) continue;
-                const int rest = best(next, depth - 1);
-                if (rest < 0) continue;
+                const double rest = best(next, depth - 1);
+                if (rest < -0.5) continue;
                 top = std::max(top, rest + (a == SurvivalAction::Up ? 1 : 0));
-                if (top == depth) return top;  // cannot do better
             }
         }
         // Standing still to the end is also a plan.
-        if (top < 0 && depth == 1 && best(st, 0) == 0) top = 0;
+        if (top < -0.5) top = std::max(top, best(st, 0));
         return top;
     }
 
@@ -140,7 +142,7 @@ SurvivalMove planSurvival(const SurvivalView& view, double readyIn, const Surviv
     now.y = view.y;
     now.vx = view.vx;
     SurvivalMove chosen;
-    int topScore = -1;
+    double topScore = -1;
     double longest = -1;
     SurvivalMove fallback;
     for (double w : kWaits) {
@@ -155,26 +157,23 @@ SurvivalMove planSurvival(const SurvivalView& view, double readyIn, const Surviv
                 }
                 continue;
             }
-            const int rest = search.best(next, 1);
-            if (rest < 0) {
+            const double rest = search.best(next, settings.depth - 1);
+            if (rest < -0.5) {
                 if (next.t > longest) {
                     longest = next.t;
                     fallback = {a, now.t + w, false};
                 }
                 continue;
             }
-            const int score = rest + (a == SurvivalAction::Up ? 1 : 0);
+            // Later starts cost a little, so of equal plans the soonest wins.
+            const double score = rest + (a == SurvivalAction::Up ? 1 : 0) - settings.waitCost * w;
             if (score > topScore) {
                 topScore = score;
                 chosen = {a, now.t + w, true};
             }
         }
-        if (topScore == 2) break;  // the soonest plan with two forward hops
     }
-    if (topScore >= 0) {
-        // Waiting is chosen only by the soonest move being later than now.
-        return chosen;
-    }
+    if (topScore > -0.5) return chosen;
     return fallback;
 }
 

@@ -8,8 +8,9 @@
 // A forward hop lands on the next marker and takes the drift of the first
 // platform its box meets on the way down, or none.
 //
-// The best plan makes the most forward hops, then starts soonest. When no
-// plan is safe, it picks the first move that stays alive longest.
+// The best plan makes the most forward hops, ends nearest the middle and
+// starts soonest. When no plan is safe, it picks the first move that stays
+// alive longest.
 #include "game/autopilot/survival_look.h"
 
 namespace lilyhop::autopilot {
@@ -29,6 +30,9 @@ struct SurvivalPlannerSettings {
     double gate = 0.2;                   // seconds between two presses
     double latency = 1.0 / 300;          // a press moves the frog one frame later
     float wallX = 3.6f;                  // a frog beyond this x is too near a wall to stand
+    int depth = 3;                       // hops searched
+    double offCentre = 0.3;              // value lost for ending at a wall instead of the middle
+    double waitCost = 0.2;               // value lost per second of waiting before the first hop
 };
 
 // `readyIn`: seconds from the look until the frog may hop (lock and gate open).
