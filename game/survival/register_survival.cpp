@@ -7,7 +7,9 @@
 #include "game/survival/BG_Manag.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/RowMarkerAutoPosition.h"
+#include "game/survival/Surv_Cas.h"
 #include "game/survival/Surv_ClrTxt.h"
+#include "game/survival/Surv_DethObjGen.h"
 #include "game/survival/Surv_GmeOvtTxt.h"
 #include "game/survival/Surv_InitTxtMgr.h"
 #include "game/survival/Surv_NrMiss.h"
@@ -16,6 +18,7 @@
 #include "game/survival/Surv_RiverObj.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
 #include "game/survival/Surv_TxtMgr.h"
+#include "game/survival/TargMange.h"
 #include "game/survival/cmFllw.h"
 #include "game/survival/surv_RdyTxtSeq.h"
 #include "game/survival/survival_state.h"
@@ -39,6 +42,9 @@ void registerSurvivalComponents() {
     engine::registerComponent<Surv_ClrTxt>();
     engine::registerComponent<cmFllw>();
     engine::registerComponent<surv_RdyTxtSeq>();
+    engine::registerComponent<Surv_DethObjGen>();
+    engine::registerComponent<Surv_Cas>();
+    engine::registerComponent<TargMange>();
     engine::registerAdvertComponents();
     registerSurvivalStateRecords();
 }
