@@ -32,6 +32,11 @@ void Surv_Cas::start() {
         const float y = marker->position().y - (needYOffst ? kYOffset : 0);
         self.setPosition({self.position().x, y, 0});
     }
+    // Face the way it moves (the sprite is drawn facing left); turns flip it.
+    if (engine::SceneObject* sprite = MainSprit.get()) {
+        const engine::Vec3 e = sprite->localEuler();
+        sprite->setLocalEuler({e.x, lft ? 0.0f : 180.0f, e.z});
+    }
     sped += kExtraPush;
     if (engine::Rigidbody2D* body = rigBdy.get()) body->addForce({lft ? -sped : sped, 0});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Surv_Cas: a mover of a hand-made row that may reverse. At start it takes its
-// row marker's height (0.3 below it with needYOffst), adds 0.0025 to sped and
-// pushes itself once; each frame it wraps at the border it moves towards, like
+// row marker's height (0.3 below it with needYOffst), faces MainSprit its way
+// (y-rotation 0 moving left, 180 moving right, as row objects do), adds 0.0025
+// to sped and pushes itself once; each frame it wraps at the border it moves towards, like
 // a row object. With rvs it turns once the time since its last turn exceeds
 // nxtRvsTme (editor-set for the first turn): stopped, pushed the other way,
 // MainSprit turned half a turn about y, and the next nxtRvsTme drawn as a

@@ -18,6 +18,7 @@
 #include "game/survival/Surv_RiverObj.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
 #include "game/survival/Surv_TxtMgr.h"
+#include "game/survival/SurvivalFinale.h"
 #include "game/survival/TargMange.h"
 #include "game/survival/cmFllw.h"
 #include "game/survival/surv_RdyTxtSeq.h"
@@ -45,6 +46,7 @@ void registerSurvivalComponents() {
     engine::registerComponent<Surv_DethObjGen>();
     engine::registerComponent<Surv_Cas>();
     engine::registerComponent<TargMange>();
+    engine::registerComponent<SurvivalFinale>();
     engine::registerAdvertComponents();
     registerSurvivalStateRecords();
 }

@@ -155,6 +155,10 @@ class StageHazardsTest : public ::testing::Test, public testing::SurvivalWorld {
         }
         return nullptr;
     }
+    // cos of the sprite's y-rotation: 1 faces left, -1 faces right.
+    static float facing(const Surv_Cas& mover) {
+        return std::cos(mover.MainSprit->localEuler().y * 3.14159265f / 180);
+    }
     static float vx(engine::SceneObject& o) { return o.getComponent<engine::Rigidbody2D>()->velocity().x; }
 };
 
@@ -166,6 +170,7 @@ TEST_F(StageHazardsTest, AReversingMoverTurnsAfterItsFirstTimeThenAfterTwoToSeve
     mover->needYOffst = true;
     world.frame(kSurvFrame);
     EXPECT_NEAR(mover->object().position().y, 2.7f, 1e-4f);
+    EXPECT_NEAR(facing(*mover), -1, 1e-4f);  // moving right: turned away from its left-facing art
     runSurv(world, 0.2f);
     EXPECT_NEAR(vx(mover->object()), 0.5f, 0.01f);  // 0 + 0.0025
 
@@ -177,7 +182,7 @@ TEST_F(StageHazardsTest, AReversingMoverTurnsAfterItsFirstTimeThenAfterTwoToSeve
     EXPECT_TRUE(mover->lft);
     runSurv(world, 0.05f);
     EXPECT_NEAR(vx(mover->object()), -0.5f, 0.01f);
-    EXPECT_NEAR(std::fabs(mover->MainSprit->localEuler().y), 180, 0.01f);
+    EXPECT_NEAR(facing(*mover), 1, 1e-4f);
 
     // Later turns come after a whole number of seconds from 2 to 7.
     std::set<int> seen;
