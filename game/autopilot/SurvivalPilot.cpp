@@ -32,9 +32,11 @@ std::string causeOf(const std::string& name) {
 std::string SurvivalGame::line(int number, std::optional<unsigned long long> seed) const {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d chunk=%s death=%s t=%.2f",
+                  "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d chunk=%s death=%s t=%.2f "
+                  "stage=%s goal=%s",
                   number, seed ? std::to_string(*seed).c_str() : "none", hops, score, hearts, multTurns,
-                  chunk.empty() ? "none" : chunk.c_str(), death.empty() ? "alive" : death.c_str(), time);
+                  chunk.empty() ? "none" : chunk.c_str(), death.empty() ? "alive" : death.c_str(), time,
+                  stage.empty() ? "none" : stage.c_str(), goal ? "yes" : "no");
     return buf;
 }
 
@@ -74,6 +76,7 @@ void SurvivalPilot::afterFrame(engine::World& world) {
         restart(world, now);
         return;
     }
+    if (games_.back().goal) return;  // stands on the goal until the next stage
     if (view.frogPresent && !view.frogDead) play(world, view, now);
 }
 
@@ -89,15 +92,19 @@ void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
     if (AppManager_SurvRecord::multIsActv && !multWasOn_) ++game.multTurns;
     multWasOn_ = AppManager_SurvRecord::multIsActv;
     game.score = Surv_TxtMgrRecord::cur_Scre;
+    if (view.frogPresent) game.stage = world.sceneName();
+    for (engine::SceneObject* gate : world.findAllWithTag("Surv_Gol"))
+        if (auto* box = gate->getComponent<engine::BoxCollider2D>(); box && !box->enabled()) game.goal = true;
     game.time = world.time();
     if (view.frogPresent) game.hops = view.hops;
     if (engine::SceneObject* frog = frog_.get())
         if (auto* f = frog->getComponent<Frg_Surv>())
             if (engine::SceneObject* chunk = f->curBG.get()) game.chunk = chunk->name();
     if (view.frogPresent && !view.frogDead) return;
-    // The frog died this frame (or is gone): find what it touched.
     game.over = true;
     overAt_ = world.time();
+    if (game.goal && !view.frogDead) return;  // gone with its scene after the goal
+    // The frog died this frame (or is gone): find what it touched.
     double nearest = 1e9;
     for (const SurvivalZone& z : view.zones) {
         const double dx = std::max(0.0, std::abs(double(z.box.x) - view.x) - z.box.halfW);
@@ -148,6 +155,7 @@ void SurvivalPilot::play(engine::World& world, const SurvivalView& view, double 
 }
 
 void SurvivalPilot::restart(engine::World& world, double now) {
+    if (games_.back().goal) return;  // the next stage loads by itself
     if (restartPressed_ || overAt_ < 0 || now - overAt_ < kRestartAfter) return;
     if (world.findByPath("AdvertCard")) {
         press("escape");

@@ -11,8 +11,11 @@
 //      the chunk reached and what killed the frog), closes an advert card
 //      with Escape and presses the panel's play-again button, so a long run
 //      is many games.
-// It never writes game state. Each game gives one line:
-//   AUTOPILOT survival game=1 seed=3 hops=57 score=88 hearts=3 mult_turns=0 chunk=Surv_Chunk07 death=SurvCarTeal t=45.20
+// In a survival stage a game also ends at the goal (the goal's collider is
+// switched off once the frog touches it); the next stage's scene then brings
+// a new frog and a new game. It never writes game state. Each game gives one
+// line:
+//   AUTOPILOT survival game=1 seed=3 hops=57 score=88 hearts=3 mult_turns=0 chunk=Surv_Chunk07 death=SurvCarTeal t=45.20 stage=Survival_Endless goal=no
 #include <optional>
 #include <random>
 #include <string>
@@ -34,6 +37,8 @@ struct SurvivalGame {
     int multTurns = 0;   // times the multiplier turned on
     std::string chunk;   // the chunk the frog was in at the end
     std::string death;   // what killed it ("" while alive; "edge" for a wall)
+    std::string stage;   // the scene played
+    bool goal = false;   // a survival stage's goal was reached
     double time = 0;     // world time of the death (or of the end)
     bool over = false;
 

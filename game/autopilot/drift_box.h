@@ -12,6 +12,7 @@
 // units.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace lilyhop::autopilot {
@@ -29,6 +30,11 @@ struct DriftBox {
     bool driftsLeft = false;
     float anchorX = 0;
     float leftBorder = 0, rightBorder = 0;
+
+    // The box is there only from `validFrom` to `validTo` (seconds from now):
+    // a mover that turns is one box until its turn and another after it.
+    double validFrom = 0;
+    double validTo = std::numeric_limits<double>::infinity();
 
     // Predicted centre x at time t >= 0.
     float xAt(double t) const;

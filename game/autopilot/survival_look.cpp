@@ -9,7 +9,9 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/survival/BG_Manag.h"
 #include "game/survival/Frg_Surv.h"
+#include "game/survival/Surv_Cas.h"
 #include "game/survival/Surv_RiverObj.h"
+#include "game/survival/Surv_StgsRvsMveMgr.h"
 
 namespace lilyhop::autopilot {
 
@@ -30,9 +32,53 @@ const Surv_RiverObj* itemOf(const engine::SceneObject& o) {
     return nullptr;
 }
 
-bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out) {
+template <class T>
+const T* onSelfOrParent(const engine::SceneObject& o) {
+    for (const engine::SceneObject* at = &o; at; at = at->parent())
+        if (auto* c = at->getComponent<T>()) return c;
+    return nullptr;
+}
+
+// Seconds until the object next turns round, or a negative number when it
+// does not: a reversing mover turns once its timer passes its next time; a
+// river reversal group turns 0.3 s after its interval ends (a timer under
+// 0.3 s means a turn is on its way).
+double turnIn(const engine::SceneObject& o) {
+    if (const Surv_Cas* mover = onSelfOrParent<Surv_Cas>(o); mover && mover->rvs)
+        return std::max(0.0, double(mover->nxtRvsTme) - mover->tmr);
+    if (const Surv_StgsRvsMveMgr* group = onSelfOrParent<Surv_StgsRvsMveMgr>(o)) {
+        constexpr double kTurnDelay = 0.3;
+        if (group->tmr < kTurnDelay) return kTurnDelay - group->tmr;
+        return double(group->tmeIntvl) - group->tmr + kTurnDelay;
+    }
+    return -1;
+}
+
+// Adds the box as it is until the object's next turn and, reversed, after it.
+template <class Out>
+void addTurning(const engine::SceneObject& o, const DriftBox& box, Out&& add) {
+    const double turn = turnIn(o);
+    if (turn < 0) {
+        add(box);
+        return;
+    }
+    DriftBox before = box, after = box;
+    before.validTo = turn;
+    // After the turn it moves the other way from where it turned.
+    after.validFrom = turn;
+    after.vx = -box.vx;
+    after.x = box.x + 2 * box.vx * static_cast<float>(turn);
+    after.anchorX = box.anchorX + 2 * box.vx * static_cast<float>(turn);
+    after.driftsLeft = !box.driftsLeft;
+    add(before);
+    add(after);
+}
+
+// `evenIfOff`: count a switched-off collider too (a reversal group switches
+// its objects' colliders off for 0.01 s while it turns them).
+bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out, bool evenIfOff = false) {
     auto* box = o.getComponent<engine::BoxCollider2D>();
-    if (!box || !box->isActiveAndEnabled()) return false;
+    if (!box || !(box->isActiveAndEnabled() || (evenIfOff && o.activeInHierarchy()))) return false;
     const engine::Vec3 s = o.lossyScale();
     const engine::Vec3 p = o.position();
     out.x = p.x + box->offset.x * s.x;
@@ -45,6 +91,12 @@ bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out)
         out.wraps = true;
         out.driftsLeft = item->lft;
         out.anchorX = item->object().position().x;
+        out.leftBorder = left;
+        out.rightBorder = right;
+    } else if (const Surv_Cas* mover = onSelfOrParent<Surv_Cas>(o)) {
+        out.wraps = true;
+        out.driftsLeft = mover->lft;
+        out.anchorX = mover->object().position().x;
         out.leftBorder = left;
         out.rightBorder = right;
     }
@@ -92,16 +144,17 @@ SurvivalView lookAtSurvival(engine::World& world) {
     const float left = l ? l->position().x : -5.5f, right = r ? r->position().x : 5.5f;
     for (engine::SceneObject* o : world.findAllWithTag("Kill")) {
         if (std::abs(o->position().y - at.y) > kNearby + 6) continue;  // walls are 11.4 tall
-        SurvivalZone zone;
-        if (boxOf(*o, left, right, zone.box)) {
-            zone.name = o->name();
-            view.zones.push_back(std::move(zone));
-        }
+        DriftBox box;
+        if (boxOf(*o, left, right, box, onSelfOrParent<Surv_StgsRvsMveMgr>(*o) != nullptr))
+            addTurning(*o, box, [&](const DriftBox& b) { view.zones.push_back({b, o->name()}); });
     }
     for (engine::SceneObject* o : world.findAllWithTag("Plat_1pt")) {
         if (std::abs(o->position().y - at.y) > kNearby) continue;
+        // The group of the log it rides turns the frog with it.
+        if (f->isColling && std::abs(o->position().y - at.y) < 0.5f && std::abs(o->position().x - at.x) < 1.3f)
+            if (onSelfOrParent<Surv_StgsRvsMveMgr>(*o)) view.rideTurnIn = turnIn(*o);
         DriftBox box;
-        if (boxOf(*o, left, right, box)) view.platforms.push_back(box);
+        if (boxOf(*o, left, right, box)) addTurning(*o, box, [&](const DriftBox& b) { view.platforms.push_back(b); });
     }
     return view;
 }

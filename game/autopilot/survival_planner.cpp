@@ -17,6 +17,7 @@ struct State {
     double since = 0;  // the time its x and y below hold
     float x = 0, y = 0, vx = 0;
     std::size_t marker = 0;
+    double flipAt = kNever;  // the reversal group it rides turns it round then
 };
 
 class Search {
@@ -34,7 +35,7 @@ class Search {
     FrogPath standing(const State& st, double until) const {
         FrogPath p;
         p.from = st.since;
-        p.to = until;
+        p.to = std::min(until, std::max(st.since, st.flipAt));
         p.x = st.x;
         p.y = st.y;
         p.vx = st.vx;
@@ -43,14 +44,35 @@ class Search {
         return p;
     }
 
+    // Where the standing frog is at t: drifting with what it rides, the
+    // other way once its reversal group has turned.
+    float xAt(const State& st, double t) const {
+        if (t <= st.flipAt) return st.x + st.vx * static_cast<float>(t - st.since);
+        const float atFlip = st.x + st.vx * static_cast<float>(st.flipAt - st.since);
+        return atFlip - st.vx * static_cast<float>(t - st.flipAt);
+    }
+
+    // First contact while standing from st.since until `until`, turn included.
+    double standingContact(const State& st, double until) const {
+        double hit = contact(standing(st, until));
+        if (until > st.flipAt && st.flipAt >= st.since) {
+            FrogPath after = standing(st, until);
+            after.from = st.flipAt;
+            after.to = until;
+            after.x = xAt(st, st.flipAt);
+            after.vx = -st.vx;
+            hit = std::min(hit, contact(after));
+        }
+        return hit;
+    }
+
     // The state after `action` pressed at `at` (>= st.t); false if it cannot be made.
     // `survives` gets the first contact time of its stretches (kNever: none).
     bool apply(const State& st, SurvivalAction action, double at, State& next, double& hit) const {
         const double T = view_.hopTime;
         const double start = at + s_.latency;
-        FrogPath before = standing(st, start);
-        hit = contact(before);
-        const float x0 = st.x + st.vx * static_cast<float>(start - st.since);
+        hit = standingContact(st, start);
+        const float x0 = xAt(st, start);
         if (action == SurvivalAction::Up) {
             if (st.marker >= view_.markers.size()) return false;
             const MarkerAhead& m = view_.markers[st.marker];
@@ -67,17 +89,19 @@ class Search {
             hit = std::min(hit, contact(air));
             // The drift of the first platform met on the way down.
             float drift = 0;
-            double firstTouch = kNever;
+            double firstTouch = kNever, flip = kNever;
             for (const DriftBox& p : view_.platforms)
                 if (auto touch = firstContact(p, air, -0.02f, -0.02f); touch && *touch < firstTouch) {
                     firstTouch = *touch;
                     drift = p.vx;
+                    flip = p.validTo;
                 }
             next.since = start + length;
             next.x = x0 + (firstTouch < kNever ? drift * static_cast<float>(next.since - firstTouch) : 0);
             next.y = m.y;
             next.vx = drift;
             next.marker = st.marker + 1;
+            next.flipAt = flip > next.since ? flip : kNever;
             next.t = std::max(start + (m.bigHop ? length + 0.02 : T + 0.1), at + s_.gate);
             return true;
         }
@@ -97,6 +121,7 @@ class Search {
         next.y = st.y;
         next.vx = st.vx;
         next.marker = st.marker;
+        next.flipAt = st.flipAt > next.since ? st.flipAt : kNever;
         next.t = std::max(at + s_.gate, action == SurvivalAction::Right ? start + T + 0.01 : start + 0.01 * T);
         return true;
     }
@@ -107,9 +132,9 @@ class Search {
     double best(const State& st, int depth) const {
         const double standUntil = st.t + s_.holdAfter;
         if (depth == 0) {
-            const float xEnd = st.x + st.vx * static_cast<float>(standUntil - st.since);
+            const float xEnd = xAt(st, standUntil);
             if (std::abs(xEnd) > s_.wallX + 0.4f) return -1;
-            if (contact(standing(st, standUntil)) < kNever) return -1;
+            if (standingContact(st, standUntil) < kNever) return -1;
             return -s_.offCentre * std::abs(xEnd) / 4;
         }
         double top = -1;
@@ -141,6 +166,7 @@ SurvivalMove planSurvival(const SurvivalView& view, double readyIn, const Surviv
     now.x = view.x;
     now.y = view.y;
     now.vx = view.vx;
+    if (view.rideTurnIn >= 0) now.flipAt = view.rideTurnIn;
     SurvivalMove chosen;
     double topScore = -1;
     double longest = -1;
