@@ -2,6 +2,8 @@
 // what its dumps and traces show after scripted input and under the bot.
 #include <gtest/gtest.h>
 
+#include "headless_play.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,34 +15,15 @@
 
 namespace {
 
-struct SurvRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using SurvRun = scene_runs::HeadlessRun;
+using scene_runs::dumpedObject;
 
 SurvRun play(double seconds, const std::string& script, const std::string& tag, const std::string& extra = "") {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --scene Survival_Endless --seconds " +
-                      std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " + dumpFile.string() +
-                      " " + extra + " 2>&1";
-    SurvRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return scene_runs::playHeadless("Survival_Endless", seconds, script, tag, extra);
 }
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return dumpedObject(dump, path);
 }
 
 // Times of the trace lines that contain `needle`.
