@@ -54,7 +54,7 @@ void DesktopAdvert::show() {
     card->addComponent<Canvas>();
     auto* backdrop = card->addComponent<ImageWidget>();
     backdrop->size = {2 * halfW, 2 * halfH};
-    backdrop->setColor({0.07f, 0.09f, 0.2f, 0.97f});
+    backdrop->setColor({0.07f, 0.09f, 0.2f, 1});
     backdrop->sortingOrder = kCardOrder;  // catches every press under the card
     card->addComponent<AdvertCard>();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The survival bot's planner: a short search over timed hops. From the moment
 // the frog may hop next it tries each of a few waits followed by a forward,
-// left or right hop, two hops deep, and checks every stretch exactly against
+// left or right hop, three hops deep (depth), and checks every stretch exactly against
 // the predicted kill zones (DriftBox): standing (drifting with what it rides),
 // in the air from the moment the collider is back (half a forward hop; all of
 // a sideways one), and after the last hop standing for `holdAfter` seconds.

@@ -2,6 +2,8 @@
 // its dumps and traces show after scripted input.
 #include <gtest/gtest.h>
 
+#include "headless_play.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,28 +12,10 @@
 
 namespace {
 
-struct StageRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using StageRun = scene_runs::HeadlessRun;
 
 StageRun play(const std::string& scene, double seconds, const std::string& script, const std::string& tag) {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --scene " + scene +
-                      " --seconds " + std::to_string(seconds) + " --script " + scriptFile.string() +
-                      " --dump " + dumpFile.string() + " 2>&1";
-    StageRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return scene_runs::playHeadless(scene, seconds, script, tag);
 }
 
 int count(const std::string& haystack, const std::string& needle) {
@@ -41,9 +25,7 @@ int count(const std::string& haystack, const std::string& needle) {
 }
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return scene_runs::dumpedObject(dump, path);
 }
 
 }  // namespace
