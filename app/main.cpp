@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Steam_MainMenu";
+constexpr const char* kFirstScene = "Splash";  // the splash leads on to the title
 
 // Assets next to an installed binary (PREFIX/bin/../share/lilyhop/assets),
 // else the source tree the binary was built from.

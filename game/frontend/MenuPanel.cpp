@@ -71,7 +71,8 @@ void MenuPanel::onDisable() {
 void MenuPanel::update(float) {
     const bool inView = restsInView();
     engine::SceneObject* first = defaultButton.get();
-    if (inView && first && (!wasInView_ || !selectionVisible())) engine::UiSelection::select(first);
+    const bool lost = engine::UiSelection::selected() != first && !selectionVisible();
+    if (inView && first && (!wasInView_ || lost)) engine::UiSelection::select(first);
     wasInView_ = inView;
 }
 
