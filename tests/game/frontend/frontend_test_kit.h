@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/components/ui_selection.h"
+#include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
@@ -19,6 +20,17 @@
 namespace frontend_test {
 
 inline constexpr float kFrame = 1.0f / 600;
+
+// A template of one empty object named `name`: a stand-in sound whose copies
+// the tests count by name.
+inline engine::Blueprint markerTemplate(const char* name) {
+    engine::Blueprint blueprint;
+    blueprint.name = name;
+    engine::BlueprintNode node;
+    node.name = name;
+    blueprint.nodes.push_back(node);
+    return blueprint;
+}
 
 class FrontendWorld : public ::testing::Test {
   protected:

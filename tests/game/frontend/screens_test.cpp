@@ -8,6 +8,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "frontend_test_kit.h"
 #include "game/frontend/LogoMgr.h"
 #include "game/frontend/MenuObjectMve.h"
 #include "game/frontend/ReadyText.h"
@@ -22,10 +23,6 @@ class ScreensTest : public ::testing::Test {
     static constexpr float kDt = 1.0f / 600;
 
     ScreensTest() {
-        engine::BlueprintNode node;
-        node.name = "Whoosh";
-        sound.name = "Whoosh";
-        sound.nodes.push_back(node);
         world.setSceneLoader([this](engine::World&, const std::string& name) { loaded.push_back(name); });
     }
     void run(double seconds) {
@@ -42,18 +39,23 @@ class ScreensTest : public ::testing::Test {
         return n;
     }
     engine::TemplateRef whoosh() { return engine::TemplateRef{"Whoosh", &sound}; }
+    // A splash that loads "Title" after `time` s; returns its loading text.
+    engine::SceneObject* splash(float time) {
+        engine::SceneObject* text = make("Loading");
+        auto* mang = make("Splash")->addComponent<lilyhop::ScreenMang>();
+        mang->time = time;
+        mang->sceneString = "Title";
+        mang->TEXT_Loading = text;
+        return text;
+    }
 
-    engine::Blueprint sound;
+    engine::Blueprint sound = frontend_test::markerTemplate("Whoosh");
     std::vector<std::string> loaded;
     engine::World world;
 };
 
 TEST_F(ScreensTest, SplashShowsLoadingTextAtFiveSecondsThenLoads) {
-    engine::SceneObject* text = make("Loading");
-    auto* splash = make("Splash")->addComponent<lilyhop::ScreenMang>();
-    splash->time = 7;
-    splash->sceneString = "Title";
-    splash->TEXT_Loading = text;
+    engine::SceneObject* text = splash(7);
     world.frame(kDt);
     EXPECT_FALSE(text->activeSelf());
     EXPECT_EQ(world.frameRateTarget(), 600);
@@ -67,11 +69,7 @@ TEST_F(ScreensTest, SplashShowsLoadingTextAtFiveSecondsThenLoads) {
 }
 
 TEST_F(ScreensTest, ShortSplashLeavesBeforeTheLoadingText) {
-    engine::SceneObject* text = make("Loading");
-    auto* splash = make("Splash")->addComponent<lilyhop::ScreenMang>();
-    splash->time = 3;
-    splash->sceneString = "Title";
-    splash->TEXT_Loading = text;
+    engine::SceneObject* text = splash(3);
     run(3.01);
     EXPECT_EQ(loaded, std::vector<std::string>{"Title"});
     EXPECT_FALSE(text->activeSelf());

@@ -9,37 +9,22 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "headless_play.h"
+
 namespace {
 
-struct Played {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using Played = scene_test::HeadlessPlay;
 
 std::filesystem::path temp(const std::string& name) {
     return std::filesystem::path(testing::TempDir()) / ("frontend_" + name);
 }
 
-// Plays `scene` for `seconds`; `prefs` (when not empty) is the preference
-// file's path, used as it is.
+// Plays `scene` (the game's first scene when empty) for `seconds`; `prefs`,
+// when not empty, is the preference file used.
 Played play(const std::string& scene, double seconds, const std::string& script, const std::string& tag,
-         const std::string& prefs = "") {
-    auto scriptFile = temp(tag + "_script.txt"), dumpFile = temp(tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --seconds " +
-                      std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " +
-                      dumpFile.string() + (scene.empty() ? "" : " --scene " + scene) +
-                      (prefs.empty() ? "" : " --prefs " + prefs) + " 2>&1";
-    Played r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+            const std::string& prefs = "") {
+    std::string options = (scene.empty() ? "" : "--scene " + scene) + (prefs.empty() ? "" : " --prefs " + prefs);
+    return scene_test::playHeadless(options, seconds, script, "frontend_" + tag);
 }
 
 const nlohmann::json& object(const Played& r, const std::string& path) {
