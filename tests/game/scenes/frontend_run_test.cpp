@@ -122,4 +122,12 @@ TEST(FrontendRun, TheMenuWaitsOnlyOnItsFirstPanel) {
     EXPECT_EQ(first.dump["scene"], "Arcade_Stage1");
 }
 
+TEST(FrontendRun, EscapeOnTheTitleAsksToQuitAndTheQuestionKeepsItAwake) {
+    Played r = play("Title", 30, "3 key escape\n", "title_quit");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.dump["scene"], "Title");  // no demonstration under the question
+    EXPECT_TRUE(object(r, "Canvas/Ask")["active"]);
+    EXPECT_FALSE(object(r, "Canvas/Buttons")["active"]);
+}
+
 }  // namespace
