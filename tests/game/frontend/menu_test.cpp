@@ -2,10 +2,14 @@
 // carousel, the stage locks, the selection sound, focus and the back key.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/components/button.h"
+#include "engine/components/text.h"
 #include "engine/runtime/app_control.h"
 #include "frontend_test_kit.h"
 #include "game/arcade/shared_state.h"
+#include "game/frontend/BestScoreText.h"
 #include "game/frontend/QuitPrompt.h"
 
 namespace {
@@ -178,6 +182,26 @@ TEST_F(MenuTest, EscapeDuringASlideDoesNothing) {
     run(1);
     EXPECT_FALSE(at("Canvas/Ask")->activeSelf());
     expectLayout(-9, 0, 9);
+}
+
+TEST_F(MenuTest, BestScoresShowAsTheStageDisplaysDo) {
+    prefs.setInt("TopScore", 42);
+    prefs.setInt("BstScre", 7);
+    const struct {
+        const char* key;
+        bool padded;
+        const char* shown;
+    } table[] = {{"TopScore", true, "00042"}, {"TopScore_Retro", true, "00000"}, {"BstScre", false, "7"}};
+    std::vector<engine::Text*> texts;
+    for (const auto& row : table) {
+        engine::SceneObject* o = world.createObject(row.key);
+        texts.push_back(o->addComponent<engine::Text>());
+        auto* best = o->addComponent<lilyhop::BestScoreText>();
+        best->prefKey = row.key;
+        best->padded = row.padded;
+    }
+    world.frame(frontend_test::kFrame);
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->text, table[i].shown) << table[i].key;
 }
 
 }  // namespace
