@@ -4,7 +4,7 @@
 #               then runs it once more in a build with the address and
 #               undefined-behaviour sanitizers, and checks the desktop package
 JOBS ?= $(shell nproc)
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev \
+PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
   desktop-file-utils appstream
 
 .PHONY: deps build play test test-plain test-sanitize test-package bench clean
