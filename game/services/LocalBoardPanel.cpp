@@ -47,6 +47,7 @@ void LocalBoardPanel::show(const std::vector<engine::BoardEntry>& top) {
             engine::SceneObject* row = engine::instantiate(Prf_Cell, at);
             if (!row) break;
             row->setParent(rows.get());
+            row->setName("Row" + std::to_string(i + 1));  // unique paths for scripts and dumps
             row->setTag(LB_ExitBtn::kCellTag);
             setText(*row, "Rank", std::to_string(i + 1) + ".");
             setText(*row, "Score", std::to_string(top[i].score));

@@ -12,8 +12,8 @@
 // (one that shows its own screen) it does nothing.
 //
 // A row copy has children "Rank", "Score" and "Date", each with a Text;
-// missing ones are skipped. Rows are laid out from the position of `rows`
-// downwards, `rowStep` world units apart.
+// missing ones are skipped. Copies are named "Row1", "Row2" ... and laid
+// out from the position of `rows` downwards, `rowStep` world units apart.
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
