@@ -1,6 +1,5 @@
 #include "engine/services/local_board.h"
 
-#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -22,12 +21,8 @@ void answerLater(LeaderboardCallback done, bool ok) {
 }  // namespace
 
 std::string localDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    const std::string stamp = localTimestamp();  // "YYYYMMDD-HHMMSS"
+    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
 }
 
 LocalBoard::LocalBoard() : today_(localDate) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/leaderboard_settings.h"
+#include "engine/services/local_board.h"
 #include "engine/services/local_board_format.h"
 #include "engine/services/url_link.h"
 
@@ -72,3 +73,7 @@ TEST(OutsideLinks, OnlyPlainWebAndStoreLinksPass) {
 }
 
 }  // namespace
+
+TEST(BoardFormat, TodayIsABoardDate) {
+    EXPECT_TRUE(engine::isBoardDate(engine::localDate())) << engine::localDate();
+}
