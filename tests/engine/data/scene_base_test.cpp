@@ -36,7 +36,7 @@ protected:
             if (n.parent < 0) out.push_back(n.name);
         return out;
     }
-    AssetLibrary library{LILYHOP_TEST_FIXTURES "/assets", {}};
+    AssetLibrary library{LILYHOP_TEST_FIXTURES "/scene_base", {}};
     World world;
 };
 
