@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "game/services/LeaderboardManager.h"
 
 namespace lilyhop {
 
@@ -10,6 +11,7 @@ void ScreenMang::start() {
     if (engine::SceneObject* text = TEXT_Loading.get()) text->setActive(false);
     invoke("loadingText", kLoadingTextDelay);
     world().setFrameRateTarget(kFrameRate);
+    if (signInGameCenter) LeaderboardManager::AuthenticateToGameCenter();
 }
 
 void ScreenMang::loadScene() {

@@ -3,11 +3,9 @@
 // loadScene after `time` s (it loads `sceneString`), hides TEXT_Loading,
 // schedules loadingText after 5 s (it shows TEXT_Loading), sets the frame-rate
 // target to 600 and, with signInGameCenter set, asks the platform leaderboard
-// to sign the player in. A `time` under 5 s leaves before the text shows.
-//
-// The platform leaderboard sign-in is a no-op on every platform this game
-// ships on (Linux, Android), so the flag is kept for the scene data but asks
-// nothing.
+// to sign the player in (LeaderboardManager, which does nothing outside
+// iOS). A `time` under 5 s leaves before the text shows. The leaderboard
+// service's own sign-in is the splash scene's Leaderboard_Google instance.
 #include <string>
 
 #include "engine/core/component.h"
@@ -36,7 +34,7 @@ class ScreenMang : public engine::Component {
     std::string sceneString;
     // Editor: the loading text, hidden until 5 s.
     engine::ObjectRef TEXT_Loading;
-    // Editor: ask the platform leaderboard to sign in (see above).
+    // Editor: ask the iOS platform leaderboard to sign in.
     bool signInGameCenter = false;
 
     void loadScene();    // delayed call
