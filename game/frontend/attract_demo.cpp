@@ -61,7 +61,13 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
 }
 
 bool AttractDemo::gameOverShown(const engine::World& world) {
-    if (AppManagerRecord::isPlaying || AppManagerRecord::lfeCount > 0) return false;
+    // Over: play stopped with no lives left, or with the clock run out.
+    const bool over = !AppManagerRecord::isPlaying &&
+                      (AppManagerRecord::lfeCount <= 0 || StgTmeManagerRecord::tmr <= 0);
+    if (!over) {
+        gameOverAt_ = -1;
+        return false;
+    }
     if (gameOverAt_ < 0) gameOverAt_ = world.unscaledTime();
     return world.unscaledTime() - gameOverAt_ >= kAfterGameOver;
 }

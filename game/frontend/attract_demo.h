@@ -13,7 +13,8 @@
 //     through the input system, exactly as in a headless autopilot run.
 // The demonstration ends, and the return scene loads, at the first key or
 // pad press that is not the bot's own, at any pointer or touch press, at the
-// game over (3 s after it, so the panel is seen) or after kLongest seconds.
+// game over, by lives or by the clock (3 s after it, so the panel is seen),
+// or after kLongest seconds.
 // Ending restores the time scale (a pause opened by the player's key would
 // otherwise freeze the next scene) and clears AppManager.isPlaying.
 #include <cstdint>

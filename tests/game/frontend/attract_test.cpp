@@ -5,6 +5,7 @@
 
 #include "engine/components/button.h"
 #include "frontend_test_kit.h"
+#include "game/arcade/shared_state.h"
 #include "game/frontend/AttractMode.h"
 #include "game/frontend/attract_demo.h"
 
@@ -82,6 +83,36 @@ TEST_F(AttractTest, TheQuitQuestionKeepsTheMenuAwake) {
     tap("escape");
     run(25);
     EXPECT_FALSE(demoRunning());
+}
+
+TEST_F(AttractTest, TheDemoEndsThreeSecondsAfterAGameOverOfEitherKind) {
+    using lilyhop::AppManagerRecord;
+    using lilyhop::StgTmeManagerRecord;
+    const struct {
+        int lives;
+        float clock;
+    } overs[] = {{0, 20}, {2, 0}};
+    for (const auto& over : overs) {
+        startDemo();
+        AppManagerRecord::isPlaying = false;
+        AppManagerRecord::lfeCount = over.lives;
+        StgTmeManagerRecord::tmr = over.clock;
+        run(2.9);
+        EXPECT_TRUE(demoRunning()) << over.lives;
+        run(0.2);
+        EXPECT_EQ(world.sceneName(), "Title") << over.lives;
+    }
+    lilyhop::resetArcadeRecords();
+}
+
+TEST_F(AttractTest, AStageClearDoesNotEndTheDemo) {
+    startDemo();
+    lilyhop::AppManagerRecord::isPlaying = false;  // between stages
+    lilyhop::AppManagerRecord::lfeCount = 3;
+    lilyhop::StgTmeManagerRecord::tmr = 12;
+    run(10);
+    EXPECT_TRUE(demoRunning());
+    lilyhop::resetArcadeRecords();
 }
 
 }  // namespace
