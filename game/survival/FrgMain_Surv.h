@@ -66,7 +66,7 @@ class FrgMain_Surv : public engine::Component {
     engine::TemplateRef Text_1pt;                 // pop-up of a forward hop
     engine::TemplateRef WF_1pt, WF_2pt, WF_3pt;   // flashes copied onto a disk landed on
     engine::TemplateRef SFX_JmpLnd_0, SFX_JmpLnd_1, SFX_JmpLnd_2;  // landing sounds by counter
-    float jmpGapLmt = 1.6f;  // length of a quick series from its first hop, seconds
+    float jmpGapLmt = 2.0f;  // length of a quick series from its first hop, seconds
 
     // ---- working state
     bool cnJmp = false;    // hop lock: a hop starts only while true

@@ -7,6 +7,7 @@
 namespace lilyhop {
 
 void Surv_AppManager::start() {
+    world().setFrameRateTarget(kFrameRate);
     hsDie = false;
     isPlaying = true;
     invoke("SpnFrg", 0.01f);

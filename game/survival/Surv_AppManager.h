@@ -8,6 +8,7 @@
 // The test mode's static flags live for the whole program: isPlaying (from
 // Surv_AppManagerRecord, shared with the arcade frog) is set at the first
 // start and never cleared; hsDie is set by the test frog and cleared here.
+// Like every survival scene it runs at 300 frames per second.
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
@@ -25,6 +26,8 @@ class Surv_AppManager : public engine::Component, public Surv_AppManagerRecord {
         t.method("SpnFrg", &Surv_AppManager::SpnFrg);
     }
 
+    // Frames per second of the survival scenes.
+    static constexpr int kFrameRate = 300;
     // The scene loaded after a death.
     static constexpr const char* kSceneName = "Survival_Test";
 
