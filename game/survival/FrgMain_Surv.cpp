@@ -9,6 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/hop_frames.h"
 #include "game/arcade/frame_strip.h"
 #include "game/arcade/shared_state.h"
 #include "game/survival/ObjGen.h"
@@ -34,15 +35,6 @@ void FrgMain_Surv::describe(engine::TypeBuilder<FrgMain_Surv>& t) {
     t.field("jmpingTme", &FrgMain_Surv::jmpingTme);
     t.field("jmpAmt", &FrgMain_Surv::jmpAmt);
     t.field("JmpAnimGap", &FrgMain_Surv::JmpAnimGap);
-    t.field("FrgJmp_Spr0", &FrgMain_Surv::FrgJmp_Spr0);
-    t.field("FrgJmp_Spr1", &FrgMain_Surv::FrgJmp_Spr1);
-    t.field("FrgJmp_Spr2", &FrgMain_Surv::FrgJmp_Spr2);
-    t.field("FrgJmp_Spr3", &FrgMain_Surv::FrgJmp_Spr3);
-    t.field("FrgJmp_Spr4", &FrgMain_Surv::FrgJmp_Spr4);
-    t.field("FrgJmp_Spr5", &FrgMain_Surv::FrgJmp_Spr5);
-    t.field("FrgJmp_Spr6", &FrgMain_Surv::FrgJmp_Spr6);
-    t.field("FrgJmp_Spr7", &FrgMain_Surv::FrgJmp_Spr7);
-    t.field("FrgJmp_Spr8", &FrgMain_Surv::FrgJmp_Spr8);
     t.field("SFX_NewFrgJmp", &FrgMain_Surv::SFX_NewFrgJmp);
     t.field("Text_1pt", &FrgMain_Surv::Text_1pt);
     t.field("WF_1pt", &FrgMain_Surv::WF_1pt);
@@ -54,16 +46,7 @@ void FrgMain_Surv::describe(engine::TypeBuilder<FrgMain_Surv>& t) {
     t.field("jmpGapLmt", &FrgMain_Surv::jmpGapLmt);
     t.method("AllwJmp", &FrgMain_Surv::AllwJmp);
     t.method("CheckIfDied", &FrgMain_Surv::CheckIfDied);
-    t.method("FrgJumpAnim0", &FrgMain_Surv::FrgJumpAnim0);
-    t.method("FrgJumpAnim1", &FrgMain_Surv::FrgJumpAnim1);
-    t.method("FrgJumpAnim2", &FrgMain_Surv::FrgJumpAnim2);
-    t.method("FrgJumpAnim3", &FrgMain_Surv::FrgJumpAnim3);
-    t.method("FrgJumpAnim4", &FrgMain_Surv::FrgJumpAnim4);
-    t.method("FrgJumpAnim5", &FrgMain_Surv::FrgJumpAnim5);
-    t.method("FrgJumpAnim6", &FrgMain_Surv::FrgJumpAnim6);
-    t.method("FrgJumpAnim7", &FrgMain_Surv::FrgJumpAnim7);
-    t.method("FrgJumpAnim8", &FrgMain_Surv::FrgJumpAnim8);
-    t.method("JmpAnimEnd", &FrgMain_Surv::JmpAnimEnd);
+    describeHopFrames(t);
 }
 
 // ---------------------------------------------------------------- start
