@@ -3,11 +3,17 @@
 #include <cstdio>
 
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/disk_hopper.h"
 
 namespace lilyhop::autopilot {
 
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out) {
+    // The platform-hopping test scene has a bot of its own.
+    if (options.scene == DiskHopper::kScene) {
+        attachDiskHopper(hooks, options, out);
+        return nullptr;
+    }
     auto bot = std::make_shared<Autopilot>(options.seed);
     auto before = hooks.afterFrame;
     hooks.afterFrame = [bot, before](engine::World& world) {
