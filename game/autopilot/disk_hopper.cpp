@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/autopilot/bot_hooks.h"
 #include "game/autopilot/drift_box.h"
 #include "game/hazards/lane_drift.h"
 #include "game/survival/FrgMain_Surv.h"
@@ -163,23 +164,14 @@ void DiskHopper::afterFrame(engine::World& world) {
 void attachDiskHopper(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
                       std::ostream& out) {
     auto bot = std::make_shared<DiskHopper>(options.seed);
-    auto before = hooks.afterFrame;
-    hooks.afterFrame = [bot, before](engine::World& world) {
-        if (before) before(world);
-        bot->afterFrame(world);
-    };
-    auto ending = hooks.finish;
-    hooks.finish = [bot, ending, &out](engine::World& world) {
-        if (ending) ending(world);
-        for (const DiskHopper::Loss& loss : bot->tally().losses) {
-            char line[96];
-            std::snprintf(line, sizeof line, "AUTOPILOT lost t=%.2f x=%.2f y=%.2f", loss.time,
-                          double(loss.x), double(loss.y));
-            out << line << "\n";
-        }
-        out << bot->tally().summaryLine() << "\n";
-        out.flush();
-    };
+    chainBotHooks(
+        hooks, [bot](engine::World& world) { bot->afterFrame(world); },
+        [bot, &out](engine::World&) {
+            for (const DiskHopper::Loss& loss : bot->tally().losses)
+                out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+            out << bot->tally().summaryLine() << "\n";
+            out.flush();
+        });
 }
 
 }  // namespace lilyhop::autopilot
