@@ -21,13 +21,11 @@ namespace lilyhop {
 namespace {
 
 constexpr float kPopUpDepth = 88;
+// Sounds are copied at the origin (they are heard, not seen).
+constexpr engine::Vec3 kSoundAt{0, 0, 0};
 // Squash of a landing: down to this factor over kSquashTime, back from kSpringDelay.
 constexpr float kSquash = 0.7f, kDiskSpring = 1.3f;
 constexpr float kSquashTime = 0.2f, kSpringDelay = 0.201f;
-
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
-}
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void FrgMain_Surv::hop(Hop direction) {
         engine::moveBy(frog, {.y = jmpAmt}, move);
         engine::rotateTo(frog, {.z = 0}, engine::linearOver(0, T + 0.001f));
     }
-    play(SFX_NewFrgJmp);
+    engine::instantiate(SFX_NewFrgJmp, kSoundAt);
     if (engine::Animator* idle = thsAnim.get()) idle->setEnabled(false);
     invoke("FrgJumpAnim0", 0);
     cnJmp = false;
@@ -194,7 +192,7 @@ void FrgMain_Surv::land(engine::SceneObject& disk) {
         thsFlsh = copy;
     }
     const engine::TemplateRef* sounds[] = {&SFX_JmpLnd_0, &SFX_JmpLnd_1, &SFX_JmpLnd_2};
-    if (jmpCntr >= 0 && jmpCntr <= 2) play(*sounds[jmpCntr]);
+    if (jmpCntr >= 0 && jmpCntr <= 2) engine::instantiate(*sounds[jmpCntr], kSoundAt);
 }
 
 void FrgMain_Surv::die() {
