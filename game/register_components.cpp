@@ -13,6 +13,7 @@
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_machines.h"
 #include "game/services/register_services.h"
+#include "game/survival/register_survival_test.h"
 
 namespace lilyhop {
 
@@ -29,6 +30,7 @@ void registerGameComponents() {
     registerFrontendComponents();
     registerAudioComponents();
     registerServicesComponents();
+    registerSurvivalTestComponents();
     registerArcadeStateRecords();
 }
 

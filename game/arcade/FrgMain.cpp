@@ -11,6 +11,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/hop_frames.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
@@ -55,15 +56,6 @@ void play(const engine::TemplateRef& sound) {
 void FrgMain::describe(engine::TypeBuilder<FrgMain>& t) {
     t.field("jmpingTme", &FrgMain::jmpingTme);
     t.field("JmpAnimGap", &FrgMain::JmpAnimGap);
-    t.field("FrgJmp_Spr0", &FrgMain::FrgJmp_Spr0);
-    t.field("FrgJmp_Spr1", &FrgMain::FrgJmp_Spr1);
-    t.field("FrgJmp_Spr2", &FrgMain::FrgJmp_Spr2);
-    t.field("FrgJmp_Spr3", &FrgMain::FrgJmp_Spr3);
-    t.field("FrgJmp_Spr4", &FrgMain::FrgJmp_Spr4);
-    t.field("FrgJmp_Spr5", &FrgMain::FrgJmp_Spr5);
-    t.field("FrgJmp_Spr6", &FrgMain::FrgJmp_Spr6);
-    t.field("FrgJmp_Spr7", &FrgMain::FrgJmp_Spr7);
-    t.field("FrgJmp_Spr8", &FrgMain::FrgJmp_Spr8);
     t.field("isSurvFrg", &FrgMain::isSurvFrg);
     t.field("SFX_DethJin0", &FrgMain::SFX_DethJin0);
     t.field("SFX_DethJin1", &FrgMain::SFX_DethJin1);
@@ -87,16 +79,7 @@ void FrgMain::describe(engine::TypeBuilder<FrgMain>& t) {
     t.field("Text_TmeBns30", &FrgMain::Text_TmeBns30);
     t.method("AllwJmp", &FrgMain::AllwJmp);
     t.method("AllwColli", &FrgMain::AllwColli);
-    t.method("FrgJumpAnim0", &FrgMain::FrgJumpAnim0);
-    t.method("FrgJumpAnim1", &FrgMain::FrgJumpAnim1);
-    t.method("FrgJumpAnim2", &FrgMain::FrgJumpAnim2);
-    t.method("FrgJumpAnim3", &FrgMain::FrgJumpAnim3);
-    t.method("FrgJumpAnim4", &FrgMain::FrgJumpAnim4);
-    t.method("FrgJumpAnim5", &FrgMain::FrgJumpAnim5);
-    t.method("FrgJumpAnim6", &FrgMain::FrgJumpAnim6);
-    t.method("FrgJumpAnim7", &FrgMain::FrgJumpAnim7);
-    t.method("FrgJumpAnim8", &FrgMain::FrgJumpAnim8);
-    t.method("JmpAnimEnd", &FrgMain::JmpAnimEnd);
+    describeHopFrames(t);
     t.method("AddTme", &FrgMain::AddTme);
     t.method("ChkRoadDeth", &FrgMain::ChkRoadDeth);
 }
