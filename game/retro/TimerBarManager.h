@@ -8,8 +8,9 @@
 //
 // The drain counts frames, not seconds: at the retro frame rate of 300 a full
 // bar (1.0) lasts 20,000 frames, 66.7 s. Frames with no game time (the time
-// scale at 0: pause dialog, controls panel) do not drain it, and an empty
-// bar ends the game once.
+// scale at 0: pause dialog, controls panel) do not drain it, an empty bar
+// ends the game once, and a raise of the slider from outside (it is a
+// pressable widget) is undone at the next drain.
 #include "engine/components/slider.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
@@ -35,6 +36,8 @@ class TimerBarManager : public engine::Component {
 
   private:
     bool ranOut_ = false;
+    bool started_ = false;  // lastValue_ holds the value after the last drain
+    float lastValue_ = 0;
 };
 
 }  // namespace lilyhop
