@@ -1,0 +1,124 @@
+#include "game/autopilot/RetroAutopilot.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "game/autopilot/stage_look.h"
+#include "game/retro/RetroFrogCtrl.h"
+#include "game/retro/retro_state.h"
+
+namespace lilyhop::autopilot {
+
+namespace {
+
+constexpr double kLookAhead = 16;  // seconds of kill-zone windows worked out for a plan
+
+}  // namespace
+
+namespace {
+
+// The retro frog dies on a hedge it touches at the landing even beside a free
+// slot, so it aims closer to the slot's centre than the arcade bot: the
+// hedges stand 0.75 units from a slot's centre and the frog is 0.5 wide.
+RetroAutopilot::Settings retroSettings() {
+    RetroAutopilot::Settings s;
+    s.planner.slotTolerance = 0.3f;
+    s.planner.slotReach = 0.4f;
+    return s;
+}
+
+}  // namespace
+
+RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed)
+    : RetroAutopilot(seed, retroSettings()) {}
+
+RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed, Settings settings)
+    : settings_(settings), watch_(seed), varied_(seed.has_value()), random_(seed.value_or(0)) {}
+
+double RetroAutopilot::pause(double upTo) {
+    if (!varied_ || upTo <= 0) return 0;
+    return std::uniform_real_distribution<double>(0, upTo)(random_);
+}
+
+void RetroAutopilot::release() {
+    if (heldKey_.empty()) return;
+    engine::inputSystem().keyUp(heldKey_);
+    heldKey_.clear();
+}
+
+void RetroAutopilot::press(Hop hop) {
+    heldKey_ = std::string(keyFor(hop));
+    engine::inputSystem().keyDown(heldKey_);
+    awaitingHop_ = true;
+    ++watch_.current().stage.hops;
+}
+
+void RetroAutopilot::followFrog(engine::World& world, double now) {
+    engine::SceneObject* frog = world.findWithTag("Player");
+    if (frog && !frog->getComponent<RetroFrogCtrl>()) frog = nullptr;
+    if (frog != frog_.get()) {
+        frog_ = frog;
+        awaitingHop_ = false;
+        plan_ = Plan{};
+        planStale_ = true;
+        lookPending_ = frog != nullptr;
+    }
+    if (frog && lookPending_) {
+        readyAt_ = now + pause(settings_.lookFirst);
+        lookPending_ = false;
+    }
+    if (!frog || !awaitingHop_) return;
+    awaitingHop_ = false;
+    planStale_ = true;
+    const auto* ctrl = frog->getComponent<RetroFrogCtrl>();
+    if (ctrl && ctrl->hopping()) {
+        readyAt_ = now + RetroFrogCtrl::kHopTime + pause(settings_.reaction);
+    } else {
+        ++pressesLost_;
+    }
+}
+
+void RetroAutopilot::afterFrame(engine::World& world) {
+    const double now = world.time();
+    const double frame = 1.0 / world.frameRateTarget();
+    release();
+    watch_.watch(world);
+    followFrog(world, now);
+
+    if (!watch_.inStage() || watch_.current().stage.cleared || watch_.current().stage.gameOver)
+        return;
+    engine::SceneObject* frog = frog_.get();
+    if (!frog || !AppManager_RetroRecord::isPlaying || world.timeScale() == 0) return;
+    const auto* ctrl = frog->getComponent<RetroFrogCtrl>();
+    if (!ctrl || ctrl->hopping()) return;  // in the air: nothing to decide yet
+
+    auto due = [&] {
+        return !plan_.hops.empty() && planAt_ + plan_.hops.front().at - now <= 1.5 * frame;
+    };
+    if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
+        const StageView view = lookAtStage(world, arcadeHazards_, kLookAhead, &hazards_);
+        const double earliest = std::max<double>(view.frameTime, readyAt_ - now);
+        Plan kept = plan_;
+        for (PlannedHop& h : kept.hops) h.at += planAt_ - now;
+        if (kept.reachesHome && planStillHolds(view, earliest, kept, settings_.planner)) {
+            plan_ = std::move(kept);
+        } else {
+            plan_ = planHops(view, earliest, settings_.planner);
+            ++plansMade_;
+        }
+        planAt_ = now;
+        planStale_ = false;
+    }
+    if (!due()) return;
+    press(plan_.hops.front().hop);
+    plan_.hops.erase(plan_.hops.begin());
+}
+
+std::vector<RetroStageTally> RetroAutopilot::finish(engine::World& world) {
+    release();
+    return watch_.finish(world);
+}
+
+}  // namespace lilyhop::autopilot

@@ -1,0 +1,111 @@
+#include "game/autopilot/retro_stage_tally.h"
+
+#include <cstdio>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "game/arcade/shared_state.h"
+#include "game/retro/AppManager_Retro.h"
+#include "game/retro/TimerBarManager.h"
+
+namespace lilyhop::autopilot {
+
+namespace {
+
+template <class T>
+engine::SceneObject* findWith(engine::World& world) {
+    engine::SceneObject* found = nullptr;
+    world.forEachObject([&](engine::SceneObject& o) {
+        if (!found && o.getComponent<T>()) found = &o;
+    });
+    return found;
+}
+
+}  // namespace
+
+int retroFilledSlots() {
+    int n = 0;
+    for (int slot = 0; slot < AppManager_RetroRecord::kSlots; ++slot)
+        n += AppManager_RetroRecord::slotDone(slot) ? 1 : 0;
+    return n;
+}
+
+float barSeconds(float value) {
+    return value / TimerBarManager::kDrainPerFrame / float(AppManager_Retro::kFrameRate);
+}
+
+std::string RetroStageTally::summaryLine() const {
+    char bar[32];
+    std::snprintf(bar, sizeof bar, " bar_left=%.3f", double(barLeft));
+    return stage.summaryLine() + bar;
+}
+
+float RetroStageWatch::barValue() const {
+    const engine::SceneObject* o = bar_.get();
+    const auto* timer = o ? o->getComponent<TimerBarManager>() : nullptr;
+    const engine::Slider* slider = timer ? timer->thsSlider.get() : nullptr;
+    return slider ? slider->value() : 0;
+}
+
+void RetroStageWatch::close() {
+    if (!started_) return;
+    current_.stage.score = UI_TextManagerRecord::presentScore;
+    if (!current_.stage.cleared) {
+        current_.barLeft = barValue();
+        current_.stage.timeLeft = barSeconds(current_.barLeft);
+    }
+    done_.push_back(current_);
+    started_ = false;
+}
+
+void RetroStageWatch::watch(engine::World& world) {
+    using R = AppManager_RetroRecord;
+    if (started_ && !manager_) close();  // the stage's scene is gone
+    if (!started_) {
+        engine::SceneObject* manager = findWith<AppManager_Retro>(world);
+        if (!manager || !manager->getComponent<AppManager_Retro>()->started()) return;
+        manager_ = manager;
+        bar_ = findWith<TimerBarManager>(world);
+        current_ = RetroStageTally{};
+        current_.stage.scene = world.sceneName();
+        current_.stage.seed = seed_;
+        frog_ = engine::ObjectRef();
+        frogInPlay_ = sawPlaying_ = false;
+        started_ = true;
+    }
+    StageTally& t = current_.stage;
+    const int slots = retroFilledSlots();
+    engine::SceneObject* frog = world.findWithTag("Player");
+    if (frogInPlay_ && !frog_.get()) {
+        // The frog in play is gone: home if a slot was filled with it, else lost.
+        if (slots <= t.slots) {
+            ++t.livesLost;
+            t.losses.push_back({world.time(), frogX_, frogY_});
+        }
+        frogInPlay_ = false;
+    }
+    if (!frogInPlay_ && frog) {
+        frog_ = frog;
+        frogInPlay_ = true;
+    }
+    if (engine::SceneObject* f = frog_.get()) {
+        frogX_ = f->position().x;
+        frogY_ = f->position().y;
+    }
+    t.slots = slots;
+    if (R::isPlaying) sawPlaying_ = true;
+    if (!t.cleared && slots >= R::kSlots) {
+        t.cleared = true;
+        current_.barLeft = barValue();
+        t.timeLeft = barSeconds(current_.barLeft);
+    }
+    if (!t.cleared && sawPlaying_ && !R::isPlaying && R::lfeCount <= 0) t.gameOver = true;
+}
+
+std::vector<RetroStageTally> RetroStageWatch::finish(engine::World& world) {
+    watch(world);
+    close();
+    return done_;
+}
+
+}  // namespace lilyhop::autopilot
