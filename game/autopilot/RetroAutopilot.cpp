@@ -14,6 +14,10 @@ namespace lilyhop::autopilot {
 namespace {
 
 constexpr double kLookAhead = 16;  // seconds of kill-zone windows worked out for a plan
+// The landing is judged in the first physics step after the collider is back
+// on, up to one step (0.02 s) later: only then does the frog ride what it
+// landed on, and only then does a look show its drift.
+constexpr double kLandingJudged = HopModel::kRetroLandingJudged;
 
 }  // namespace
 
@@ -92,7 +96,17 @@ void RetroAutopilot::afterFrame(engine::World& world) {
     engine::SceneObject* frog = frog_.get();
     if (!frog || !AppManager_RetroRecord::isPlaying || world.timeScale() == 0) return;
     const auto* ctrl = frog->getComponent<RetroFrogCtrl>();
-    if (!ctrl || ctrl->hopping()) return;  // in the air: nothing to decide yet
+    if (!ctrl) return;
+    if (ctrl->hopping()) {  // in the air: nothing to decide yet
+        inAir_ = true;
+        return;
+    }
+    if (inAir_) {
+        inAir_ = false;
+        landedAt_ = now;
+        planStale_ = true;
+    }
+    if (now < landedAt_ + kLandingJudged - 0.5 * frame) return;
 
     auto due = [&] {
         return !plan_.hops.empty() && planAt_ + plan_.hops.front().at - now <= 1.5 * frame;

@@ -30,12 +30,15 @@ struct HopModel {
     float frameTime = 1.0f / 600.0f;  // seconds per game frame
     float gateTime = 0.2f;            // the input gate, seconds
     // The retro frog: its collider is off for the whole hop and back at the
-    // landing (T), it may hop again from there, and its gate never closes.
+    // landing (T), its gate never closes, and it may hop again once the
+    // landing has been judged, in the first physics step after T (the bot
+    // waits for that step to see what the frog rides).
     bool retro = false;
+    static constexpr float kRetroLandingJudged = 0.025f;
 
     // Seconds from the start of a hop until the lock opens again.
     float lockDelay(Hop hop) const {
-        if (retro) return hopTime;
+        if (retro) return hopTime + kRetroLandingJudged;
         return hop == Hop::Up ? 1.5f * hopTime + 0.01f : 2 * hopTime + 0.01f;
     }
     // Seconds from the start of a hop until the collider is back on.
