@@ -209,6 +209,16 @@ TEST_F(RetroManagerTest, TheBarDrainsPerFrameOnlyInPlayAndNotInPause) {
     EXPECT_LT(slider->value(), waiting - 0.01f);
 }
 
+TEST_F(RetroManagerTest, NothingRefillsTheBar) {
+    startWithFrog();
+    runRetro(world, 1);
+    const float drained = slider->value();
+    slider->setValue(1);  // raised from outside
+    runRetro(world, kRetroFrame);
+    EXPECT_LE(slider->value(), drained);
+    EXPECT_GT(slider->value(), drained - 0.001f);
+}
+
 TEST_F(RetroManagerTest, AnEmptyBarEndsTheGameAtOnceWithLivesLeft) {
     startWithFrog();
     die();
