@@ -4,7 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
+#include "game/autopilot/plan_keeping.h"
 #include "game/autopilot/stage_look.h"
 #include "game/retro/RetroFrogCtrl.h"
 #include "game/retro/retro_state.h"
@@ -39,22 +39,10 @@ RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed)
     : RetroAutopilot(seed, retroSettings()) {}
 
 RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed, Settings settings)
-    : settings_(settings), watch_(seed), varied_(seed.has_value()), random_(seed.value_or(0)) {}
-
-double RetroAutopilot::pause(double upTo) {
-    if (!varied_ || upTo <= 0) return 0;
-    return std::uniform_real_distribution<double>(0, upTo)(random_);
-}
-
-void RetroAutopilot::release() {
-    if (heldKey_.empty()) return;
-    engine::inputSystem().keyUp(heldKey_);
-    heldKey_.clear();
-}
+    : settings_(settings), watch_(seed), hand_(seed) {}
 
 void RetroAutopilot::press(Hop hop) {
-    heldKey_ = std::string(keyFor(hop));
-    engine::inputSystem().keyDown(heldKey_);
+    hand_.press(hop);
     awaitingHop_ = true;
     ++watch_.current().stage.hops;
 }
@@ -70,7 +58,7 @@ void RetroAutopilot::followFrog(engine::World& world, double now) {
         lookPending_ = frog != nullptr;
     }
     if (frog && lookPending_) {
-        readyAt_ = now + pause(settings_.lookFirst);
+        readyAt_ = now + hand_.pause(settings_.lookFirst);
         lookPending_ = false;
     }
     if (!frog || !awaitingHop_) return;
@@ -78,7 +66,7 @@ void RetroAutopilot::followFrog(engine::World& world, double now) {
     planStale_ = true;
     const auto* ctrl = frog->getComponent<RetroFrogCtrl>();
     if (ctrl && ctrl->hopping()) {
-        readyAt_ = now + RetroFrogCtrl::kHopTime + pause(settings_.reaction);
+        readyAt_ = now + RetroFrogCtrl::kHopTime + hand_.pause(settings_.reaction);
     } else {
         ++pressesLost_;
     }
@@ -87,7 +75,7 @@ void RetroAutopilot::followFrog(engine::World& world, double now) {
 void RetroAutopilot::afterFrame(engine::World& world) {
     const double now = world.time();
     const double frame = 1.0 / world.frameRateTarget();
-    release();
+    hand_.release();
     watch_.watch(world);
     followFrog(world, now);
 
@@ -114,14 +102,7 @@ void RetroAutopilot::afterFrame(engine::World& world) {
     if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
         const StageView view = lookAtStage(world, arcadeHazards_, kLookAhead, &hazards_);
         const double earliest = std::max<double>(view.frameTime, readyAt_ - now);
-        Plan kept = plan_;
-        for (PlannedHop& h : kept.hops) h.at += planAt_ - now;
-        if (kept.reachesHome && planStillHolds(view, earliest, kept, settings_.planner)) {
-            plan_ = std::move(kept);
-        } else {
-            plan_ = planHops(view, earliest, settings_.planner);
-            ++plansMade_;
-        }
+        if (keepOrReplan(plan_, planAt_, now, view, earliest, settings_.planner)) ++plansMade_;
         planAt_ = now;
         planStale_ = false;
     }
@@ -131,7 +112,7 @@ void RetroAutopilot::afterFrame(engine::World& world) {
 }
 
 std::vector<RetroStageTally> RetroAutopilot::finish(engine::World& world) {
-    release();
+    hand_.release();
     return watch_.finish(world);
 }
 

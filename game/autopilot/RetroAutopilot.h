@@ -13,11 +13,11 @@
 //   4. presses the next hop's key when it is due in the coming frame.
 // It never writes game state. Its score sheet is RetroStageWatch.
 #include <optional>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "game/autopilot/bot_hand.h"
+#include "game/autopilot/bot_settings.h"
 #include "game/autopilot/hazard_clock.h"
 #include "game/autopilot/hop_planner.h"
 #include "game/autopilot/retro_hazard_clock.h"
@@ -31,14 +31,7 @@ namespace lilyhop::autopilot {
 
 class RetroAutopilot {
   public:
-    struct Settings {
-        PlannerSettings planner;
-        double replanEvery = 0.1;  // seconds between plans while the frog waits
-        // With a seed: a look of up to `lookFirst` seconds before a new frog's
-        // first hop, and up to `reaction` seconds after each landing.
-        double lookFirst = 1.5;
-        double reaction = 0.06;
-    };
+    using Settings = BotSettings;
 
     explicit RetroAutopilot(std::optional<unsigned long long> seed = std::nullopt);
     RetroAutopilot(std::optional<unsigned long long> seed, Settings settings);
@@ -52,25 +45,21 @@ class RetroAutopilot {
     int pressesLost() const { return pressesLost_; }
 
   private:
-    void release();
     void press(Hop hop);
     void followFrog(engine::World& world, double now);
-    double pause(double upTo);
 
     Settings settings_;
     HazardClock arcadeHazards_;  // none on retro stages; the look wants one
     RetroHazardClock hazards_;
     RetroStageWatch watch_;
 
-    std::string heldKey_;
+    BotHand hand_;
     engine::ObjectRef frog_;
     bool awaitingHop_ = false;
     bool inAir_ = false;   // the frog was in a hop at the last look
     double landedAt_ = -1;  // world time the frog last landed
     double readyAt_ = 0;  // world time before which the bot does not hop
     bool lookPending_ = false;
-    bool varied_ = false;
-    std::mt19937_64 random_;
 
     Plan plan_;
     double planAt_ = -1;

@@ -69,30 +69,13 @@ void RetroStageWatch::watch(engine::World& world) {
         current_ = RetroStageTally{};
         current_.stage.scene = world.sceneName();
         current_.stage.seed = seed_;
-        frog_ = engine::ObjectRef();
-        frogInPlay_ = sawPlaying_ = false;
+        frogs_.reset();
+        sawPlaying_ = false;
         started_ = true;
     }
     StageTally& t = current_.stage;
     const int slots = retroFilledSlots();
-    engine::SceneObject* frog = world.findWithTag("Player");
-    if (frogInPlay_ && !frog_.get()) {
-        // The frog in play is gone: home if a slot was filled with it, else lost.
-        if (slots <= t.slots) {
-            ++t.livesLost;
-            t.losses.push_back({world.time(), frogX_, frogY_});
-        }
-        frogInPlay_ = false;
-    }
-    if (!frogInPlay_ && frog) {
-        frog_ = frog;
-        frogInPlay_ = true;
-    }
-    if (engine::SceneObject* f = frog_.get()) {
-        frogX_ = f->position().x;
-        frogY_ = f->position().y;
-    }
-    t.slots = slots;
+    frogs_.follow(world, slots, t);
     if (R::isPlaying) sawPlaying_ = true;
     if (!t.cleared && slots >= R::kSlots) {
         t.cleared = true;

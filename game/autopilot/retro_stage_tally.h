@@ -46,10 +46,8 @@ class RetroStageWatch {
     bool started_ = false;
     engine::ObjectRef manager_;
     engine::ObjectRef bar_;  // the object with the TimerBarManager
-    engine::ObjectRef frog_;
-    bool frogInPlay_ = false;
+    FrogLossWatch frogs_;
     bool sawPlaying_ = false;
-    float frogX_ = 0, frogY_ = 0;
 };
 
 // Home slots the retro record marks as filled.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "engine/base/random.h"
 #include "game/retro/InsectManagerRetro.h"
@@ -19,6 +20,22 @@ using testing::runRetro;
 class RetroHazardTest : public ::testing::Test, public testing::RetroField {
   protected:
     engine::SceneObject* part(const char* name) { return world.createObject(name); }
+    // A pad with its three parts; "O", "B", "G" for the parts shown.
+    RetroLillipad* addPad() {
+        orange = part("Orange");
+        blue = part("Blue");
+        gone = part("Gone");
+        auto* pad = world.createObject("Pad")->addComponent<RetroLillipad>();
+        pad->Orange = orange;
+        pad->Blue = blue;
+        pad->DethObj = gone;
+        return pad;
+    }
+    std::string phase() const {
+        return std::string(orange->activeSelf() ? "O" : "") + (blue->activeSelf() ? "B" : "") +
+               (gone->activeSelf() ? "G" : "");
+    }
+    engine::SceneObject *orange = nullptr, *blue = nullptr, *gone = nullptr;
 };
 
 TEST_F(RetroHazardTest, ACrocodileOpensAfterItsDelayPlusFiveAndAlternatesEveryFive) {
@@ -53,19 +70,9 @@ TEST_F(RetroHazardTest, ACrocodileOpensAfterItsDelayPlusFiveAndAlternatesEveryFi
 }
 
 TEST_F(RetroHazardTest, ASinkingPadCyclesOrangeBlueAndGoneForTwoSeconds) {
-    auto* orange = part("Orange");
-    auto* blue = part("Blue");
-    auto* gone = part("Gone");
-    auto* pad = world.createObject("Pad")->addComponent<RetroLillipad>();
-    pad->Orange = orange;
-    pad->Blue = blue;
-    pad->DethObj = gone;
+    RetroLillipad* pad = addPad();
     pad->dly = 1;
     pad->shldDis = true;
-    auto phase = [&] {
-        return std::string(orange->activeSelf() ? "O" : "") + (blue->activeSelf() ? "B" : "") +
-               (gone->activeSelf() ? "G" : "");
-    };
     runRetro(world, 0.01f);
     EXPECT_EQ(phase(), "O");
     const struct {
@@ -83,16 +90,9 @@ TEST_F(RetroHazardTest, ASinkingPadCyclesOrangeBlueAndGoneForTwoSeconds) {
 }
 
 TEST_F(RetroHazardTest, APadWithoutShldDisNeverChanges) {
-    auto* orange = part("Orange");
-    auto* blue = part("Blue");
-    auto* gone = part("Gone");
-    auto* pad = world.createObject("Pad")->addComponent<RetroLillipad>();
-    pad->Orange = orange;
-    pad->Blue = blue;
-    pad->DethObj = gone;
+    addPad();
     runRetro(world, 40);
-    EXPECT_TRUE(orange->activeSelf());
-    EXPECT_FALSE(blue->activeSelf() || gone->activeSelf());
+    EXPECT_EQ(phase(), "O");
 }
 
 TEST_F(RetroHazardTest, AnOpeningMouthKillsAFrogRidingTheCrocodile) {
