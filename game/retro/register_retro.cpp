@@ -3,6 +3,7 @@
 #include "engine/core/component_type.h"
 #include "game/retro/AppManager_Retro.h"
 #include "game/retro/InsectManagerRetro.h"
+#include "game/retro/RetroBarTint.h"
 #include "game/retro/RetroCroc.h"
 #include "game/retro/RetroFrogCtrl.h"
 #include "game/retro/RetroLillipad.h"
@@ -18,6 +19,7 @@ void registerRetroComponents() {
     engine::registerComponent<RetroCroc>();
     engine::registerComponent<RetroLillipad>();
     engine::registerComponent<InsectManagerRetro>();
+    engine::registerComponent<RetroBarTint>();
     registerRetroStateRecord();
 }
 

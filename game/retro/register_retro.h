@@ -1,7 +1,7 @@
 #pragma once
 // Registers the retro components (AppManager_Retro, TimerBarManager,
-// RetroFrogCtrl, RetroCroc, RetroLillipad, InsectManagerRetro) and the retro
-// stage record for headless dumps.
+// RetroFrogCtrl, RetroCroc, RetroLillipad, InsectManagerRetro, RetroBarTint)
+// and the retro stage record for headless dumps.
 
 namespace lilyhop {
 

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/arcade/shared_state.h"
 #include "game/retro/AppManager_Retro.h"
+#include "game/retro/RetroBarTint.h"
 #include "game/retro/TimerBarManager.h"
 #include "retro_test_world.h"
 
@@ -217,6 +218,19 @@ TEST_F(RetroManagerTest, NothingRefillsTheBar) {
     runRetro(world, kRetroFrame);
     EXPECT_LE(slider->value(), drained);
     EXPECT_GT(slider->value(), drained - 0.001f);
+}
+
+TEST_F(RetroManagerTest, TheBarTurnsRedInItsLastQuarter) {
+    auto* fill = world.createObject("Fill")->addComponent<engine::ImageWidget>();
+    auto* tint = world.createObject("Tint")->addComponent<RetroBarTint>();
+    tint->bar = slider;
+    tint->fill = fill;
+    slider->setValue(0.26f);
+    world.frame(kRetroFrame);
+    EXPECT_EQ(fill->color(), tint->normalColor);
+    slider->setValue(0.25f);
+    world.frame(kRetroFrame);
+    EXPECT_EQ(fill->color(), tint->lowColor);
 }
 
 TEST_F(RetroManagerTest, AnEmptyBarEndsTheGameAtOnceWithLivesLeft) {
