@@ -76,6 +76,20 @@ TEST(RetroStageRun, TheFirstStageStartsWithFiveLivesOnFourIconsAndAFrogAtFiveSec
     EXPECT_NEAR(spawns[0], 5.0, 0.02);
 }
 
+TEST(RetroStageRun, ADeathBringsTheNextFrogTwoSecondsLater) {
+    // A hop into the first road lane just as a car passes.
+    RetroRun r = runRetro("death", 8.5, "6.0 key w\n");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto deaths = r.times("copy RetroDeadFrog");
+    const auto frogs = r.times("copy RetroFrog ");
+    ASSERT_EQ(deaths.size(), 1u) << r.out;
+    ASSERT_EQ(frogs.size(), 2u) << r.out;
+    EXPECT_NEAR(frogs[1], deaths[0] + 2, 0.02);
+    EXPECT_EQ(r.retro()["lfeCount"], 4);
+    EXPECT_FALSE((*r.object("Canvas/Life3"))["active"]);
+    EXPECT_TRUE((*r.object("Canvas/Life2"))["active"]);
+}
+
 TEST(RetroStageRun, UpThenDownOnOpenGroundScoresOneAndPauseStopsTheBar) {
     // Two hops right along the bank to a clear column, then up and back.
     RetroRun r = runRetro("updown", 7.2, "5.2 key d\n5.4 key d\n5.6 key w\n5.8 key s\n6.2 key p\n");
