@@ -14,6 +14,7 @@
 #include "game/hazards/register_machines.h"
 #include "game/services/register_services.h"
 #include "game/survival/register_survival_test.h"
+#include "game/retro/register_retro.h"
 
 namespace lilyhop {
 
@@ -31,6 +32,7 @@ void registerGameComponents() {
     registerAudioComponents();
     registerServicesComponents();
     registerSurvivalTestComponents();
+    registerRetroComponents();
     registerArcadeStateRecords();
 }
 

@@ -1,6 +1,7 @@
 #include "game/autopilot/autopilot_hooks.h"
 
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/RetroAutopilot.h"
 #include "game/autopilot/bot_hooks.h"
 #include "game/autopilot/disk_hopper.h"
 
@@ -14,13 +15,24 @@ std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
         return nullptr;
     }
     auto bot = std::make_shared<Autopilot>(options.seed);
+    // Each bot plays only the stages of its own mode and stays idle elsewhere.
+    auto retroBot = std::make_shared<RetroAutopilot>(options.seed);
     chainBotHooks(
-        hooks, [bot](engine::World& world) { bot->afterFrame(world); },
-        [bot, &out](engine::World& world) {
+        hooks,
+        [bot, retroBot](engine::World& world) {
+            bot->afterFrame(world);
+            retroBot->afterFrame(world);
+        },
+        [bot, retroBot, &out](engine::World& world) {
             for (const StageTally& stage : bot->finish(world)) {
                 for (const StageTally::Loss& loss : stage.losses)
                     out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
                 out << stage.summaryLine() << "\n";
+            }
+            for (const RetroStageTally& retro : retroBot->finish(world)) {
+                for (const StageTally::Loss& loss : retro.stage.losses)
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                out << retro.summaryLine() << "\n";
             }
             out.flush();
         });
