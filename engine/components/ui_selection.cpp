@@ -1,7 +1,9 @@
 #include "engine/components/ui_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/components/button.h"
 #include "engine/core/clickable.h"
@@ -15,12 +17,36 @@ namespace {
 
 ObjectRef g_selected;
 
+struct OpenPanel {
+    ObjectRef panel;
+    ObjectRef defaultButton;
+};
+// Bottom first; the last entry owns navigation.
+std::vector<OpenPanel> g_panels;
+
+// Drops panels that are gone (destroyed, or unloaded with their scene).
+void dropGonePanels() {
+    std::erase_if(g_panels, [](const OpenPanel& p) { return !p.panel; });
+}
+
 // A button can be reached when it can be pressed and is not shrunk to nothing
 // (closed panels are scaled to 0).
 bool reachable(const Button& b) {
     if (!b.canPress()) return false;
     Vec3 s = b.object().lossyScale();
     return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f;
+}
+
+bool isUnder(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
+// The object may take keys: under the top panel when one is open.
+bool inScope(const SceneObject& o) {
+    SceneObject* top = UiSelection::topPanel();
+    return !top || isUnder(o, *top);
 }
 
 }  // namespace
@@ -35,10 +61,43 @@ void UiSelection::select(SceneObject* object) {
 
 void UiSelection::clear() { g_selected = {}; }
 
+void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton) {
+    dropGonePanels();
+    if (panel) {
+        std::erase_if(g_panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
+        g_panels.push_back({ObjectRef(panel), ObjectRef(defaultButton)});
+    }
+    clear();
+    select(defaultButton);
+}
+
+void UiSelection::closePanel(SceneObject* panel) {
+    if (!panel) return;
+    dropGonePanels();
+    auto it = std::find_if(g_panels.begin(), g_panels.end(),
+                           [&](const OpenPanel& p) { return p.panel.get() == panel; });
+    if (it == g_panels.end()) return;
+    const bool wasTop = it + 1 == g_panels.end();
+    g_panels.erase(it);
+    if (!wasTop) return;
+    clear();
+    if (!g_panels.empty()) select(g_panels.back().defaultButton.get());
+}
+
+SceneObject* UiSelection::topPanel() {
+    dropGonePanels();
+    return g_panels.empty() ? nullptr : g_panels.back().panel.get();
+}
+
+void UiSelection::reset() {
+    g_panels.clear();
+    clear();
+}
+
 bool UiSelection::navigate(Vec2 dir) {
     SceneObject* from = selected();
     World* w = World::currentOrNull();
-    if (!from || !w) return false;
+    if (!from || !w || !inScope(*from)) return false;
     Canvas::followMainCamera();
     Vec2 origin = from->position().xy();
     Button* best = nullptr;
@@ -46,7 +105,7 @@ bool UiSelection::navigate(Vec2 dir) {
     w->forEachObject([&](SceneObject& o) {
         if (&o == from) return;
         auto* b = o.getComponent<Button>();
-        if (!b || !reachable(*b)) return;
+        if (!b || !reachable(*b) || !inScope(o)) return;
         Vec2 d = o.position().xy() - origin;
         float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1e-4f) return;
@@ -77,7 +136,10 @@ Clickable* pressable(SceneObject& o) {
 
 bool UiSelection::submit() {
     SceneObject* s = selected();
-    Clickable* target = s ? pressable(*s) : nullptr;
+    if (!s || !inScope(*s)) return false;
+    // A selected button that cannot be reached (a closed panel's) is not pressed.
+    if (auto* b = s->getComponent<Button>(); b && !reachable(*b)) return false;
+    Clickable* target = pressable(*s);
     if (!target) return false;
     target->click();
     return true;

@@ -13,6 +13,10 @@
 // the next scene loads 9 s after the clear. The record survives scene loads;
 // only a stage whose firstStge is set resets the lives and the milestones.
 //
+// A game over (last life lost or time out) sticks: isGameOver holds from then
+// until the scene unloads, so a spawn that was already scheduled brings no
+// frog, and a death, arrival or extra life reported later counts for nothing.
+//
 // Time-bonus show (AppManager_time_bonus.cpp): the seconds left, rounded
 // halves to even, appear as two digits at the clock ("Tme"); 1 s later a
 // counter on the banner counts 01, 02 .. up to them, one step per 0.025 s
@@ -88,6 +92,7 @@ class AppManager : public engine::Component, public AppManagerRecord {
     void onDisable() override;
     void start() override;
     void update(float dt) override;
+    void onDestroy() override;
 
   private:
     // Icons by life count: 4 = three shown, 3 = two, 2 = one, 1 = none.

@@ -130,6 +130,13 @@ void FrgMain::start() {
 // ---------------------------------------------------------------- hops
 
 void FrgMain::update(float) {
+    if (gameIsOver()) {
+        // The game over leaves the frog where it is: no ride, no hop, no contact.
+        cnJmp = false;
+        setVelocity({0, 0});
+        setColliderOn(false);
+        return;
+    }
     // Flags that arrive while the frog may not hop stay set for later.
     if (!cnJmp) return;
     if (!AppManagerRecord::isPlaying && !Surv_AppManagerRecord::isPlaying) return;
@@ -250,6 +257,7 @@ void FrgMain::JmpAnimEnd() {
 // ---------------------------------------------------------------- contacts
 
 void FrgMain::onTriggerEnter(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     engine::SceneObject& touched = other.object();
     if (touched.compareTag("RiverObject")) {
         // Ride: take over the object's velocity once.
@@ -286,6 +294,7 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
 }
 
 void FrgMain::onTriggerStay(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     engine::SceneObject& touched = other.object();
     if (!touched.compareTag("Island")) return;
     if (auto* body = touched.getComponent<engine::Rigidbody2D>()) setVelocity(body->velocity());
@@ -312,6 +321,7 @@ void FrgMain::arrive(engine::SceneObject& slot) {
 }
 
 void FrgMain::ChkRoadDeth() {
+    if (gameIsOver()) return;
     playDeathJingle();
     FrgDthUIRecord::plyFrgDthAnima = true;
     FrgDthUIRecord::plyFrgDthAnimaPosit = object().position();
@@ -320,6 +330,7 @@ void FrgMain::ChkRoadDeth() {
 }
 
 void FrgMain::onCollision(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     collect(other.object());
 }
 
@@ -358,6 +369,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
 }
 
 void FrgMain::AddTme() {
+    if (gameIsOver()) return;
     play(SFX_TmeBnsAdd);
     StgTmeManagerRecord::tmr += tmeToBeAdd;
 }
@@ -367,6 +379,11 @@ void FrgMain::AddTme() {
 void FrgMain::playDeathJingle() {
     rndDethJin = engine::randomInt(0, 3);
     if (rndDethJin < static_cast<int>(dethJinList.size())) play(dethJinList[rndDethJin]);
+}
+
+bool FrgMain::gameIsOver() const {
+    // The test-mode frog plays in scenes without an arcade manager.
+    return !isSurvFrg && AppManagerRecord::isGameOver;
 }
 
 void FrgMain::setColliderOn(bool on) {

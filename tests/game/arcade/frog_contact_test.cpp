@@ -106,6 +106,27 @@ TEST_F(FrogContactTest, RidingARiverObjectDriftsTheFrogUntilItHopsOff) {
     EXPECT_NEAR(frog()->position().y, 2, 1e-3f);
 }
 
+// The clock runs out while the frog rides towards the side wall: the frog
+// stands where it was and the wall does not drown it.
+TEST_F(FrogContactTest, AtTheGameOverARidingFrogStopsAndTouchesNothing) {
+    FrgMain* f = addFrog();
+    addDrifter("RiverObject", {0, 1, 0}, {2, 0});
+    addLaneObject("RiverKill", {3, 1, 0}, {1, 1});  // the wall
+    hop(CtrlButtonsRecord::Up);
+    AppManagerRecord::isGameOver = true;
+    world.frame(kFrame);
+    const engine::Vec3 stop = frog()->position();
+    run(world, 3);  // the ride would have reached the wall within a second
+    ASSERT_EQ(frog(), &f->object());
+    EXPECT_NEAR(frog()->position().x, stop.x, 1e-4f);
+    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_EQ(deathJingles(), 0);
+    CtrlButtonsRecord::Up = true;  // and it hops no more
+    run(world, 0.5f);
+    EXPECT_NEAR(frog()->position().y, stop.y, 1e-4f);
+    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
+}
+
 TEST_F(FrogContactTest, ASidewaysHopOnARiverObjectRidesItAgain) {
     FrgMain* f = addFrog();
     addDrifter("RiverObject", {0, 1, 0}, {-0.5f, 0});

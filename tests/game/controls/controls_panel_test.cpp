@@ -62,7 +62,9 @@ TEST_F(ControlsPanelTest, ClosingRestoresTimeBeforeTheScaleOutAndAllowsReopening
     mgr->BttnDisappear();
     EXPECT_EQ(world.timeScale(), 1);
     EXPECT_FLOAT_EQ(panel->localScale().x, 0.71f);  // the scale-out has not run yet
-    EXPECT_EQ(engine::UiSelection::selected(), controlsButton);
+    // Back in play nothing is selected, so the arrows only hop.
+    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
+    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
     EXPECT_EQ(soundsPlayed(), 2);
 
     runFor(0.1f);

@@ -34,11 +34,11 @@ class ControlsTest : public ::testing::Test {
     void SetUp() override {
         lilyhop::resetArcadeRecords();
         engine::inputSystem().reset();
-        engine::UiSelection::clear();
+        engine::UiSelection::reset();
     }
     void TearDown() override {
         engine::inputSystem().reset();
-        engine::UiSelection::clear();
+        engine::UiSelection::reset();
     }
 
     // Runs frames of kDt for `seconds` of unscaled time.

@@ -138,20 +138,50 @@ TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Steam_MainMenu"});
 }
 
-TEST_F(GamePausedTest, DefaultButtonIsSelectedOnceShortlyAfterCreation) {
+TEST_F(GamePausedTest, EveryOpeningSelectsTheDefaultAndClosingClearsIt) {
     GamePaused* dialog = makeDialog();
     engine::SceneObject* resume = world.createObject("Resume");
+    resume->setParent(&dialog->object());
     engine::SceneObject* other = world.createObject("Other");
     dialog->DefBttn = resume;
-    runFor(0.04f);
-    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
-    runFor(0.02f);
-    EXPECT_EQ(engine::UiSelection::selected(), resume);
+    runFor(0.1f);
+    EXPECT_EQ(engine::UiSelection::selected(), nullptr);  // closed: nothing selected in play
 
-    engine::UiSelection::select(other);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        engine::UiSelection::select(other);  // e.g. moved by a pointer
+        tapKey("p");
+        EXPECT_EQ(engine::UiSelection::selected(), resume);
+        EXPECT_EQ(engine::UiSelection::topPanel(), &dialog->object());
+        runFor(0.31f);
+        dialog->ExitNotPressed();
+        EXPECT_EQ(engine::UiSelection::selected(), nullptr);
+        EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+        runFor(1.1f);
+    }
+}
+
+TEST_F(GamePausedTest, DoesNotOpenOverAnotherPanel) {
+    GamePaused* dialog = makeDialog();
+    engine::SceneObject* gameOver = world.createObject("GameOver");
+    engine::UiSelection::openPanel(gameOver, nullptr);
+    tapKey("p");
+    EXPECT_TRUE(dialog->cnPress);
+    EXPECT_EQ(soundsPlayed(), 0);
+    engine::UiSelection::closePanel(gameOver);
+    tapKey("p");
+    EXPECT_FALSE(dialog->cnPress);
+}
+
+TEST_F(GamePausedTest, ExitEndsTheArcadeGameUntilTheDialogGoes) {
+    GamePaused* dialog = makeDialog();
     tapKey("p");
     runFor(0.31f);
-    EXPECT_EQ(engine::UiSelection::selected(), other);  // opening does not move it
+    dialog->ExitPressed();
+    EXPECT_TRUE(lilyhop::AppManagerRecord::isGameOver);
+    world.destroy(&dialog->object());  // unloaded with its scene
+    world.frame(kDt);
+    EXPECT_FALSE(lilyhop::AppManagerRecord::isGameOver);
 }
 
 }  // namespace

@@ -83,3 +83,62 @@ TEST(Stage1Run, TheClockTurnsRedAtTenSecondsAndTheTimeOutEndsTheGame) {
     EXPECT_EQ(out.dump["state"]["AppManager"]["lfeCount"], 4);  // no life taken
     EXPECT_EQ(object(out.dump, "Canvas/Tme/Red/Countdown"), nullptr);  // the countdown sound is gone
 }
+
+TEST(Stage1Run, AGameOverStaysOverWhateverWasPending) {
+    // Run over at 61.3 s; the clock runs out at 62 s while the spawn for the
+    // next frog is due at 63.3 s. Nothing may follow the game over.
+    StageRun r = play("Arcade_Stage1", 66, "59.9 key w\n64.5 key w\n64.8 key w\n", "stuck");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE((*object(r.dump, "Canvas/GameOver"))["active"]);
+    EXPECT_EQ(r.dump["state"]["AppManager"]["isPlaying"], false);
+    EXPECT_EQ(count(r.out, "copy Froggy"), 1) << r.out;
+    EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], 1);
+    EXPECT_EQ(r.dump["prefs"]["TopScore"], 1);
+    EXPECT_EQ(r.dump["state"]["AppManager"]["lfeCount"], 3);
+
+    // Leaving through the pause dialog before the first frog is due (2.2 s,
+    // time stood still for 0.2 s): no frog comes in the 1.5 s wait.
+    StageRun exit = play("Arcade_Stage1", 2.45, "0.5 key p\n1 click Canvas/PauseDialog/Exit\n", "exit");
+    ASSERT_EQ(exit.code, 0) << exit.out;
+    EXPECT_EQ(count(exit.out, "copy Froggy"), 0) << exit.out;
+    EXPECT_EQ(exit.dump["state"]["AppManager"]["isPlaying"], false);
+}
+
+TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
+    struct Step {
+        double at;       // run ends here
+        const char* script;
+        const char* selected;  // nullptr: nothing selected
+        int score;
+        double timeScale;
+    } steps[] = {
+        // An up hop, then Enter: no button pressed (no help panel, time runs).
+        {3.8, "3.2 key upArrow\n3.6 key enter\n", nullptr, 1, 1},
+        // A down hop, then Enter: no second hop.
+        {4.2, "3.2 key upArrow\n3.6 key downArrow\n3.9 key enter\n", nullptr, 1, 1},
+        // The pause button clicked: the dialog opens on Resume, and the arrows
+        // move among its buttons without hopping.
+        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n", "Canvas/PauseDialog/Resume", 1, 0},
+        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Exit", 1, 0},
+        // Enter resumes; opened again it starts on Resume, though Down moved it before.
+        {7.5, "4 click Canvas/Pause\n4.5 key downArrow\n4.7 click Canvas/PauseDialog/Resume\n"
+              "6 key p\n6.5 key enter\n",
+         nullptr, 0, 1},
+        // The help button opens the controls panel on Continue; Enter closes it.
+        {5.0, "4 click Canvas/Help\n4.5 key upArrow\n", "Canvas/ControlsPanel/Continue", 0, 0},
+        {5.5, "4 click Canvas/Help\n4.5 key enter\n5.3 key upArrow\n", nullptr, 1, 1},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.script);
+        StageRun r = play("Arcade_Stage1", s.at, s.script, "keys" + std::to_string(n++));
+        ASSERT_EQ(r.code, 0) << r.out;
+        if (s.selected) {
+            EXPECT_EQ(r.dump["selected"], s.selected);
+        } else {
+            EXPECT_TRUE(r.dump["selected"].is_null()) << r.dump["selected"];
+        }
+        EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], s.score);
+        EXPECT_EQ(r.dump["timeScale"], s.timeScale);
+    }
+}
