@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/components/text.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "frog_test_world.h"
 #include "game/arcade/AppManager.h"
 
@@ -229,6 +230,28 @@ TEST_F(FrogContactTest, BonusObjectsCopyTheirPopUpAndMostAreRemoved) {
         EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5 + c.seconds);
         EXPECT_EQ(field.log.count("SecondsSound"), c.seconds > 0 ? 1 : 0);
         EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);  // the pop-up pays
+    }
+}
+
+// A heavy time token drifting across the frog's row: collecting it through a
+// real solid contact shoves nothing, and every later hop lands on a whole row.
+TEST_F(FrogContactTest, CollectingAMovingTokenLeavesTheFrogOnItsRows) {
+    addFrog();
+    engine::SceneObject* token = world.createObject("Token");
+    token->setTag("TmeBns10");
+    token->setPosition({-1, 1, 0});
+    auto* body = token->addComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->setMass(1000);
+    token->addComponent<engine::CircleCollider2D>()->radius = 0.35f;
+    body->setVelocity({1.5f, 0});
+    run(world, 0.3f);  // the token is just short of the frog's column
+    hop(CtrlButtonsRecord::Up);
+    ASSERT_EQ(log.count("Text_TmeBns10"), 1);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_NEAR(frog()->position().x, 0, 1e-4f) << "row " << row;
+        EXPECT_NEAR(frog()->position().y, row, 1e-4f) << "row " << row;
+        hop(CtrlButtonsRecord::Up);
     }
 }
 
