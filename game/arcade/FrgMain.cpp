@@ -1,5 +1,7 @@
 #include "game/arcade/FrgMain.h"
 
+#include <cmath>
+
 #include "engine/base/random.h"
 #include "engine/components/animator.h"
 #include "engine/components/sprite_renderer.h"
@@ -26,6 +28,9 @@ constexpr float kPopUpDepth = 88;
 // Depth of the arrival effect, and its lift above the slot.
 constexpr float kArrivalDepth = 84;
 constexpr float kArrivalLift = 0.25f;
+// A fly within this distance of a slot's centre, in x and in y, sits on it
+// (flies are placed 0.25 above the centre).
+constexpr float kFlyOnSlotReach = 0.5f;
 
 constexpr const char* kSlotTags[4] = {"Target0", "Target1", "Target2", "Target3"};
 
@@ -285,12 +290,14 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
         AppManagerRecord::isDead = true;
         world().destroy(&object());
     }
-    if (touched.compareTag("Fly")) {
-        const engine::Vec3 at = touched.position();
-        copyAt(Text_Bns50fly, {at.x, at.y, kPopUpDepth});
-        play(SFX_FlyHit);
-        world().destroy(&touched);
-    }
+    if (touched.compareTag("Fly")) eat(touched);
+}
+
+void FrgMain::eat(engine::SceneObject& fly) {
+    const engine::Vec3 at = fly.position();
+    copyAt(Text_Bns50fly, {at.x, at.y, kPopUpDepth});
+    play(SFX_FlyHit);
+    world().destroy(&fly);
 }
 
 void FrgMain::onTriggerStay(engine::Collider2D& other) {
@@ -309,6 +316,13 @@ void FrgMain::arrive(engine::SceneObject& slot) {
     copyAt(Prf_SussFrg, {at.x, at.y + kArrivalLift, kArrivalDepth});
     AppManagerRecord::gotToTarget = true;
     copyAt(Text_RchTarg, at);
+    // The slot catches the frog at mid-hop, before it could touch a fly
+    // sitting on the slot: a frog that reaches a slot eats the flies on it.
+    for (engine::SceneObject* fly : world().findAllWithTag("Fly")) {
+        const engine::Vec3 f = fly->position();
+        if (std::fabs(f.x - at.x) <= kFlyOnSlotReach && std::fabs(f.y - at.y) <= kFlyOnSlotReach)
+            eat(*fly);
+    }
     // The first frog on a slot fills it; the filled slot kills later frogs as a road would.
     for (int n = 0; n < 4; ++n) {
         bool* done = slotFlag(n);

@@ -104,6 +104,7 @@ class FrgMain : public engine::Component {
     // Shows hop frame `sprite` and schedules `next` after JmpAnimGap.
     void showFrame(const engine::SpriteRef& sprite, std::string_view next);
     void arrive(engine::SceneObject& slot);  // at a home slot tagged "Target0".."Target3"
+    void eat(engine::SceneObject& fly);      // pop-up, sound, the fly is gone
     // Copies a random death jingle.
     void playDeathJingle();
     // The arcade game has ended (AppManagerRecord::isGameOver).

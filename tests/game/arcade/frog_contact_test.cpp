@@ -176,6 +176,22 @@ TEST_F(FrogContactTest, ArrivalFillsTheSlotAndAFilledSlotKillsAsARoad) {
     EXPECT_FALSE(AppManagerRecord::gotToTarget);
 }
 
+// The slot takes the frog at mid-hop, below the fly that sits on it: the
+// arrival itself eats the fly, and only that slot's.
+TEST_F(FrogContactTest, AFrogReachingASlotEatsTheFlyOnIt) {
+    addLaneObject("Target1", {0, 1, 0}, {0.8f, 0.6f});
+    addLaneObject("Target2", {2, 1, 0}, {0.8f, 0.6f});
+    engine::SceneObject* fly = addLaneObject("Fly", {0, 1.25f, 0}, {0.5f, 0.5f});
+    engine::SceneObject* other = addLaneObject("Fly", {2, 1.25f, 0}, {0.5f, 0.5f});
+    addFrog();
+    hop(CtrlButtonsRecord::Up);
+    EXPECT_TRUE(AppManagerRecord::target1Done);
+    EXPECT_EQ(log.count("Text_Bns50fly"), 1);
+    EXPECT_EQ(log.count("FlySound"), 1);
+    EXPECT_EQ(world.findAllWithTag("Fly"), std::vector<engine::SceneObject*>{other});
+    (void)fly;
+}
+
 TEST_F(FrogContactTest, KillTagsAndTheSlotGuard) {
     const struct {
         const char* tag;
