@@ -2,51 +2,12 @@
 // its dumps and traces show after scripted input.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <string>
+#include "stage_run.h"
 
-namespace {
-
-struct StageRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
-
-StageRun play(const std::string& scene, double seconds, const std::string& script, const std::string& tag) {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --scene " + scene +
-                      " --seconds " + std::to_string(seconds) + " --script " + scriptFile.string() +
-                      " --dump " + dumpFile.string() + " 2>&1";
-    StageRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
-}
-
-int count(const std::string& haystack, const std::string& needle) {
-    int n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
-    return n;
-}
-
-const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-}  // namespace
+using stage_run::count;
+using stage_run::object;
+using stage_run::play;
+using stage_run::StageRun;
 
 TEST(Stage1Run, ForwardHopScoresOnceAndTheGateDropsAQuickSecondPress) {
     // The frog lands at 2 s and may hop from 3 s; the second press comes 0.1 s
