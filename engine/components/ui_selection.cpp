@@ -20,7 +20,10 @@ ObjectRef g_selected;
 struct OpenPanel {
     ObjectRef panel;
     ObjectRef defaultButton;
+    ObjectRef backButton;  // pressed by the back input
 };
+std::vector<std::pair<int, std::function<void()>>> g_backListeners;
+int g_nextBackListener = 1;
 // Bottom first; the last entry owns navigation.
 std::vector<OpenPanel> g_panels;
 
@@ -61,11 +64,11 @@ void UiSelection::select(SceneObject* object) {
 
 void UiSelection::clear() { g_selected = {}; }
 
-void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton) {
+void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton, SceneObject* backButton) {
     dropGonePanels();
     if (panel) {
         std::erase_if(g_panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
-        g_panels.push_back({ObjectRef(panel), ObjectRef(defaultButton)});
+        g_panels.push_back({ObjectRef(panel), ObjectRef(defaultButton), ObjectRef(backButton)});
     }
     clear();
     select(defaultButton);
@@ -91,7 +94,29 @@ SceneObject* UiSelection::topPanel() {
 
 void UiSelection::reset() {
     g_panels.clear();
+    g_backListeners.clear();
     clear();
+}
+
+bool UiSelection::back() {
+    if (topPanel()) {
+        SceneObject* button = g_panels.back().backButton.get();
+        auto* b = button ? button->getComponent<Button>() : nullptr;
+        if (b && reachable(*b)) b->click();
+        return true;
+    }
+    const auto listeners = g_backListeners;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener();
+    return !listeners.empty();
+}
+
+int UiSelection::addBackListener(std::function<void()> listener) {
+    g_backListeners.emplace_back(g_nextBackListener, std::move(listener));
+    return g_nextBackListener++;
+}
+
+void UiSelection::removeBackListener(int id) {
+    std::erase_if(g_backListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool UiSelection::navigate(Vec2 dir) {
@@ -172,6 +197,7 @@ int UiSelection::connectInput() {
         else if (c == "leftArrow" || c == "dpad/left") navigate({-1, 0});
         else if (c == "rightArrow" || c == "dpad/right") navigate({1, 0});
         else if (c == "enter" || c == "buttonSouth") submit();
+        else if (c == "escape" || c == "acBack" || c == "start" || c == "select") back();
     });
 }
 

@@ -22,6 +22,15 @@
 // and Enter do nothing, which is how a stage in play keeps its hop keys to
 // itself. Enter / south never presses a button that cannot be reached
 // (inactive, not interactable, or on a panel scaled to nothing).
+//
+// Back: Escape, the system back key ("acBack", Android's back button) and
+// the Start and Back ("select") buttons of every pad family are one back
+// input. With a panel open it presses that panel's back button (given to
+// openPanel; none: the press does nothing). With no panel open it goes to
+// the back listeners (a stage's pause dialog opens itself; a menu may ask to
+// quit); each listener registered is called.
+#include <functional>
+
 #include "engine/base/math.h"
 #include "engine/core/object_ref.h"
 
@@ -42,13 +51,20 @@ public:
     // A panel opens: it owns navigation from now on and `defaultButton` (under
     // it, or null) is selected. Opening a panel that is already open moves it
     // to the top and selects its default again.
-    static void openPanel(SceneObject* panel, SceneObject* defaultButton);
+    static void openPanel(SceneObject* panel, SceneObject* defaultButton,
+                          SceneObject* backButton = nullptr);
     // The panel closes (nothing happens if it is not open).
     static void closePanel(SceneObject* panel);
     // The open panel that owns navigation, or null.
     static SceneObject* topPanel();
-    // Forgets every panel and the selection (tests; a new run).
+    // Forgets every panel, the selection and the back listeners (tests; a new run).
     static void reset();
+
+    // The back input (see above); true if a panel or a listener took it.
+    static bool back();
+    // Back listeners, called when back is pressed with no panel open.
+    static int addBackListener(std::function<void()> listener);
+    static void removeBackListener(int id);
     // Presses the selected button.
     static bool submit();
     // A pointer or touch press at a world point; returns the widget pressed

@@ -44,6 +44,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
     t.field("UI_Life1", &AppManager::UI_Life1);
     t.field("UI_Life2", &AppManager::UI_Life2);
     t.field("DefBttn", &AppManager::DefBttn);
+    t.field("BackBttn", &AppManager::BackBttn);
     t.field("SFX_Dittie0", &AppManager::SFX_Dittie0);
     t.field("SFX_Dittie1", &AppManager::SFX_Dittie1);
     t.field("SFX_Dittie2", &AppManager::SFX_Dittie2);
@@ -169,7 +170,7 @@ void AppManager::gameOver() {
     setShown(GO_Display, true);
     destroyCountdownSound();
     // The panel's buttons own the keys from DefBttn on.
-    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get());
+    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager::destroyCountdownSound() {

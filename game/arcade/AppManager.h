@@ -50,6 +50,7 @@ class AppManager : public engine::Component, public AppManagerRecord {
     engine::ObjectRef Clear_Display;                 // stage-clear banner
     engine::ObjectRef UI_Life0, UI_Life1, UI_Life2;  // the three life icons
     engine::ObjectRef DefBttn;                       // selected when the game-over panel opens
+    engine::ObjectRef BackBttn;                      // pressed by the back input on that panel
     engine::TemplateRef SFX_Dittie0, SFX_Dittie1, SFX_Dittie2, SFX_Dittie3;  // slot 1..4
     engine::TemplateRef SFX_FrgThud;   // a new frog lands at the spawn point
     engine::TemplateRef Txt_LfeRepln;  // banner of an extra life

@@ -17,10 +17,14 @@ void ControlsBtnMgr::BttnAppear() {
     engine::scaleTo(*panel, engine::xy(kOpenScaleX, kOpenScaleY), engine::linearOver(kOpenTime));
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
-    engine::UiSelection::openPanel(panel, continueBttn.get());
+    // Back presses Continue.
+    engine::UiSelection::openPanel(panel, continueBttn.get(), continueBttn.get());
 }
 
 void ControlsBtnMgr::StopTime() {
+    // Closed again while it was opening: the game must not freeze.
+    engine::SceneObject* panel = controlsBttn.get();
+    if (!panel || engine::UiSelection::topPanel() != panel) return;
     world().setTimeScale(0);
 }
 

@@ -22,10 +22,14 @@ void GamePaused::onDestroy() {
 
 void GamePaused::onEnable() {
     if (frogControl) frogControl->Enable();
+    // The back input opens the dialog in play, as the pause button does.
+    backListener = engine::UiSelection::addBackListener([this] { showPauseDialogue(); });
 }
 
 void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
+    engine::UiSelection::removeBackListener(backListener);
+    backListener = 0;
 }
 
 void GamePaused::showPauseDialogue() {
@@ -62,10 +66,14 @@ void GamePaused::ExitPressed() {
 }
 
 void GamePaused::SetDefaultButtonSlec() {
-    engine::UiSelection::openPanel(&object(), DefBttn.get());
+    // Back presses the default, Resume.
+    engine::UiSelection::openPanel(&object(), DefBttn.get(), DefBttn.get());
 }
 
 void GamePaused::StopTime() {
+    // Resumed while it was still opening: the game must not freeze behind a
+    // closed dialog.
+    if (engine::UiSelection::topPanel() != &object()) return;
     world().setTimeScale(0);
 }
 

@@ -13,7 +13,10 @@
 // While open the dialog owns the keyboard and pad (engine::UiSelection
 // panels): it opens with DefBttn selected every time, the arrows move among
 // its buttons only, and the hop keys queue no hop. It does not open over
-// another open panel (controls, game over). Leaving ends the arcade game
+// another open panel (controls, game over). The back input (Escape, the
+// system back key, any pad's Start or Back) opens it in play and presses
+// Resume while it is open; a second P or space is still ignored. Resuming
+// during the opening cancels the time stop. Leaving ends the arcade game
 // (AppManagerRecord::isGameOver) so no frog spawns during the wait.
 #include <memory>
 
@@ -58,6 +61,7 @@ class GamePaused : public engine::Component {
     engine::ObjectRef DefBttn;            // editor: selected every time the dialog opens
     bool isRetro = false;                 // editor: open and close without animation
     bool leaving = false;                 // the exit was chosen; the menu loads soon
+    int backListener = 0;                 // the back input, while enabled
 
     // Opens the dialog; ignored unless cnPress (pause action, pause button).
     void showPauseDialogue();

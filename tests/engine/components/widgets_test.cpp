@@ -178,6 +178,47 @@ TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
     inputSystem().removeRawListener(listener);
 }
 
+TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
+    SceneObject* panel = world.createObject("Panel");
+    Button* resume = makeButton("Resume", {0, 1});
+    resume->object().setParent(panel);
+    int listened = 0;
+    int id = UiSelection::addBackListener([&] { ++listened; });
+    int listener = UiSelection::connectInput();
+    inputSystem().gamepadAdded(1, "XInputController");
+    inputSystem().gamepadAdded(2, "DualShockGamepad");
+    struct Press {
+        int pad;  // -1: the keyboard
+        const char* control;
+    } presses[] = {{-1, "escape"}, {-1, "acBack"}, {1, "start"}, {1, "select"}, {2, "start"}, {2, "select"}};
+    auto press = [&](const Press& p) {
+        if (p.pad < 0) inputSystem().keyDown(p.control);
+        else inputSystem().gamepadButton(p.pad, p.control, true);
+        world.frame(0.01f);
+        if (p.pad < 0) inputSystem().keyUp(p.control);
+        else inputSystem().gamepadButton(p.pad, p.control, false);
+        world.frame(0.01f);
+    };
+    for (const Press& p : presses) press(p);  // in play: the listeners
+    EXPECT_EQ(listened, 6);
+    EXPECT_EQ(target->hits, 0);
+
+    UiSelection::openPanel(panel, nullptr, &resume->object());
+    for (const Press& p : presses) press(p);  // a panel open: its back button, no listener
+    EXPECT_EQ(target->hits, 6);
+    EXPECT_EQ(listened, 6);
+
+    UiSelection::openPanel(panel, nullptr);  // a panel without a back button swallows it
+    press(presses[0]);
+    EXPECT_EQ(target->hits, 6);
+    EXPECT_EQ(listened, 6);
+
+    UiSelection::closePanel(panel);
+    UiSelection::removeBackListener(id);
+    EXPECT_FALSE(UiSelection::back());
+    inputSystem().removeRawListener(listener);
+}
+
 TEST_F(WidgetsTest, PointerPressHitsTheTopmostImage) {
     Button* under = makeButton("Under", {0, 0}, "Counter.Other");
     Button* over = makeButton("Over", {0.5f, 0});

@@ -103,3 +103,38 @@ TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
         EXPECT_EQ(r.dump["timeScale"], s.timeScale);
     }
 }
+
+TEST(Stage1Run, BackOpensThePauseDialogAndResumesFromIt) {
+    // Opened at 4 s (time stops 0.3 s later), resumed at 5 s; P while open is ignored.
+    const struct {
+        const char* open;
+        const char* resume;
+    } backs[] = {
+        {"key escape", "key escape"},         {"key acBack", "key acBack"},
+        {"button start", "button select"},    {"gamepad xbox start", "gamepad xbox select"},
+        {"gamepad ps select", "gamepad ps start"},
+    };
+    int n = 0;
+    for (const auto& b : backs) {
+        SCOPED_TRACE(b.open);
+        const std::string tag = "back" + std::to_string(n++);
+        StageRun open = play("Arcade_Stage1", 4.6, std::string("4 ") + b.open + "\n4.5 key p\n", tag + "a");
+        ASSERT_EQ(open.code, 0) << open.out;
+        EXPECT_EQ(open.dump["timeScale"], 0);
+        EXPECT_EQ(open.dump["selected"], "Canvas/PauseDialog/Resume");
+        StageRun resumed = play("Arcade_Stage1", 6,
+                                std::string("4 ") + b.open + "\n4.5 key p\n5 " + b.resume + "\n", tag + "b");
+        ASSERT_EQ(resumed.code, 0) << resumed.out;
+        EXPECT_EQ(resumed.dump["timeScale"], 1);
+        EXPECT_TRUE(resumed.dump["selected"].is_null());
+        // The clock ran from 2 s to the stop at 4.3 s and 1 s after the resume.
+        float left = resumed.dump["state"]["StgTmeManager"]["tmr"];
+        EXPECT_NEAR(left, 60 - 2.3 - 1, 0.1);
+    }
+    // Resumed while still opening: the time stop that was due is dropped.
+    StageRun early = play("Arcade_Stage1", 5, "4 key escape\n4.1 key escape\n", "backearly");
+    EXPECT_EQ(early.dump["timeScale"], 1);
+    // On the game-over panel back takes the Main Menu button.
+    StageRun over = play("Arcade_Stage1", 64.5, "62.5 key escape\n", "backover");
+    EXPECT_EQ(over.dump["scene"], "Steam_MainMenu") << over.out;
+}
