@@ -14,6 +14,7 @@
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
+#include "game/arcade/direct_stage_launch.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
     }
     if (prefs) engine::setActivePreferences(prefs.get());
+
+    // A later arcade stage named on the command line starts a fresh run.
+    lilyhop::prepareDirectStageLaunch(library, options.scene);
 
     int code;
     if (options.headless) {

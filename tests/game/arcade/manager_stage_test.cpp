@@ -8,7 +8,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "engine/runtime/game_assets.h"
 #include "game/arcade/AppManager.h"
+#include "game/arcade/direct_stage_launch.h"
+#include "game/register_components.h"
 #include "manager_test_kit.h"
 
 namespace lilyhop {
@@ -323,6 +326,39 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     world.destroy(&m->object());
     world.frame(kFrame);
     EXPECT_FALSE(AppManagerRecord::isGameOver);
+}
+
+}  // namespace
+}  // namespace lilyhop
+
+namespace lilyhop {
+namespace {
+
+// Only a stage scene, and only with no run under way, gets a fresh run.
+TEST(DirectStageLaunch, SetsUpARunOnlyForAStageWithNoRunInProgress) {
+    registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    engine::AssetLibrary& library = *assets.library;
+    const struct {
+        const char* scene;
+        int livesBefore;
+        bool prepared;
+        int livesAfter;
+    } cases[] = {
+        {"Arcade_Stage3", 0, true, 4},   {"Arcade_Stage3", 2, false, 2}, {"Steam_MainMenu", 0, false, 0},
+        {"NoSuchScene", 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        testing::resetAllRecords();
+        AppManagerRecord::lfeCount = c.livesBefore;
+        UI_TextManagerRecord::presentScore = 70;
+        LfeReplenRecord::rchd_750 = true;
+        EXPECT_EQ(prepareDirectStageLaunch(library, c.scene), c.prepared);
+        EXPECT_EQ(AppManagerRecord::lfeCount, c.livesAfter);
+        EXPECT_EQ(UI_TextManagerRecord::presentScore, c.prepared ? 0 : 70);
+        EXPECT_EQ(LfeReplenRecord::rchd_750, !c.prepared);
+    }
 }
 
 }  // namespace

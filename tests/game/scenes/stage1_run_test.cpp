@@ -138,3 +138,13 @@ TEST(Stage1Run, BackOpensThePauseDialogAndResumesFromIt) {
     StageRun over = play("Arcade_Stage1", 64.5, "62.5 key escape\n", "backover");
     EXPECT_EQ(over.dump["scene"], "Steam_MainMenu") << over.out;
 }
+
+TEST(Stage1Run, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
+    StageRun r = play("Arcade_Stage3", 3.0, "", "direct");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.dump["state"]["AppManager"]["lfeCount"], 4);
+    EXPECT_EQ(r.dump["state"]["AppManager"]["isPlaying"], true);
+    EXPECT_EQ(r.dump["state"]["AppManager"]["STATIC_firstStge"], false);  // the manager's rules stand
+    EXPECT_FALSE((*object(r.dump, "Canvas/GameOver"))["active"]);
+    EXPECT_EQ(count(r.out, "copy Froggy"), 1);
+}

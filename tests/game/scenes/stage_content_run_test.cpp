@@ -25,8 +25,7 @@ TEST(StageContentRun, TheBotEatsAFlyInItsSlotAndIsPaid) {
 
 TEST(StageContentRun, CrossingSnakesSetOffAndTheGunPostFires) {
     // Stage 4's snake waits off screen at the left and crosses from 20 s at
-    // one unit a second; stage 6's comes from the right from 15 s. A stage
-    // played on its own is over at once, but its hazards run all the same.
+    // one unit a second; stage 6's comes from the right from 15 s.
     const struct {
         const char* scene;
         double at;
