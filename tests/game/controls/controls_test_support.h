@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/arcade/shared_state.h"
+#include "../game_input_maps.h"
 
 namespace lilyhop_test {
 
