@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls_test_support.h"
+#include "engine/components/button.h"
 #include "engine/components/ui_selection.h"
 #include "game/arcade/shared_state.h"
 #include "game/controls/GamePaused.h"
@@ -182,6 +183,28 @@ TEST_F(GamePausedTest, ExitEndsTheArcadeGameUntilTheDialogGoes) {
     world.destroy(&dialog->object());  // unloaded with its scene
     world.frame(kDt);
     EXPECT_FALSE(lilyhop::AppManagerRecord::isGameOver);
+    EXPECT_FALSE(engine::UiSelection::back());  // its panel and its back listener went with it
+}
+
+TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
+    GamePaused* dialog = makeDialog();
+    auto* resume = world.createObject("Resume", &dialog->object())->addComponent<engine::Button>();
+    resume->onClickTargets = {engine::ObjectRef(&dialog->object())};
+    resume->onClickMethods = {"GamePaused.ExitNotPressed"};
+    dialog->DefBttn = &resume->object();
+    const int listener = engine::UiSelection::connectInput();
+    tapKey("escape");
+    EXPECT_FALSE(dialog->cnPress);
+    runFor(0.31f);
+    ASSERT_EQ(world.timeScale(), 0);
+    tapKey("p");  // still ignored while open
+    EXPECT_EQ(world.timeScale(), 0);
+    tapKey("escape");
+    EXPECT_EQ(world.timeScale(), 1);
+    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+    runFor(0.4f);
+    EXPECT_EQ(world.timeScale(), 1);
+    engine::inputSystem().removeRawListener(listener);
 }
 
 }  // namespace
