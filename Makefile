@@ -2,11 +2,12 @@
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs the whole test suite,
 #               then runs it once more in a build with the address and
-#               undefined-behaviour sanitizers
+#               undefined-behaviour sanitizers, and checks the desktop package
 JOBS ?= $(shell nproc)
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev
+PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
+  desktop-file-utils appstream
 
-.PHONY: deps build play test test-plain test-sanitize bench clean
+.PHONY: deps build play test test-plain test-sanitize test-package bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -31,9 +32,12 @@ test-plain: build
 test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLILYHOP_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system_libs.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitize
+test-package: build
+	./scripts/check-package build
+
+test: test-plain test-package test-sanitize
 
 bench: build
 	./build/bench_busy_lanes

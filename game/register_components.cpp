@@ -13,6 +13,9 @@
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_hearts.h"
 #include "game/hazards/register_machines.h"
+#include "game/services/register_services.h"
+#include "game/survival/register_survival_test.h"
+#include "game/retro/register_retro.h"
 #include "game/survival/register_survival.h"
 
 namespace lilyhop {
@@ -31,6 +34,9 @@ void registerGameComponents() {
     registerEffectsComponents();
     registerFrontendComponents();
     registerAudioComponents();
+    registerServicesComponents();
+    registerSurvivalTestComponents();
+    registerRetroComponents();
     registerArcadeStateRecords();
 }
 

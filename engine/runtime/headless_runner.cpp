@@ -14,6 +14,7 @@
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/app_control.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/state_records.h"
 
@@ -71,6 +72,8 @@ std::string dumpWorldJson(World& world) {
     doc["time"] = world.time();
     doc["frames"] = world.frameCount();
     doc["timeScale"] = world.timeScale();
+    SceneObject* selected = UiSelection::selected();
+    doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords();
     doc["prefs"] = activePreferences().all();
     nlohmann::json objects = nlohmann::json::array();
@@ -125,10 +128,11 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         code = 3;
     }
 
+    clearQuitRequest();
     std::size_t next = 0;
     std::vector<std::string> tapsToRelease;
     std::vector<std::pair<int, std::string>> padTapsToRelease;
-    while (code == 0 && runTime < options.seconds) {
+    while (code == 0 && runTime < options.seconds && !quitRequested()) {  // a quit button ends the run
         for (const auto& key : tapsToRelease) inputSystem().keyUp(key);
         for (const auto& [pad, control] : padTapsToRelease) inputSystem().gamepadButton(pad, control, false);
         tapsToRelease.clear();

@@ -1,37 +1,17 @@
 #include "game/autopilot/autopilot_hooks.h"
 
-#include <cstdio>
-#include <functional>
-
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/RetroAutopilot.h"
 #include "game/autopilot/SurvivalPilot.h"
+#include "game/autopilot/bot_hooks.h"
+#include "game/autopilot/disk_hopper.h"
 
 namespace lilyhop::autopilot {
-
-namespace {
-
-// Runs `look` after every frame and `report` at the end, after the hooks
-// already set.
-void chain(engine::HeadlessHooks& hooks, std::function<void(engine::World&)> look,
-           std::function<void(engine::World&)> report) {
-    auto before = hooks.afterFrame;
-    hooks.afterFrame = [look, before](engine::World& world) {
-        if (before) before(world);
-        look(world);
-    };
-    auto ending = hooks.finish;
-    hooks.finish = [report, ending](engine::World& world) {
-        if (ending) ending(world);
-        report(world);
-    };
-}
-
-}  // namespace
 
 std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
                                                    std::ostream& out) {
     auto bot = std::make_shared<SurvivalPilot>(options.seed);
-    chain(
+    chainBotHooks(
         hooks, [bot](engine::World& world) { bot->afterFrame(world); },
         [bot, &out](engine::World& world) {
             int number = 0;
@@ -43,22 +23,35 @@ std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks,
 
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out) {
+    // The platform-hopping test scene and the survival scenes have bots of
+    // their own.
+    if (options.scene == DiskHopper::kScene) {
+        attachDiskHopper(hooks, options, out);
+        return nullptr;
+    }
     if (options.scene.rfind("Survival", 0) == 0) {
         attachSurvivalPilot(hooks, options, out);
         return nullptr;
     }
     auto bot = std::make_shared<Autopilot>(options.seed);
-    chain(
-        hooks, [bot](engine::World& world) { bot->afterFrame(world); },
-        [bot, &out](engine::World& world) {
+    // Each bot plays only the stages of its own mode and stays idle elsewhere.
+    auto retroBot = std::make_shared<RetroAutopilot>(options.seed);
+    chainBotHooks(
+        hooks,
+        [bot, retroBot](engine::World& world) {
+            bot->afterFrame(world);
+            retroBot->afterFrame(world);
+        },
+        [bot, retroBot, &out](engine::World& world) {
             for (const StageTally& stage : bot->finish(world)) {
-                for (const StageTally::Loss& loss : stage.losses) {
-                    char line[96];
-                    std::snprintf(line, sizeof line, "AUTOPILOT lost t=%.2f x=%.2f y=%.2f", loss.time,
-                                  double(loss.x), double(loss.y));
-                    out << line << "\n";
-                }
+                for (const StageTally::Loss& loss : stage.losses)
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
                 out << stage.summaryLine() << "\n";
+            }
+            for (const RetroStageTally& retro : retroBot->finish(world)) {
+                for (const StageTally::Loss& loss : retro.stage.losses)
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                out << retro.summaryLine() << "\n";
             }
             out.flush();
         });

@@ -1,49 +1,37 @@
 #pragma once
-// Plays a scene headless through the real executable with a script and
-// returns its exit code, its output (with --trace) and its dump.
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+// Plays the real executable headless (`--headless --trace --seed 3`) fed by a
+// script, and keeps what it printed, its exit code and its dump: the two
+// call shapes the scene runs use, both on stage_run::runHeadless.
 #include <string>
 
-#include <gtest/gtest.h>
+#include "stage_run.h"
+
+namespace scene_test {
+
+using HeadlessPlay = stage_run::StageRun;
+
+// `options` are further command-line options ("--scene Arcade_Stage1",
+// "--prefs FILE"); `tag` names the run's script and dump files.
+inline HeadlessPlay playHeadless(const std::string& options, double seconds, const std::string& script,
+                                 const std::string& tag) {
+    return stage_run::runHeadless("--seed 3 " + options, seconds, script, tag);
+}
+
+}  // namespace scene_test
 
 namespace scene_runs {
 
-struct HeadlessRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using HeadlessRun = stage_run::StageRun;
 
 // `options` are added to "--headless --trace --seed 3 --scene SCENE --seconds S".
 inline HeadlessRun playHeadless(const std::string& scene, double seconds, const std::string& script,
                                 const std::string& tag, const std::string& options = "") {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --scene " + scene + " --seconds " +
-                      std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " + dumpFile.string() +
-                      " " + options + " 2>&1";
-    HeadlessRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return stage_run::runHeadless("--seed 3 --scene " + scene + " " + options, seconds, script, tag);
 }
 
 // The dumped object at `path`, or nullptr.
 inline const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return stage_run::object(dump, path);
 }
 
 }  // namespace scene_runs

@@ -119,22 +119,22 @@ TEST_F(RowObjectTest, AReversalGroupTurnsItsObjectsAndCarriesTheRidingFrog) {
     engine::SceneObject* group = world.createObject("River");
     auto* turn = group->addComponent<Surv_StgsRvsMveMgr>();
     turn->tmeIntvl = 1;
-    Surv_RiverObj* log = addRowObject({0, 1.9f, 0}, 0.0025f);  // 1 unit/s right
+    Surv_RiverObj* rider = addRowObject({0, 1.9f, 0}, 0.0025f);  // 1 unit/s right
     Surv_RiverObj* other = addRowObject({3, 1.9f, 0}, 0.0065f);
-    log->object().setParent(group);
+    rider->object().setParent(group);
     other->object().setParent(group);
-    turn->targSpedObj = &log->object();
+    turn->targSpedObj = &rider->object();
     runSurv(world, 0.05f);
-    CtrlButtonsRecord::Up = true;  // onto the log
+    CtrlButtonsRecord::Up = true;  // onto the rider
     runSurv(world, 0.25f);
     ASSERT_TRUE(f->isColling);
     auto* frogBody = frog()->getComponent<engine::Rigidbody2D>();
     EXPECT_NEAR(frogBody->velocity().x, 1, 0.01f);
     runSurv(world, 1.1f);  // turned 0.3 s after the interval
-    EXPECT_NEAR(log->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1, 0.01f);
+    EXPECT_NEAR(rider->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1, 0.01f);
     EXPECT_NEAR(other->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1, 0.01f);  // the group's speed
     EXPECT_NEAR(frogBody->velocity().x, -1, 0.01f);
-    EXPECT_TRUE(log->lft && other->lft);
+    EXPECT_TRUE(rider->lft && other->lft);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST(RowThinning, ACarRowNeverLosesTheSameColumnTwice) {
     for (int n = 0; n < 500; ++n) {
         std::vector<int> r = rowThinning(true, false, false, engine::randomInt);
         ASSERT_TRUE(r.size() == 1 || r.size() == 2);
-        if (r.size() == 2) EXPECT_NE(r[0], r[1]);
+        if (r.size() == 2) {
+            EXPECT_NE(r[0], r[1]);
+        }
     }
 }
 
