@@ -92,12 +92,12 @@ TEST(FrontendRun, LockedStagesStayShutUntilTheirKeyIsSet) {
 
     auto open = temp("open_prefs.json");
     std::ofstream(open) << "{\"Survival_Stage2\": 1}\n";
-    Played opened = play("Steam_MainMenu", 5, script, "unlocked", open.string());
+    Played opened = play("Steam_MainMenu", 4, script, "unlocked", open.string());
     EXPECT_FALSE(object(opened, "Canvas/Stages/Stage2/Cover")["active"]);
     EXPECT_TRUE(object(opened, "Canvas/Stages/Stage3/Cover")["active"]);
-    // The load is asked for 1.25 s after the press (the scene comes with the
-    // survival mode; here its absence is only logged).
-    EXPECT_NE(opened.out.find("\"Survival_Stage2\""), std::string::npos) << opened.out;
+    // The stage loads 1.25 s after the press.
+    Played loaded = play("Steam_MainMenu", 5, script, "unlocked_load", open.string());
+    EXPECT_EQ(loaded.dump["scene"], "Survival_Stage2") << loaded.out;
 }
 
 TEST(FrontendRun, AttractModePlaysAStageAndAKeyReturnsWithThePrefsFileUntouched) {
