@@ -20,18 +20,7 @@ namespace {
 // Only things this far above or below the frog can matter to a plan.
 constexpr float kNearby = 6;
 
-const engine::Rigidbody2D* bodyOf(const engine::SceneObject& o) {
-    for (const engine::SceneObject* at = &o; at; at = at->parent())
-        if (auto* b = at->getComponent<engine::Rigidbody2D>()) return b;
-    return nullptr;
-}
-
-const Surv_RiverObj* itemOf(const engine::SceneObject& o) {
-    for (const engine::SceneObject* at = &o; at; at = at->parent())
-        if (auto* r = at->getComponent<Surv_RiverObj>()) return r;
-    return nullptr;
-}
-
+// The component on the object or on its nearest parent that has one.
 template <class T>
 const T* onSelfOrParent(const engine::SceneObject& o) {
     for (const engine::SceneObject* at = &o; at; at = at->parent())
@@ -85,9 +74,9 @@ bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out,
     out.y = p.y + box->offset.y * s.y;
     out.halfW = std::abs(box->size.x * s.x) / 2;
     out.halfH = std::abs(box->size.y * s.y) / 2;
-    const engine::Rigidbody2D* body = bodyOf(o);
+    const engine::Rigidbody2D* body = onSelfOrParent<engine::Rigidbody2D>(o);
     out.vx = body ? body->velocity().x : 0;
-    if (const Surv_RiverObj* item = itemOf(o)) {
+    if (const Surv_RiverObj* item = onSelfOrParent<Surv_RiverObj>(o)) {
         out.wraps = true;
         out.driftsLeft = item->lft;
         out.anchorX = item->object().position().x;

@@ -68,6 +68,22 @@ class SurvivalStages : public ::testing::Test {
         engine::setActivePreferences(nullptr);
         return code;
     }
+    // One frame of a climb with nothing left that kills: every "Kill" object
+    // is taken away, the frog holds its x, and it hops forward whenever its
+    // lock is open and `hopping`. Returns the frog, or null.
+    static Frg_Surv* climb(engine::World& world, bool hopping = true) {
+        for (engine::SceneObject* o : world.findAllWithTag("Kill")) world.destroy(o);
+        engine::SceneObject* frog = world.findWithTag("Player");
+        auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
+        if (!f) return nullptr;
+        frog->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
+        if (f->cnJmp && hopping) CtrlButtonsRecord::Up = true;
+        return f;
+    }
+    static bool goalReached(engine::World& world) {
+        engine::SceneObject* gate = world.findWithTag("Surv_Gol");
+        return gate && !gate->getComponent<engine::BoxCollider2D>()->enabled();
+    }
     static float vx(const engine::SceneObject& o) { return o.getComponent<engine::Rigidbody2D>()->velocity().x; }
     static std::vector<engine::SceneObject*> kills(engine::SceneObject* row) {
         std::vector<engine::SceneObject*> out;
@@ -189,22 +205,17 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
                       if (c.nextStageAt < 0) c.nextStageAt = world.time();
                       return;
                   }
-                  for (engine::SceneObject* o : world.findAllWithTag("Kill")) world.destroy(o);
                   for (engine::SceneObject* root : world.roots())
                       for (TargMange* t : root->getComponentsInChildren<TargMange>()) world.destroy(&t->object());
-                  engine::SceneObject* frog = world.findWithTag("Player");
+                  Frg_Surv* f = climb(world, c.goalAt < 0);
                   engine::SceneObject* camera = world.findByPath("Camera");
-                  auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
                   if (!f || !camera) return;
-                  frog->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
                   if (f->jmpCntr != hops) {
                       hops = f->jmpCntr;
                       c.follows.push_back(cmFllwRecord::cnFll);
                       c.cameraY.push_back(camera->position().y);
                   }
-                  if (f->cnJmp && c.goalAt < 0) CtrlButtonsRecord::Up = true;
-                  engine::SceneObject* gate = world.findWithTag("Surv_Gol");
-                  if (c.goalAt < 0 && gate && !gate->getComponent<engine::BoxCollider2D>()->enabled()) {
+                  if (c.goalAt < 0 && goalReached(world)) {
                       c.goalAt = world.time();
                       c.keyAtGoal = engine::activePreferences().getInt("Survival_Stage3") == 1;
                       c.scoreAtGoal = Surv_TxtMgrRecord::cur_Scre;
@@ -237,15 +248,8 @@ TEST_F(SurvivalStages, LeavingDuringTheThreeSecondsKeepsTheUnlock) {
     ASSERT_EQ(play("Survival_Stage1", 12, [&](engine::World& world) {
                   scenes.insert(world.sceneName());
                   if (world.sceneName() != "Survival_Stage1") return;
-                  for (engine::SceneObject* o : world.findAllWithTag("Kill")) world.destroy(o);
-                  engine::SceneObject* frog = world.findWithTag("Player");
-                  auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
-                  if (!f) return;
-                  frog->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
-                  if (f->cnJmp && goalAt < 0) CtrlButtonsRecord::Up = true;
-                  engine::SceneObject* gate = world.findWithTag("Surv_Gol");
-                  if (goalAt < 0 && gate && !gate->getComponent<engine::BoxCollider2D>()->enabled())
-                      goalAt = world.time();
+                  if (!climb(world, goalAt < 0)) return;
+                  if (goalAt < 0 && goalReached(world)) goalAt = world.time();
                   // The player leaves for the menu a second after the goal.
                   if (goalAt > 0 && world.time() > goalAt + 1) world.requestSceneLoad("Steam_MainMenu");
               }, 1, prefsFile), 0);
@@ -262,13 +266,7 @@ TEST_F(SurvivalStages, TheLastStageLeadsToTheFinaleAndTheFinaleToTheMenu) {
     ASSERT_EQ(play("Survival_Stage5", 30, [&](engine::World& world) {
                   if (loads.empty() || loads.back().first != world.sceneName())
                       loads.emplace_back(world.sceneName(), world.time());
-                  if (world.sceneName() != "Survival_Stage5") return;
-                  for (engine::SceneObject* o : world.findAllWithTag("Kill")) world.destroy(o);
-                  engine::SceneObject* frog = world.findWithTag("Player");
-                  auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
-                  if (!f) return;
-                  frog->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
-                  if (f->cnJmp) CtrlButtonsRecord::Up = true;
+                  if (world.sceneName() == "Survival_Stage5") climb(world);
               }), 0);
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(loads[1].first, "Survival_Finale");
