@@ -100,11 +100,18 @@ int main(int argc, char** argv) {
 
     // Headless runs keep preferences in memory unless --prefs names a file, so
     // a scripted run never touches the player's own best scores.
+    // A preferences path that cannot be used never keeps the game from
+    // starting: it runs with a table in memory.
     std::unique_ptr<engine::Preferences> prefs;
-    if (!options.prefs.empty()) {
-        prefs = std::make_unique<engine::Preferences>(options.prefs);
-    } else if (!options.headless) {
-        prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
+    try {
+        if (!options.prefs.empty()) {
+            prefs = std::make_unique<engine::Preferences>(options.prefs);
+        } else if (!options.headless) {
+            prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "; preferences are kept in memory for this run\n";
+        prefs = std::make_unique<engine::Preferences>();
     }
     if (prefs) engine::setActivePreferences(prefs.get());
 

@@ -16,6 +16,14 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (!file_->has_filename())
         throw std::invalid_argument("preferences file path '" + file_->string() +
                                     "' has no file name");
+    std::string linkError;
+    target_ = resolveSymlinks(*file_, linkError);
+    if (!linkError.empty()) {
+        inMemoryOnly_ = true;
+        logEngine("preferences file " + linkError +
+                  "; preferences are kept in memory for this run");
+        return;
+    }
     load();
 }
 
@@ -27,6 +35,8 @@ Preferences& Preferences::operator=(Preferences&& other) noexcept {
     if (this == &other) return *this;
     table_ = std::exchange(other.table_, {});
     file_ = std::exchange(other.file_, std::nullopt);
+    target_ = std::exchange(other.target_, {});
+    inMemoryOnly_ = std::exchange(other.inMemoryOnly_, false);
     unsaved_ = std::exchange(other.unsaved_, false);
     reportedSaveFailure_ = std::exchange(other.reportedSaveFailure_, false);
     unreadableFileInPlace_ = std::exchange(other.unreadableFileInPlace_, false);
@@ -34,9 +44,18 @@ Preferences& Preferences::operator=(Preferences&& other) noexcept {
 }
 
 void Preferences::load() {
-    const auto read = readSmallFile(*file_);
+    removeStaleTempFiles(target_);  // leftovers of writers killed mid-write
+    const auto read = readSmallFile(target_);
     switch (read.status) {
         case SmallFileRead::Status::Missing:
+            return;
+        case SmallFileRead::Status::NotRegular:
+            inMemoryOnly_ = true;
+            logEngine("preferences path " + file_->string() +
+                      (target_ != *file_ ? " (a link to " + target_.string() + ")" : "") + " is " +
+                      describeFileType(target_) +
+                      ", not a regular file; it is left alone and preferences are kept in memory "
+                      "for this run");
             return;
         case SmallFileRead::Status::Failed:
             keepUnreadableFileAside(read.error);
@@ -55,7 +74,7 @@ void Preferences::load() {
 void Preferences::keepUnreadableFileAside(const std::string& reason) {
     const std::string what =
         "preferences file " + file_->string() + " is unusable (" + reason + ")";
-    const auto kept = keepAside(*file_, localTimestamp());
+    const auto kept = keepAside(target_, localTimestamp());
     if (kept.error.empty()) {
         logEngine(what + "; kept it as " + kept.keptAs.string() +
                   " and started with empty preferences");
@@ -83,13 +102,13 @@ void Preferences::setInt(std::string_view key, int value) {
     } else {
         it->second = value;
     }
-    if (file_) save();
+    if (file_ && !inMemoryOnly_) save();
 }
 
 void Preferences::save() {
     std::string error;
     if (unreadableFileInPlace_) {
-        const auto kept = keepAside(*file_, localTimestamp());
+        const auto kept = keepAside(target_, localTimestamp());
         if (kept.error.empty()) {
             unreadableFileInPlace_ = false;
             logEngine("kept unusable preferences file " + file_->string() + " as " +
@@ -98,7 +117,7 @@ void Preferences::save() {
             error = kept.error;
         }
     }
-    if (error.empty()) error = writeFileDurably(*file_, formatPrefsText(table_));
+    if (error.empty()) error = writeFileDurably(target_, formatPrefsText(table_));
     if (error.empty()) {
         unsaved_ = false;
         if (reportedSaveFailure_) logEngine("saved preferences to " + file_->string() + " again");

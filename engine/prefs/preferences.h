@@ -15,6 +15,13 @@
 // kept file is never replaced), reported once through engine::logEngine, and
 // the table starts empty; the next change writes a fresh file.
 //
+// Only a regular file is ever read, kept aside or replaced. Anything else at
+// the path (a folder, a named pipe, a device node such as /dev/null) is
+// reported once and left alone, and the table lives in memory for that run.
+// A symbolic link is followed: reads and writes go to the file it names,
+// and the link stays. Temporary files that killed writers left next to the
+// file ("<name>.tmp-XXXXXX") are removed when the file is loaded.
+//
 // Durability: every setInt that changes the table has written the whole table
 // to disk before it returns, by temporary file + fsync + rename + folder fsync,
 // so a kill or power cut at any moment leaves either the old or the new table
@@ -71,6 +78,10 @@ class Preferences {
     // True when the file is behind the table because the last write failed.
     bool hasUnsavedChanges() const { return unsaved_; }
 
+    // True when something other than a regular file sits at the path, so the
+    // table is kept in memory for this run only.
+    bool inMemoryOnly() const { return inMemoryOnly_; }
+
     // The user's preferences file: $XDG_DATA_HOME/lilyhop/prefs.json, or
     // $HOME/.local/share/lilyhop/prefs.json when XDG_DATA_HOME is unset, empty
     // or relative. Throws std::runtime_error if no home folder is known.
@@ -83,6 +94,8 @@ class Preferences {
 
     PrefsTable table_;
     std::optional<std::filesystem::path> file_;
+    std::filesystem::path target_;        // file_ with symbolic links followed
+    bool inMemoryOnly_ = false;           // not a regular file at the path: never touch it
     bool unsaved_ = false;                // the last write failed
     bool reportedSaveFailure_ = false;    // this run of failures has been logged
     bool unreadableFileInPlace_ = false;  // an unusable file could not be moved; never overwrite it

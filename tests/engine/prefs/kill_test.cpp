@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -114,7 +115,9 @@ TEST(PreferencesKill, EveryKillLeavesOneCompleteTable) {
     }
     std::mt19937 rng(20240517);
     std::uniform_int_distribution<int> delayUs(0, 3000);
-    constexpr int kRounds = 300;
+    // LILYHOP_KILL_ROUNDS=1000 for a longer soak.
+    const char* roundsEnv = std::getenv("LILYHOP_KILL_ROUNDS");
+    const int kRounds = roundsEnv ? std::max(1, std::atoi(roundsEnv)) : 300;
     int previous = 0;
     int progressed = 0;  // rounds in which a write landed
     int inFlight = 0;    // rounds in which the kill hit between rename and return
@@ -154,6 +157,9 @@ TEST(PreferencesKill, EveryKillLeavesOneCompleteTable) {
         const int n = lastWrite(table);
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
         ASSERT_EQ(checkTable(table, n), "");
+        // Loading removed whatever temporary file the kill left behind.
+        for (const auto& name : dir.entries())
+            ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " left after the next start";
         // Durable before setInt returns: nothing acknowledged may be missing;
         // at most the one write in flight at the kill may have landed too.
         ASSERT_GE(n, std::max(acked, previous));
