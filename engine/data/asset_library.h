@@ -57,14 +57,16 @@ public:
 private:
     friend class BlueprintCompiler;
     std::filesystem::path fileOf(const char* folder, std::string_view name) const;
-    // Template blueprint for a reference, compiled on first use (a cycle of
-    // references is fine: the pointer is handed out before it is filled).
+    // Template blueprint for a reference, compiled on first use. A chain of
+    // references that comes back to a template being compiled is refused,
+    // naming the chain of files.
     const Blueprint* templateForRef(std::string_view name);
 
     std::filesystem::path root_;
     AssetLookup lookup_;
     std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> templates_;
-    std::vector<std::string> inlining_;  // templates being inlined, to catch self-inclusion
+    std::vector<std::string> inlining_;  // templates being compiled, innermost last (cycles)
+    std::vector<std::string> cacheOrder_;  // cached templates in the order they were added
 };
 
 }  // namespace engine
