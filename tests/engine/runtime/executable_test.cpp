@@ -1,6 +1,8 @@
 // The lilyhop executable end to end: headless runs, dumps, screenshots, asset checks.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +16,9 @@ struct RunResult {
     std::string out;
 };
 
-RunResult run(const std::string& args) {
-    std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " 2>&1";
+// Runs the game with `args`, or the whole command line when `whole` is set.
+RunResult run(const std::string& args, bool whole = false) {
+    std::string cmd = (whole ? "" : std::string(LILYHOP_BINARY) + " ") + args + " 2>&1";
     RunResult r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -73,4 +76,43 @@ TEST(ExecutableTest, BadSceneNamesAndScriptsFailClearly) {
     RunResult bad = run("--headless --scene Demo --seconds 0.1 --script " + script.string());
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find(":1: unknown action dance"), std::string::npos) << bad.out;
+}
+
+TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
+    auto folder = temp("script_folder");
+    std::filesystem::create_directories(folder);
+    auto fifo = temp("script_fifo");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {"--headless --scene Demo --seconds inf", "--seconds"},
+        {"--headless --scene Demo --seconds nan", "--seconds"},
+        {"--headless --scene '' --seconds 1", "--scene needs a value"},
+        {"--headless --scene --seconds 1", "got the option --seconds"},
+        {"--headless --seed -1", "--seed"},
+        {"--headless --scene Demo --seconds 0.1 --script " + folder.string(), "is a folder"},
+        {"--headless --scene Demo --seconds 0.1 --script /dev/zero", "is a character device"},
+        {"--headless --scene Demo --seconds 0.1 --script " + fifo.string(), "is a named pipe"},
+        {"--headless --scene Demo --seconds 0.1 --script " + temp("no_such_script").string(), "no such file"},
+    };
+    for (const auto& [args, expected] : cases) {
+        RunResult r = run("timeout 20 " + std::string(LILYHOP_BINARY) + " " + args, true);
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(expected), std::string::npos) << args << "\n" << r.out;
+    }
+    std::filesystem::remove(fifo);
+}
+
+TEST(ExecutableTest, AnUnusablePrefsPathStillStartsTheGame) {
+    auto folder = temp("prefs_folder");
+    std::filesystem::create_directories(folder);
+    auto bad = temp("prefs_1e400.json");
+    std::ofstream(bad) << "{\"TopScore\": 1e400}";
+    for (const std::string& path : {folder.string() + "/", folder.string(), bad.string(), std::string("/dev/null")}) {
+        RunResult r = run("--headless --scene Demo --seconds 0.1 --prefs " + path);
+        EXPECT_EQ(r.code, 0) << path << "\n" << r.out;
+        EXPECT_NE(r.out.find("lilyhop: "), std::string::npos) << path << "\n" << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(bad)) << "kept aside";
 }
