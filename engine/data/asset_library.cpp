@@ -88,6 +88,15 @@ std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& tex
     return bp;
 }
 
+std::unique_ptr<Blueprint> AssetLibrary::compileTemplateText(const std::string& text,
+                                                           const std::string& fileLabel) {
+    nlohmann::json doc = parseJsonText(text, fileLabel);
+    auto bp = std::make_unique<Blueprint>();
+    bp->name = fileLabel;
+    BlueprintCompiler(*this, fileLabel, *bp).compileTemplate(doc);
+    return bp;
+}
+
 const Blueprint& AssetLibrary::templ(std::string_view name) {
     const Blueprint* bp = templateForRef(name);
     return *bp;

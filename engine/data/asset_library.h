@@ -42,6 +42,8 @@ public:
     const Blueprint& templ(std::string_view name);
     // Compiles the JSON text of a scene as if read from `fileLabel` (tests, tools).
     std::unique_ptr<Blueprint> compileSceneText(const std::string& text, const std::string& fileLabel);
+    // Compiles the JSON text of a template the same way, without caching it.
+    std::unique_ptr<Blueprint> compileTemplateText(const std::string& text, const std::string& fileLabel);
 
     // Installs a scene loader into the world: compile, then unload, then build.
     void attach(World& world);
