@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Preferences> prefs;
     try {
         if (!options.prefs.empty()) {
-            prefs = std::make_unique<engine::Preferences>(options.prefs);
+            prefs = std::make_unique<engine::Preferences>(options.prefs, engine::WriteMode::Background);
         } else if (!options.headless) {
-            prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
+            prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile(),
+                                                          engine::WriteMode::Background);
         }
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "; preferences are kept in memory for this run\n";
@@ -127,5 +128,6 @@ int main(int argc, char** argv) {
         code = engine::runWindow(options, *assets);
     }
     engine::setActivePreferences(nullptr);
+    prefs.reset();  // waits for the writer: everything is on disk at quit
     return code;
 }

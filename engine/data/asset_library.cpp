@@ -9,6 +9,7 @@
 #include "engine/base/json_depth.h"
 #include "engine/core/world.h"
 #include "engine/data/blueprint_compiler.h"
+#include "engine/prefs/preferences.h"
 
 namespace engine {
 namespace {
@@ -143,6 +144,7 @@ const Blueprint* AssetLibrary::templateForRef(std::string_view name) {
 void AssetLibrary::attach(World& world) {
     world.setSceneLoader([this](World& w, const std::string& name) {
         std::unique_ptr<Blueprint> bp = compileScene(name);  // throws before anything is touched
+        flushActivePreferences();  // a scene change is a natural point to be on disk
         w.unloadScene();
         buildBlueprint(w, *bp);
     });
