@@ -140,11 +140,12 @@ SmallFileRead readSmallFile(const std::filesystem::path& file) {
         out.error = systemError("cannot inspect", file, errno);
         return out;
     }
-    if (!S_ISREG(st.st_mode)) {
+    auto notRegular = [&] {
         out.status = SmallFileRead::Status::NotRegular;
         out.error = file.string() + " is " + typeName(st.st_mode) + ", not a regular file";
         return out;
-    }
+    };
+    if (!S_ISREG(st.st_mode)) return notRegular();
     // O_NONBLOCK in case the file was swapped for a pipe since the look.
     int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -159,11 +160,7 @@ SmallFileRead readSmallFile(const std::filesystem::path& file) {
         out.error = systemError("cannot inspect", file, errno);
         return out;
     }
-    if (!S_ISREG(st.st_mode)) {
-        out.status = SmallFileRead::Status::NotRegular;
-        out.error = file.string() + " is " + typeName(st.st_mode) + ", not a regular file";
-        return out;
-    }
+    if (!S_ISREG(st.st_mode)) return notRegular();
     (void)::fcntl(fd, F_SETFL, 0);  // back to blocking reads for a regular file
     if (static_cast<std::size_t>(st.st_size) > kMaxSmallFileBytes) {
         out.error = file.string() + " is " + std::to_string(st.st_size) +

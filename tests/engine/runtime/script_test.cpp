@@ -5,6 +5,22 @@
 
 using namespace engine;
 
+namespace {
+
+// Each script text must be refused with a message containing its fragment.
+void expectRefused(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [text, expected] : cases) {
+        try {
+            parseScript(text, "s.txt");
+            ADD_FAILURE() << text << ": accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << text << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
+
 TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
     auto lines = parseScript(
         "# a comment\n"
@@ -35,21 +51,13 @@ TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
 }
 
 TEST(ScriptTest, BadLinesNameTheFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expectRefused({
         {"soon key w", "s.txt:1: not a time"},
         {"1 jump", "s.txt:1: unknown action jump"},
         {"\n1 key", "s.txt:2: key needs a key name"},
         {"1 gamepad ps", "gamepad needs a family and a control"},
         {"-1 key w", "not a time"},
-    };
-    for (const auto& [text, expected] : cases) {
-        try {
-            parseScript(text, "s.txt");
-            ADD_FAILURE() << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
-    }
+    });
 }
 
 TEST(RunOptionsTest, ParsesAndRejects) {
@@ -69,7 +77,7 @@ TEST(RunOptionsTest, ParsesAndRejects) {
 }
 
 TEST(ScriptTest, BadTimesNamesAndFamiliesAreRefusedWithTheLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expectRefused({
         {"nan key w", "s.txt:1: not a time"},
         {"inf key w", "s.txt:1: not a time"},
         {"1e309 key w", "s.txt:1: not a time"},
@@ -81,15 +89,7 @@ TEST(ScriptTest, BadTimesNamesAndFamiliesAreRefusedWithTheLine) {
         {"1 button jump", "s.txt:1: unknown pad control jump"},
         {"1 gamepad nintendo start", "s.txt:1: unknown gamepad family nintendo"},
         {"1 gamepad ps jump", "s.txt:1: unknown pad control jump"},
-    };
-    for (const auto& [text, expected] : cases) {
-        try {
-            parseScript(text, "s.txt");
-            ADD_FAILURE() << text << ": accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << text << ": " << e.what();
-        }
-    }
+    });
     // The limits themselves are fine, and so are exponents and bare fractions.
     EXPECT_EQ(parseScript("0 key w\n86400 key w\n1e2 gamepad DualShockGamepad start\n.5 key w\n", "s.txt").size(),
               4u);
