@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -79,10 +80,12 @@ TEST(ExecutableTest, BadSceneNamesAndScriptsFailClearly) {
 }
 
 TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
-    auto folder = temp("script_folder");
+    std::string tmpl = temp("lilyhop-script-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const auto folder = dir / "folder";
     std::filesystem::create_directories(folder);
-    auto fifo = temp("script_fifo");
-    std::filesystem::remove(fifo);
+    const auto fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, const char*> cases[] = {
         {"--headless --scene Demo --seconds inf", "--seconds"},
@@ -93,26 +96,40 @@ TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
         {"--headless --scene Demo --seconds 0.1 --script " + folder.string(), "is a folder"},
         {"--headless --scene Demo --seconds 0.1 --script /dev/zero", "is a character device"},
         {"--headless --scene Demo --seconds 0.1 --script " + fifo.string(), "is a named pipe"},
-        {"--headless --scene Demo --seconds 0.1 --script " + temp("no_such_script").string(), "no such file"},
+        {"--headless --scene Demo --seconds 0.1 --script " + (dir / "missing").string(), "no such file"},
     };
     for (const auto& [args, expected] : cases) {
         RunResult r = run("timeout 20 " + std::string(LILYHOP_BINARY) + " " + args, true);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find(expected), std::string::npos) << args << "\n" << r.out;
     }
-    std::filesystem::remove(fifo);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ExecutableTest, AnUnusablePrefsPathStillStartsTheGame) {
-    auto folder = temp("prefs_folder");
+    std::string tmpl = temp("lilyhop-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const auto folder = dir / "folder";
     std::filesystem::create_directories(folder);
-    auto bad = temp("prefs_1e400.json");
-    std::ofstream(bad) << "{\"TopScore\": 1e400}";
+    const auto bad = dir / "prefs.json";
+    const std::string badText = "{\"TopScore\": 1e400}";
+    std::ofstream(bad) << badText;
     for (const std::string& path : {folder.string() + "/", folder.string(), bad.string(), std::string("/dev/null")}) {
         RunResult r = run("--headless --scene Demo --seconds 0.1 --prefs " + path);
         EXPECT_EQ(r.code, 0) << path << "\n" << r.out;
         EXPECT_NE(r.out.find("lilyhop: "), std::string::npos) << path << "\n" << r.out;
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_FALSE(std::filesystem::exists(bad)) << "kept aside";
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), badText);
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1) << "the unusable file is kept aside, byte for byte";
+    std::filesystem::remove_all(dir);
 }
