@@ -126,6 +126,7 @@ void BlueprintCompiler::compileScene(const json& doc) {
     if (objs == doc.end() || !objs->is_array())
         throw LoadError(where, "expected \"objects\": [ ... ]");
     for (const json& o : *objs) compileObject(o, -1, "", 1);
+    checkWorldBounds();
     resolveReferences();
 }
 
@@ -137,6 +138,7 @@ void BlueprintCompiler::compileTemplate(const json& doc) {
     auto obj = doc.find("object");
     if (obj == doc.end() || !obj->is_object()) throw LoadError(where, "expected \"object\": { ... }");
     compileObject(*obj, -1, "", 1);
+    checkWorldBounds();
     resolveReferences();
 }
 
@@ -414,6 +416,31 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     }
     compileChildren(obj, offset, rootPath, where, depth);
     return offset;
+}
+
+void BlueprintCompiler::checkWorldBounds() {
+    // Each value is within its own limit, but parents multiply: a chain of
+    // scales of 1000 overflows a float in 13 levels. Bound what the chain
+    // can reach (parents come before their children in the node list).
+    struct Reach {
+        double scale, extent;  // largest |scale| and |x| + |y| + |z| in world units
+    };
+    std::vector<Reach> reach(out_.nodes.size());
+    for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
+        const BlueprintNode& n = out_.nodes[i];
+        const Reach up = n.parent >= 0 ? reach[static_cast<std::size_t>(n.parent)] : Reach{1, 0};
+        const double local = std::max({std::fabs(n.scale.x), std::fabs(n.scale.y), std::fabs(n.scale.z)});
+        const double offset = std::fabs(n.position.x) + std::fabs(n.position.y) + std::fabs(n.position.z);
+        reach[i] = {up.scale * local, up.extent + up.scale * offset};
+        const LoadContext where{file_, paths_[i]};
+        if (reach[i].scale > kMaxScale)
+            throw LoadError(where, "scale: with its parents' scales it reaches " + shownLimit(reach[i].scale) +
+                                       ", more than " + shownLimit(kMaxScale));
+        if (reach[i].extent > kMaxWorldExtent)
+            throw LoadError(where, "position: with its parents' positions and scales it reaches " +
+                                       shownLimit(reach[i].extent) + " world units, more than " +
+                                       shownLimit(kMaxWorldExtent));
+    }
 }
 
 void BlueprintCompiler::resolveReferences() {

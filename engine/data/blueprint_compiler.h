@@ -17,7 +17,8 @@ class AssetLibrary;
 // overflow later (in physics, drawing or tweens). Each is inclusive.
 inline constexpr double kMaxPosition = 1e5;   // |x|, |y|, |z| of a position, world units
 inline constexpr double kMaxRotation = 1e5;   // |angle| of a rotation, degrees
-inline constexpr double kMaxScale = 1e3;      // |x|, |y|, |z| of a scale
+inline constexpr double kMaxScale = 1e3;      // |x|, |y|, |z| of a scale, also times its parents'
+inline constexpr double kMaxWorldExtent = 1e6; // |x| + |y| + |z| an object can reach through its parents
 inline constexpr double kMaxFieldFloat = 1e9; // |x| of a float field or vector component
 inline constexpr int kMaxObjectNesting = 64;  // levels of children in one file
 
@@ -49,6 +50,7 @@ private:
                             int node, int component, int valueIndex, int item);
     void compileChildren(const nlohmann::json& obj, int node, const std::string& path,
                          const LoadContext& where, int depth);
+    void checkWorldBounds();
     void resolveReferences();
 
     AssetLibrary& library_;

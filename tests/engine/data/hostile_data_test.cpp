@@ -133,6 +133,11 @@ TEST_F(HostileDataTest, ValuesThatWouldOverflowLaterAreRefusedNamingTheField) {
          "field tint: colour: channel 2 is outside 0 .. 1"},
         {"colour 1e39", R"({"name": "A", "components": [{"type": "Holder", "tint": [1e39, 0, 0]}]})",
          "field tint: colour: 1e+39 is outside"},
+        {"scale through parents", R"({"name": "A", "scale": [1000, 1], "children": [{"name": "B", "scale": [1, -2]}]})",
+         "object A/B: scale: with its parents' scales it reaches 2000, more than 1000"},
+        {"position through parents",
+         R"({"name": "A", "position": [100000, 0], "scale": [1000, 1000], "children": [{"name": "B", "position": [0, 1000]}]})",
+         "object A/B: position: with its parents' positions and scales it reaches 1.1e+06 world units"},
         {"override", R"({"name": "P", "children": [{"template": "T", "set": {"Holder.speed": -1e39}}]})",
          "object P/T: component Holder: field speed: float: -1e+39 is outside"},
     };
