@@ -1,17 +1,18 @@
 # Entry points for a fresh Debian machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs the whole test suite,
-#               then runs it once more in a build with the address and
-#               undefined-behaviour sanitizers, then runs each fuzz target
-#               for FUZZ_SECONDS in a clang build (when clang is present)
+#               checks the desktop package, runs the suite once more in a
+#               build with the address and undefined-behaviour sanitizers,
+#               then runs each fuzz target for FUZZ_SECONDS in a clang build
+#               (when clang is present)
 #   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev \
-  clang libclang-rt-14-dev
+PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
+  desktop-file-utils appstream clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps build play test test-plain test-sanitize fuzz bench clean
+.PHONY: deps build play test test-plain test-sanitize test-package fuzz bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -36,7 +37,7 @@ test-plain: build
 test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLILYHOP_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system_libs.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
 # The fuzz targets side by side, in a clang build with the sanitizers and
@@ -48,7 +49,10 @@ fuzz: deps
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./fuzz/run.sh build-fuzz $(FUZZ_SECONDS); \
 	else echo "clang++ not found: fuzz runs skipped"; fi
 
-test: test-plain test-sanitize
+test-package: build
+	./scripts/check-package build
+
+test: test-plain test-package test-sanitize
 
 bench: build
 	./build/bench_busy_lanes

@@ -14,12 +14,14 @@
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
+#include "engine/services/leaderboard_settings.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
+#include "game/services/desktop_services.h"
 
 namespace {
 
-constexpr const char* kFirstScene = "Steam_MainMenu";
+constexpr const char* kFirstScene = "Splash";  // the splash leads on to the title
 
 // Assets next to an installed binary (PREFIX/bin/../share/lilyhop/assets),
 // else the source tree the binary was built from.
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
 
     if (options.checkAssets) {
         auto problems = library.checkAll();
+        try {
+            engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(library.root()));
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
         for (const auto& p : problems) std::cerr << p << "\n";
         std::cout << (problems.empty() ? "all scenes and templates are valid\n" : "");
         return problems.empty() ? 0 : 1;
@@ -115,6 +122,18 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<engine::Preferences>();
     }
     if (prefs) engine::setActivePreferences(prefs.get());
+    // The leaderboard is kept beside the preferences (in memory with them, also
+    // when the preferences path is unusable: nothing is written beside a
+    // folder or a device such as /dev/null).
+    std::unique_ptr<lilyhop::DesktopServices> services;
+    try {
+        services = std::make_unique<lilyhop::DesktopServices>(
+            library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt);
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "\n";
+        engine::setActivePreferences(nullptr);
+        return 1;
+    }
 
     int code;
     if (options.headless) {
@@ -127,6 +146,7 @@ int main(int argc, char** argv) {
     } else {
         code = engine::runWindow(options, *assets);
     }
+    services.reset();
     engine::setActivePreferences(nullptr);
     prefs.reset();  // waits for the writer: everything is on disk at quit
     return code;

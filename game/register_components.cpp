@@ -12,6 +12,7 @@
 #include "game/hazards/register_crocs.h"
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_machines.h"
+#include "game/services/register_services.h"
 
 namespace lilyhop {
 
@@ -27,6 +28,7 @@ void registerGameComponents() {
     registerEffectsComponents();
     registerFrontendComponents();
     registerAudioComponents();
+    registerServicesComponents();
     registerArcadeStateRecords();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/components/button.h"
+#include "engine/components/camera.h"
 #include "engine/core/clickable.h"
 #include "engine/components/canvas.h"
 #include "engine/components/image_widget.h"
@@ -14,13 +15,23 @@ namespace engine {
 namespace {
 
 ObjectRef g_selected;
+std::uint64_t g_pointerPresses = 0;
 
-// A button can be reached when it can be pressed and is not shrunk to nothing
-// (closed panels are scaled to 0).
+// Whether a point is inside the main camera's view (true without a camera).
+bool onScreen(Vec2 p) {
+    Camera* cam = Camera::main();
+    if (!cam) return true;
+    Vec2 d = p - cam->object().position().xy();
+    return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
+}
+
+// A button can be reached when it can be pressed, is not shrunk to nothing
+// (closed panels are scaled to 0) and stands on screen (menu panels waiting
+// beside the view are out of reach).
 bool reachable(const Button& b) {
     if (!b.canPress()) return false;
     Vec3 s = b.object().lossyScale();
-    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f;
+    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f && onScreen(b.object().position().xy());
 }
 
 }  // namespace
@@ -83,7 +94,10 @@ bool UiSelection::submit() {
     return true;
 }
 
+std::uint64_t UiSelection::pointerPressCount() { return g_pointerPresses; }
+
 Clickable* UiSelection::pointerPress(Vec2 p) {
+    ++g_pointerPresses;
     World* w = World::currentOrNull();
     if (!w) return nullptr;
     Canvas::followMainCamera();

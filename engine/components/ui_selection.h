@@ -7,6 +7,8 @@
 // pause dialog.) A pointer or touch press hits the topmost Image that catches
 // hits; if its object has a Button (or another pressable widget), it is pressed.
 // All of this works while the time scale is 0.
+#include <cstdint>
+
 #include "engine/base/math.h"
 #include "engine/core/object_ref.h"
 
@@ -28,6 +30,9 @@ public:
     // A pointer or touch press at a world point; returns the widget pressed
     // (a Button, or another Clickable such as a slider switch).
     static Clickable* pointerPress(Vec2 worldPoint);
+    // Pointer and touch presses so far, whatever they hit (idle watchers
+    // compare it from frame to frame).
+    static std::uint64_t pointerPressCount();
 
     // Connects keyboard and gamepad navigation to the input system; returns the
     // raw-listener id (the runner removes it when the run ends).

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/data/blueprint_compiler.h"
 #include "engine/prefs/preferences.h"
+#include "engine/data/scene_base.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,7 @@ std::unique_ptr<Blueprint> AssetLibrary::compileScene(std::string_view name) {
     std::filesystem::path file = fileOf("scenes", name);
     std::string label = "scenes/" + std::string(name) + ".json";
     if (!std::filesystem::exists(file)) throw LoadError(label + ": no such scene");
-    nlohmann::json doc = readJsonFile(file, label);
+    nlohmann::json doc = resolveSceneBase(readJsonFile(file, label), label, baseReader());
     auto bp = std::make_unique<Blueprint>();
     bp->name = std::string(name);
     BlueprintCompiler(*this, label, *bp).compileScene(doc);
@@ -83,6 +84,7 @@ std::unique_ptr<Blueprint> AssetLibrary::compileScene(std::string_view name) {
 
 std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& text, const std::string& fileLabel) {
     nlohmann::json doc = parseJsonText(text, fileLabel);
+    doc = resolveSceneBase(doc, fileLabel, baseReader());
     auto bp = std::make_unique<Blueprint>();
     bp->name = fileLabel;
     BlueprintCompiler(*this, fileLabel, *bp).compileScene(doc);
@@ -96,6 +98,17 @@ std::unique_ptr<Blueprint> AssetLibrary::compileTemplateText(const std::string& 
     bp->name = fileLabel;
     BlueprintCompiler(*this, fileLabel, *bp).compileTemplate(doc);
     return bp;
+}
+
+SceneFileReader AssetLibrary::baseReader() const {
+    return [this](const std::string& name, std::string& label) {
+        label = "scenes/" + name + ".json";
+        if (!isValidName(name))
+            throw LoadError("\"" + name + "\" is not a scene name (letters, digits, '_' and '-' only)");
+        std::filesystem::path file = fileOf("scenes", name);
+        if (!std::filesystem::exists(file)) throw LoadError(label + ": no such base scene");
+        return readJsonFile(file, label);
+    };
 }
 
 const Blueprint& AssetLibrary::templ(std::string_view name) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/blueprint.h"
 #include "engine/data/load_error.h"
+#include "engine/data/scene_base.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ public:
 private:
     friend class BlueprintCompiler;
     std::filesystem::path fileOf(const char* folder, std::string_view name) const;
+    // Reads base scenes for scene files that name one (scene_base.h).
+    SceneFileReader baseReader() const;
     // Template blueprint for a reference, compiled on first use. A chain of
     // references that comes back to a template being compiled is refused,
     // naming the chain of files.

@@ -1,118 +1,50 @@
 #include "engine/gfx/png_writer.h"
 
+#include <png.h>
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/gfx/checksums.h"
-
 namespace engine {
-namespace {
 
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void putChunk(std::vector<std::uint8_t>& out, const char type[4],
-              std::span<const std::uint8_t> data) {
-    putU32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    putU32(out, crc32(std::span(out).subspan(typeAt)));  // CRC covers type and data
-}
-
-int paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return a;
-    return pb <= pc ? b : c;
-}
-
-// Writes the filter byte and filtered bytes of one row. prev is the row above
-// (all zero for the first row); bpp is 4 bytes per RGBA pixel.
-void filterRow(const std::uint8_t* row, const std::uint8_t* prev, std::size_t n,
-               std::vector<std::uint8_t>& scratch, std::vector<std::uint8_t>& out) {
-    constexpr std::size_t bpp = 4;
-    std::size_t bestCost = SIZE_MAX;
-    int bestType = 0;
-    for (int type = 0; type <= 4; ++type) {
-        std::size_t cost = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const int a = i >= bpp ? row[i - bpp] : 0, b = prev[i],
-                      c = i >= bpp ? prev[i - bpp] : 0;
-            int pred = 0;
-            switch (type) {
-                case 1:
-                    pred = a;
-                    break;
-                case 2:
-                    pred = b;
-                    break;
-                case 3:
-                    pred = (a + b) / 2;
-                    break;
-                case 4:
-                    pred = paeth(a, b, c);
-                    break;
-                default:
-                    break;
-            }
-            const auto v = static_cast<std::uint8_t>(row[i] - pred);
-            scratch[type * n + i] = v;
-            cost += v < 128 ? v : 256 - v;  // residues near zero compress best
-        }
-        if (cost < bestCost) bestCost = cost, bestType = type;
+std::vector<std::uint8_t> encodePng(const Image& image) {
+    if (image.width() <= 0 || image.height() <= 0) {
+        throw std::invalid_argument("cannot encode an empty image (" +
+                                    std::to_string(image.width()) + "x" +
+                                    std::to_string(image.height()) + ")");
     }
-    out.push_back(static_cast<std::uint8_t>(bestType));
-    const std::uint8_t* best = scratch.data() + bestType * n;
-    out.insert(out.end(), best, best + n);
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> encodePng(const Image& image, DeflateMode mode) {
-    if (image.empty()) {
-        throw std::invalid_argument("encodePng: image is empty (" + std::to_string(image.width()) +
-                                    "x" + std::to_string(image.height()) + ")");
+    // libpng's simplified API writes straight from our RGBA8 rows; the first
+    // call with no buffer asks how large the file will be.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = PNG_FORMAT_RGBA;
+    static_assert(sizeof(Rgba8) == 4, "pixels are packed RGBA8");
+    const void* pixels = image.pixels().data();
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr)) {
+        throw std::runtime_error(std::string("libpng: ") + png.message);
     }
-    const auto w = static_cast<std::uint32_t>(image.width());
-    const auto h = static_cast<std::uint32_t>(image.height());
-    const std::size_t rowBytes = std::size_t{w} * 4;
-
-    std::vector<std::uint8_t> raw;
-    raw.reserve((rowBytes + 1) * h);
-    std::vector<std::uint8_t> scratch(rowBytes * 5), zeros(rowBytes, 0);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels().data());
-    for (std::uint32_t y = 0; y < h; ++y) {
-        const std::uint8_t* row = bytes + y * rowBytes;
-        filterRow(row, y == 0 ? zeros.data() : row - rowBytes, rowBytes, scratch, raw);
+    std::vector<std::uint8_t> out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels, 0, nullptr)) {
+        throw std::runtime_error(std::string("libpng: ") + png.message);
     }
-
-    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> ihdr;
-    putU32(ihdr, w);
-    putU32(ihdr, h);
-    ihdr.insert(ihdr.end(),
-                {8, 6, 0, 0, 0});  // depth 8, RGBA, deflate, adaptive filters, no interlace
-    putChunk(out, "IHDR", ihdr);
-    putChunk(out, "IDAT", zlibCompress(raw, mode));
-    putChunk(out, "IEND", {});
+    out.resize(size);
     return out;
 }
 
-bool writePng(const Image& image, const std::filesystem::path& path, std::string* error,
-              DeflateMode mode) {
+bool writePng(const Image& image, const std::filesystem::path& path, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = "writePng: " + path.string() + ": " + why;
         return false;
     };
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = encodePng(image, mode);
+        bytes = encodePng(image);
     } catch (const std::exception& e) {
         return fail(e.what());
     }

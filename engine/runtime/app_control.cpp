@@ -3,17 +3,13 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/services/url_link.h"
 
 namespace engine {
 namespace {
 bool g_quit = false;
 bool g_openUrls = false;
 
-bool allowedScheme(const std::string& url) {
-    for (const char* scheme : {"https://", "http://", "market://"})
-        if (url.rfind(scheme, 0) == 0) return true;
-    return false;
-}
 }  // namespace
 
 void requestQuit() { g_quit = true; }
@@ -22,8 +18,8 @@ void clearQuitRequest() { g_quit = false; }
 void setUrlOpeningEnabled(bool on) { g_openUrls = on; }
 
 bool openUrl(const std::string& url) {
-    if (!allowedScheme(url) || url.find_first_of(" \t\r\n\"'`") != std::string::npos) {
-        logEngine("refused to open link: " + url);
+    if (auto problem = linkProblem(url); !problem.empty()) {
+        logEngine("refused to open link " + url + ": " + problem);
         return false;
     }
     if (!g_openUrls) {

@@ -12,7 +12,7 @@ bool quitRequested();
 void clearQuitRequest();
 
 // Opens an http(s) or market link with the system's handler (SDL's URL
-// opening, never a shell). Other schemes are refused and logged. In headless
+// opening, never a shell); anything linkProblem() refuses is logged instead. In headless
 // runs the link is only logged. Returns whether it was handed on.
 bool openUrl(const std::string& url);
 void setUrlOpeningEnabled(bool on);

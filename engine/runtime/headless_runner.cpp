@@ -14,6 +14,7 @@
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/app_control.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/state_records.h"
 
@@ -111,10 +112,11 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         code = 3;
     }
 
+    clearQuitRequest();
     std::size_t next = 0;
     std::vector<std::string> tapsToRelease;
     std::vector<std::pair<int, std::string>> padTapsToRelease;
-    while (code == 0 && runTime < options.seconds) {
+    while (code == 0 && runTime < options.seconds && !quitRequested()) {  // a quit button ends the run
         for (const auto& key : tapsToRelease) inputSystem().keyUp(key);
         for (const auto& [pad, control] : padTapsToRelease) inputSystem().gamepadButton(pad, control, false);
         tapsToRelease.clear();

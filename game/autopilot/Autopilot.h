@@ -61,6 +61,9 @@ class Autopilot {
     // Presses after which the frog did not hop: the gate or the lock was
     // still closed, so the bot's timing is off (it plans again).
     int pressesLost() const { return pressesLost_; }
+    // The key pressed after the last frame ("" when none): it reaches the
+    // input system in the next frame.
+    const std::string& keyPressed() const { return heldKey_; }
 
   private:
     void release();

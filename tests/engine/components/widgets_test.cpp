@@ -82,7 +82,8 @@ TEST_F(WidgetsTest, BadBindingsAreReportedAndMissingTargetsEndQuietly) {
 TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     Button* top = makeButton("Top", {0, 2}, "Counter.Other");
     Button* bottom = makeButton("Bottom", {0, -2});
-    Button* right = makeButton("Right", {3, -2});
+    Button* right = makeButton("Right", {2.5f, -2});
+    makeButton("Beside", {1.5f, -12});   // below the view (half height 5): out of reach
     Button* shrunk = makeButton("Shrunk", {0, -4});
     shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
     int listener = UiSelection::connectInput();

@@ -1,22 +1,36 @@
 #include "engine/gfx/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
 
-#include "engine/gfx/checksums.h"
-#include "png_test_reader.h"
 #include "temp_dir.h"
 
 using namespace engine;
 
 namespace {
 
-std::span<const std::uint8_t> bytesOf(const char* s) {
-    return {reinterpret_cast<const std::uint8_t*>(s), std::strlen(s)};
+struct DecodedPng {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Reads a PNG back through libpng, as RGBA8 whatever it holds.
+DecodedPng decodePng(const std::vector<std::uint8_t>& file) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size()))
+        throw std::runtime_error(png.message);
+    png.format = PNG_FORMAT_RGBA;
+    DecodedPng out{int(png.width), int(png.height), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr))
+        throw std::runtime_error(png.message);
+    return out;
 }
 
 std::vector<std::uint8_t> pixelBytes(const Image& img) {
@@ -52,56 +66,6 @@ Image pattern(int w, int h) {
 
 }  // namespace
 
-TEST(Checksums, KnownValuesAndPieces) {
-    EXPECT_EQ(crc32(bytesOf("123456789")), 0xCBF43926u);
-    EXPECT_EQ(crc32({}), 0u);
-    EXPECT_EQ(adler32(bytesOf("Wikipedia")), 0x11E60398u);
-    EXPECT_EQ(adler32({}), 1u);
-    // Fed in pieces gives the same result as in one go.
-    const auto all = bytesOf("123456789");
-    EXPECT_EQ(crc32(all.subspan(4), crc32(all.first(4))), crc32(all));
-    EXPECT_EQ(adler32(all.subspan(4), adler32(all.first(4))), adler32(all));
-    // Long input crosses the Adler-32 modulo interval.
-    std::vector<std::uint8_t> big(100000, 0xFF);
-    std::uint32_t a = 1, b = 0;
-    for (auto v : big) a = (a + v) % 65521, b = (b + a) % 65521;
-    EXPECT_EQ(adler32(big), (b << 16) | a);
-}
-
-TEST(Deflate, RoundTripsInBothModes) {
-    std::vector<std::vector<std::uint8_t>> inputs = {
-        {},
-        {42},
-        {1, 2},
-        std::vector<std::uint8_t>(1000, 7),        // one long run: overlapping matches
-        std::vector<std::uint8_t>(65535, 3),       // exactly one full stored block
-        std::vector<std::uint8_t>(65536 + 17, 9),  // spills into a second stored block
-    };
-    std::vector<std::uint8_t> text;
-    for (int i = 0; i < 3000; ++i) text.push_back("hop the frog, hop! "[i % 19]);
-    inputs.push_back(text);
-    std::mt19937 rng(5);
-    std::vector<std::uint8_t> random(200000);
-    for (auto& v : random) v = static_cast<std::uint8_t>(rng() % 7);  // matches at many distances
-    inputs.push_back(random);
-    // Every byte value, so literals 144..255 (9-bit codes) are exercised.
-    std::vector<std::uint8_t> all;
-    for (int r = 0; r < 3; ++r) {
-        for (int v = 0; v < 256; ++v) all.push_back(static_cast<std::uint8_t>(v));
-    }
-    inputs.push_back(all);
-
-    for (const auto& in : inputs) {
-        for (auto mode : {DeflateMode::Stored, DeflateMode::FixedHuffman}) {
-            SCOPED_TRACE("size " + std::to_string(in.size()) + " mode " +
-                         std::to_string(static_cast<int>(mode)));
-            const auto z = zlibCompress(in, mode);
-            EXPECT_EQ(gfx_test::inflateZlib(z), in);
-        }
-    }
-    EXPECT_LT(zlibCompress(text).size(), text.size() / 10);
-}
-
 TEST(PngWriter, EncodedFilesAreValidAndHoldTheImage) {
     struct Case {
         const char* name;
@@ -118,23 +82,18 @@ TEST(PngWriter, EncodedFilesAreValidAndHoldTheImage) {
         {"1x9 column", noise(1, 9, 1)},
         {"7x5 noise", noise(7, 5, 2)},
         {"64x48 pattern", pattern(64, 48)},
-        {"300x300 noise", noise(300, 300, 3)},  // raw data needs several stored blocks
+        {"300x300 noise", noise(300, 300, 3)},
     };
     for (const auto& c : cases) {
-        for (auto mode : {DeflateMode::Stored, DeflateMode::FixedHuffman}) {
-            SCOPED_TRACE(std::string(c.name) +
-                         (mode == DeflateMode::Stored ? " stored" : " fixed"));
-            const auto file = encodePng(c.image, mode);
-            const auto png = gfx_test::decodePng(file);
-            EXPECT_EQ(png.width, c.image.width());
-            EXPECT_EQ(png.height, c.image.height());
-            EXPECT_EQ(png.chunkTypes, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-            EXPECT_EQ(png.rgba, pixelBytes(c.image));
-        }
+        SCOPED_TRACE(c.name);
+        const auto png = decodePng(encodePng(c.image));
+        EXPECT_EQ(png.width, c.image.width());
+        EXPECT_EQ(png.height, c.image.height());
+        EXPECT_EQ(png.rgba, pixelBytes(c.image));
     }
 }
 
-TEST(PngWriter, FixedHuffmanShrinksFlatPictures) {
+TEST(PngWriter, FlatPicturesCompress) {
     const Image frame = pattern(540, 960);
     EXPECT_LT(encodePng(frame).size(), pixelBytes(frame).size() / 20);
 }

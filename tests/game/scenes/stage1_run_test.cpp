@@ -8,30 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "headless_play.h"
+
 namespace {
 
-struct StageRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using StageRun = scene_test::HeadlessPlay;
 
 StageRun play(const std::string& scene, double seconds, const std::string& script, const std::string& tag) {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --seed 3 --scene " + scene +
-                      " --seconds " + std::to_string(seconds) + " --script " + scriptFile.string() +
-                      " --dump " + dumpFile.string() + " 2>&1";
-    StageRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return scene_test::playHeadless("--scene " + scene, seconds, script, tag);
 }
 
 int count(const std::string& haystack, const std::string& needle) {

@@ -1,0 +1,141 @@
+#include "engine/services/local_board.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/prefs/keep_aside.h"
+#include "engine/services/leaderboard_completions.h"
+
+namespace engine {
+namespace {
+
+// Answers `done` in a later frame on the game thread.
+void answerLater(LeaderboardCallback done, bool ok) {
+    if (!done) return;
+    installLeaderboardPumpInCurrentWorld();
+    postLeaderboardCompletion([done = std::move(done), ok] { done(ok); });
+}
+
+}  // namespace
+
+std::string localDate() {
+    const std::string stamp = localTimestamp();  // "YYYYMMDD-HHMMSS"
+    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
+}
+
+LocalBoard::LocalBoard() : today_(localDate) {}
+
+LocalBoard::LocalBoard(std::filesystem::path file) : file_(std::move(file)), today_(localDate) {
+    if (!file_->has_filename())
+        throw std::invalid_argument("leaderboard file path '" + file_->string() + "' has no file name");
+    load();
+}
+
+LocalBoard::~LocalBoard() {
+    if (socialPlatform() == this) setSocialPlatform(nullptr);
+}
+
+std::filesystem::path LocalBoard::fileBeside(const std::filesystem::path& prefsFile) {
+    return folderOf(prefsFile) / "leaderboard.json";
+}
+
+void LocalBoard::load() {
+    const auto read = readSmallFile(*file_);
+    if (read.status == SmallFileRead::Status::Missing) return;
+    if (read.status == SmallFileRead::Status::Failed || read.status == SmallFileRead::Status::NotRegular)
+        return keepUnusableFileAside(read.error);  // a non-regular file is refused, never moved
+    auto parsed = parseBoardText(read.contents);
+    if (!parsed.error.empty()) return keepUnusableFileAside(parsed.error);
+    boards_ = std::move(parsed.boards);
+}
+
+void LocalBoard::keepUnusableFileAside(const std::string& reason) {
+    const std::string what = "leaderboard file " + file_->string() + " is unusable (" + reason + ")";
+    const auto kept = keepAside(*file_, localTimestamp());
+    if (kept.error.empty()) {
+        logEngine(what + "; kept it as " + kept.keptAs.string() + " and started a fresh board");
+        return;
+    }
+    unusableFileInPlace_ = true;
+    logEngine(what + "; " + kept.error + ", so it is left in place and reports are not saved");
+}
+
+void LocalBoard::initialize(const LeaderboardConfig&) {}
+
+void LocalBoard::activate() {
+    setSocialPlatform(this);
+}
+
+void LocalBoard::authenticate(LeaderboardCallback done) {
+    if (!signInFails_) signedIn_ = true;
+    answerLater(std::move(done), !signInFails_);
+}
+
+void LocalBoard::reportScore(std::int64_t score, const std::string& boardId, LeaderboardCallback done) {
+    if (!signedIn_ || boardId.empty()) {
+        answerLater(std::move(done), false);
+        return;
+    }
+    auto it = boards_.find(boardId);
+    if (it == boards_.end()) it = boards_.emplace(boardId, BoardRecord{}).first;
+    addReport(it->second, score, today_());
+    answerLater(std::move(done), !file_ || save());
+}
+
+bool LocalBoard::save() {
+    std::string error;
+    if (unusableFileInPlace_) {
+        const auto kept = keepAside(*file_, localTimestamp());
+        if (kept.error.empty()) {
+            unusableFileInPlace_ = false;
+        } else {
+            error = kept.error;
+        }
+    }
+    if (error.empty()) {
+        try {
+            error = writeFileDurably(*file_, formatBoardText(boards_));
+        } catch (const std::invalid_argument& e) {
+            error = e.what();
+        }
+    }
+    unsaved_ = !error.empty();
+    if (unsaved_ && !reportedSaveFailure_)
+        logEngine("cannot save the leaderboard to " + file_->string() + ": " + error +
+                  "; scores are kept for this run and saved by the next write that succeeds");
+    reportedSaveFailure_ = unsaved_;
+    return !unsaved_;
+}
+
+void LocalBoard::showLeaderboard() {
+    if (screens_.empty()) {
+        logEngine("leaderboard: no panel to show board \"" + shownBoard_ + "\" in this scene");
+        return;
+    }
+    // Copy: the screen may install or remove screens.
+    Screen screen = screens_.back().second;
+    screen(shownBoard_, top(shownBoard_));
+}
+
+int LocalBoard::installScreen(Screen screen) {
+    screens_.emplace_back(nextScreen_, std::move(screen));
+    return nextScreen_++;
+}
+
+void LocalBoard::removeScreen(int token) {
+    std::erase_if(screens_, [token](const auto& s) { return s.first == token; });
+}
+
+std::vector<BoardEntry> LocalBoard::top(std::string_view boardId) const {
+    auto it = boards_.find(boardId);
+    return it == boards_.end() ? std::vector<BoardEntry>{} : it->second.top;
+}
+
+std::int64_t LocalBoard::reportCount(std::string_view boardId) const {
+    auto it = boards_.find(boardId);
+    return it == boards_.end() ? 0 : it->second.reports;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "game/services/Leaderboard_Google.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/runtime/state_records.h"
+#include "engine/services/leaderboard_service.h"
+#include "engine/services/leaderboard_settings.h"
+#include "engine/services/local_board.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/posted_score.h"
+
+namespace lilyhop {
+
+std::string Leaderboard_Google::resolveBoard(const std::string& name) {
+    if (name.empty()) return GPGSIds::leaderboard_ribbitry_world_rankings();
+    std::string id = engine::serviceSettings().board(name);
+    return id.empty() ? name : id;
+}
+
+void Leaderboard_Google::start() {
+    thisLeaderBoard = resolveBoard(leaderBoard);
+    if (isSplashScreen) AuthenticateUser();
+}
+
+void Leaderboard_Google::update(float) {
+    if (!postScore) return;
+    postScore = false;
+    GameOver();
+}
+
+void Leaderboard_Google::AuthenticateUser() {
+    engine::LeaderboardService& client = engine::leaderboardClient();
+    client.initialize(client.buildConfiguration());
+    client.activate();
+    if (engine::LeaderboardService* platform = engine::socialPlatform()) {
+        platform->authenticate([](bool ok) { engine::log(ok ? kLoginSuccess : kLoginFailed); });
+    }
+}
+
+void Leaderboard_Google::GameOver() {
+    engine::LeaderboardService* platform = engine::socialPlatform();
+    if (!platform || !platform->isAuthenticated()) return;
+    const auto score = static_cast<std::int64_t>(postedSurvivalScore());
+    platform->reportScore(score, thisLeaderBoard, [](bool) { engine::log(""); });
+}
+
+void Leaderboard_Google::OnShowLeaderBoard() {
+    engine::LeaderboardService* platform = engine::socialPlatform();
+    (platform ? *platform : engine::leaderboardClient()).showLeaderboard();
+}
+
+void registerLeaderboardStateRecord() {
+    engine::registerStateRecord("Leaderboard_Google", [] {
+        nlohmann::json record{{"postScore", Leaderboard_Google::postScore},
+                              {"thisLeaderBoard", Leaderboard_Google::thisLeaderBoard}};
+        if (auto* board = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient())) {
+            auto boards = nlohmann::json::parse(engine::formatBoardText(board->boards()))["boards"];
+            record["localBoard"] = {{"signedIn", board->isAuthenticated()}, {"boards", std::move(boards)}};
+        }
+        return record;
+    });
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,11 @@
+#include "game/services/Private.h"
+
+#include "game/services/outside_links.h"
+
+namespace lilyhop {
+
+void Private::openPrivacyLink() {
+    openPrivacyPage();
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,11 @@
+#include "game/services/PrivyBtn.h"
+
+#include "game/services/outside_links.h"
+
+namespace lilyhop {
+
+void PrivyBtn::Prssd() {
+    openPrivacyPage();
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,123 @@
+#pragma once
+// A world for the services tests: an assets folder made of the shipped
+// sprites, sounds, music, fonts and templates, the shipped scenes plus the
+// fixture scenes of tests/fixtures/game/services, and the service settings
+// (shipped, or with the local board's sign-in failing); the desktop services
+// on an in-memory board; an in-memory preference table; and the log.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/components/button.h"
+#include "engine/components/ui_selection.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/app_control.h"
+#include "engine/runtime/game_assets.h"
+#include "engine/services/leaderboard_completions.h"
+#include "game/register_components.h"
+#include "game/services/Leaderboard_Google.h"
+#include "game/services/desktop_services.h"
+#include "game/services/posted_score.h"
+#include "tests/engine/prefs/prefs_test_support.h"
+
+namespace services_test {
+
+namespace fs = std::filesystem;
+
+// The assets folder described above, removed with the object.
+class FixtureAssets {
+  public:
+    explicit FixtureAssets(bool signInFails = false) {
+        const fs::path shipped = LILYHOP_ASSET_DIR;
+        for (const char* part : {"sprites", "sounds", "music", "fonts", "templates"})
+            fs::create_directory_symlink(shipped / part, dir_ / part);
+        fs::create_directory(dir_ / "scenes");
+        for (const fs::path& from : {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/services/scenes")})
+            for (const auto& e : fs::directory_iterator(from))
+                fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
+        fs::create_directory(dir_ / "settings");
+        std::string settings = prefs_test::readText(shipped / "settings" / "services.json");
+        if (signInFails) {
+            const std::string from = "\"signInFails\": false", to = "\"signInFails\": true";
+            const auto at = settings.find(from);
+            if (at == std::string::npos) throw std::runtime_error("the shipped settings lost signInFails");
+            settings.replace(at, from.size(), to);
+        }
+        prefs_test::writeText(dir_ / "settings" / "services.json", settings);
+    }
+    const fs::path& root() const { return dir_.path(); }
+
+  private:
+    prefs_test::TempFolder dir_;
+};
+
+// Frames are 1/600 s, the arcade rate.
+inline constexpr float kDt = 1.0f / 600;
+
+class ServicesWorld {
+  public:
+    explicit ServicesWorld(bool signInFails = false) : fixture(signInFails), assets(fixture.root()) {
+        lilyhop::registerGameComponents();
+        engine::setActivePreferences(&prefs);
+        services = std::make_unique<lilyhop::DesktopServices>(fixture.root(), std::nullopt);
+        engine::setSocialPlatform(nullptr);
+        engine::dropLeaderboardCompletions();
+        engine::clearQuitRequest();
+        engine::UiSelection::clear();
+        lilyhop::Leaderboard_Google::postScore = false;
+        lilyhop::Leaderboard_Google::thisLeaderBoard.clear();
+        lilyhop::postedSurvivalScore() = 0;
+        world = std::make_unique<engine::World>();
+        assets.library->attach(*world);
+    }
+    ~ServicesWorld() {
+        world.reset();
+        services.reset();
+        engine::setActivePreferences(nullptr);
+        engine::setSocialPlatform(nullptr);
+        engine::UiSelection::clear();
+    }
+    ServicesWorld(const ServicesWorld&) = delete;
+    ServicesWorld& operator=(const ServicesWorld&) = delete;
+
+    // Loads a scene and runs its first frame (the start steps).
+    void enter(const std::string& scene) {
+        world->loadSceneNow(scene);
+        world->frame(kDt);
+    }
+    void run(double seconds) {
+        for (long i = std::lround(seconds / kDt); i > 0; --i) world->frame(kDt);
+    }
+    // A survival game over with this score, as the run manager makes one.
+    void survivalGameOver(int score) {
+        lilyhop::postedSurvivalScore() = score;
+        lilyhop::Leaderboard_Google::postScore = true;
+    }
+    void click(const std::string& path) {
+        engine::SceneObject* o = world->findByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* b = o->getComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        b->click();
+    }
+    engine::SceneObject* at(const std::string& path) const { return world->findByPath(path); }
+    int count(const std::string& name) const {
+        int n = 0;
+        world->forEachObject([&](engine::SceneObject& o) { n += o.name() == name; });
+        return n;
+    }
+    engine::LocalBoard& board() { return services->board(); }
+
+    prefs_test::LogCapture log;
+    FixtureAssets fixture;
+    engine::GameAssets assets;
+    engine::Preferences prefs;
+    std::unique_ptr<lilyhop::DesktopServices> services;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace services_test
