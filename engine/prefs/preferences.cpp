@@ -95,10 +95,10 @@ void Preferences::writerLoop() {
         // Gather the changes that follow closely (a score counting up).
         w.wake.wait_for(lock, kCoalesceWindow, [&] { return w.hurry || w.stop; });
         const std::uint64_t covered = w.requested;
-        const std::string text = formatPrefsText(table_);
+        const PrefsTable snapshot = table_;  // held briefly: setInt waits for this copy only
         w.hurry = false;
         lock.unlock();
-        save(text);
+        save(formatPrefsText(snapshot));
         lock.lock();
         w.written = covered;
         w.done.notify_all();
