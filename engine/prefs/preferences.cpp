@@ -72,7 +72,14 @@ Preferences& Preferences::operator=(Preferences&& other) noexcept {
 void Preferences::startWriter() {
     if (inMemoryOnly_ || writer_) return;
     writer_ = std::make_unique<Writer>();
-    writer_->thread = std::thread([this] { writerLoop(); });
+    try {
+        writer_->thread = std::thread([this] { writerLoop(); });
+    } catch (const std::exception& e) {  // no thread to be had: write on the game thread
+        writer_.reset();
+        mode_ = WriteMode::Immediate;
+        logEngine(std::string("cannot start the preferences writer (") + e.what() +
+                  "); changes are written as they are made");
+    }
 }
 
 void Preferences::stopWriter() {
