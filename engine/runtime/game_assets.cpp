@@ -6,8 +6,15 @@ namespace engine {
 
 GameAssets::GameAssets(const std::filesystem::path& root) {
     if (std::filesystem::is_directory(root / "sprites")) sprites.loadFolder(root / "sprites");
-    if (std::filesystem::is_directory(root / "sounds")) sounds.loadSoundFolder(root / "sounds");
-    if (std::filesystem::is_directory(root / "music")) sounds.loadMusicFolder(root / "music");
+    const bool haveSounds = std::filesystem::is_directory(root / "sounds");
+    const bool haveMusic = std::filesystem::is_directory(root / "music");
+    if (haveSounds && haveMusic) {
+        sounds.loadFolders(root / "sounds", root / "music");
+    } else if (haveSounds) {
+        sounds.loadSoundFolder(root / "sounds");
+    } else if (haveMusic) {
+        sounds.loadMusicFolder(root / "music");
+    }
     std::filesystem::path fontFile = root / "fonts" / "pixel.json";
     if (std::filesystem::exists(fontFile)) font = Font::load(fontFile);
     AssetLookup lookup;

@@ -22,6 +22,11 @@ class SoundLibrary {
     // named after its file without the extension.
     void loadMusicFolder(const std::filesystem::path& folder);
 
+    // Both folders at once: every clip and every music channel is synthesized
+    // on its own thread, which is most of the game's start-up time. The result
+    // is what loadSoundFolder then loadMusicFolder give.
+    void loadFolders(const std::filesystem::path& soundFolder, const std::filesystem::path& musicFolder);
+
     void loadSoundFile(const std::filesystem::path& file);
     void loadMusicFile(const std::filesystem::path& file);
 
@@ -41,6 +46,9 @@ class SoundLibrary {
     std::size_t size() const { return clips_.size(); }
 
   private:
+    struct PendingFile;
+    void loadFiles(const std::vector<std::filesystem::path>& soundFiles,
+                   const std::vector<std::filesystem::path>& musicFiles);
     void addAll(std::vector<AudioClip> clips, const std::filesystem::path& file);
 
     std::map<std::string, AudioClip, std::less<>> clips_;
