@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/gfx/draw_target.h"
+
 namespace engine::detail {
 namespace {
 
@@ -122,15 +124,23 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
     const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
 
     if (ib == 0 && ic == 0) {
-        // Axis-aligned (any scale or flip): each source column covers a run of
-        // target columns and each source row a run of target rows, so a row is
-        // drawn as a few runs of one colour. The columns inside the image are
-        // contiguous because u is monotonic in x.
+        // Axis-aligned (any scale or flip): the image covers the whole-pixel
+        // rectangle of the pixels whose centres it holds, and its texels are
+        // spread evenly over that rectangle, sampled at pixel centres (what
+        // SDL's renderer does with a whole-pixel destination, so both draw
+        // paths agree). Each source column covers a run of target columns and
+        // each source row a run of target rows, so a row is drawn as a few
+        // runs of one colour.
+        const PixelSpan sx = snappedSpan(xs[0], xs[3]), sy = snappedSpan(ys[0], ys[3]);
+        if (sx.empty() || sy.empty()) return;
+        const double colsPerPixel = w / double(sx.end - sx.begin);
+        const double rowsPerPixel = h / double(sy.end - sy.begin);
+        const bool mirrorX = m.a < 0, mirrorY = m.d < 0;
+        auto texel = [](double t, int n) { return std::clamp(static_cast<int>(t), 0, n - 1); };
         columnRuns.clear();
         for (int x = x0; x < x1; ++x) {
-            const double u = ia * (x + 0.5 - m.tx);
-            if (!(u >= 0 && u < w)) continue;
-            const int col = static_cast<int>(u);
+            const double k = mirrorX ? double(sx.end) - (x + 0.5) : (x + 0.5) - double(sx.begin);
+            const int col = texel(k * colsPerPixel, sw);
             if (!columnRuns.empty() && columnRuns.back().col == col && columnRuns.back().end == x) {
                 ++columnRuns.back().end;
             } else {
@@ -138,9 +148,8 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
             }
         }
         for (int y = y0; y < y1; ++y) {
-            const double v = id * (y + 0.5 - m.ty);
-            if (!(v >= 0 && v < h)) continue;
-            const Rgba8* srow = src->row(static_cast<int>(v));
+            const double k = mirrorY ? double(sy.end) - (y + 0.5) : (y + 0.5) - double(sy.begin);
+            const Rgba8* srow = src->row(texel(k * rowsPerPixel, sh));
             Rgba8* out = target.row(y);
             for (const ColumnRun& run : columnRuns)
                 fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
@@ -175,3 +184,21 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+PixelSpan snappedSpan(double edge0, double edge1) {
+    if (edge1 < edge0) std::swap(edge0, edge1);
+    static constexpr double kLimit = 4e15;  // far beyond any target, still exact in a long long
+    auto first = [](double e) {
+        return static_cast<long long>(std::clamp(std::ceil(e - 0.5), -kLimit, kLimit));
+    };
+    if (!std::isfinite(edge0) || !std::isfinite(edge1)) return {};
+    return {first(edge0), first(edge1)};
+}
+
+void ImageTarget::fillPixels(int x0, int y0, int x1, int y1, Rgba8 c) {
+    for (int y = y0; y < y1; ++y) detail::fillRun(image_.row(y) + x0, x1 - x0, c);
+}
+
+}  // namespace engine

@@ -270,24 +270,42 @@ TEST_F(SmallFrame, FillRectCoversPixelCentresInside) {
 }
 
 // Brute force from the documented order (flip, scale and squash, rotate,
-// move): maps each target pixel centre back into the sprite.
+// move): maps each target pixel centre back into the sprite. An unrotated (or
+// half-turned) sprite covers the whole pixels whose centres it holds, with
+// its texels spread evenly over them.
 Image referenceDraw(Image target, const CameraView& view, const Sprite& s,
                     const SpriteDrawParams& p) {
     const double w = s.image.width(), h = s.image.height(), kPi = 3.14159265358979323846;
     const double c = std::cos(p.rotationDeg * kPi / 180), sn = std::sin(p.rotationDeg * kPi / 180);
+    // Continuous pixel coordinates to continuous texel coordinates (u, row).
+    auto toTexel = [&](double px, double py) {
+        const double wx = view.camera().position.x - view.camera().halfWidth() + px / view.pixelsPerUnitX();
+        const double wy = view.camera().position.y + view.camera().halfHeight - py / view.pixelsPerUnitY();
+        const double dx = wx - p.position.x, dy = wy - p.position.y;
+        const double lx = (c * dx + sn * dy) / (double(p.scale.x) * p.squashX);
+        const double ly = (-sn * dx + c * dy) / (double(p.scale.y) * p.squashY);
+        double u = lx * s.pixelsPerUnit + s.pivot.x * w;
+        double up = ly * s.pixelsPerUnit + s.pivot.y * h;  // from the bottom
+        if (p.flipX) u = w - u;
+        return std::pair<double, double>{u, p.flipY ? up : h - up};
+    };
+    const bool axisAligned = std::fmod(p.rotationDeg, 180.0f) == 0;
+    // Along one axis of an axis-aligned draw: the whole pixels covered and
+    // the texel under pixel centre i.
+    auto snapped = [](double t0, double t1, double extent, int i) {
+        const double e0 = -t0 / (t1 - t0), e1 = (extent - t0) / (t1 - t0);  // texel edges in pixels
+        const double b = std::ceil(std::min(e0, e1) - 0.5), e = std::ceil(std::max(e0, e1) - 0.5);
+        if (i < b || i >= e) return -1.0;
+        const double k = t1 > t0 ? i + 0.5 - b : e - (i + 0.5);
+        return std::min(k * extent / (e - b), extent - 0.5);
+    };
     for (int y = 0; y < target.height(); ++y) {
         for (int x = 0; x < target.width(); ++x) {
-            const double wx = view.camera().position.x - view.camera().halfWidth() +
-                              (x + 0.5) / view.pixelsPerUnitX();
-            const double wy = view.camera().position.y + view.camera().halfHeight -
-                              (y + 0.5) / view.pixelsPerUnitY();
-            const double dx = wx - p.position.x, dy = wy - p.position.y;
-            const double lx = (c * dx + sn * dy) / (double(p.scale.x) * p.squashX);
-            const double ly = (-sn * dx + c * dy) / (double(p.scale.y) * p.squashY);
-            double u = lx * s.pixelsPerUnit + s.pivot.x * w;
-            double up = ly * s.pixelsPerUnit + s.pivot.y * h;  // from the bottom
-            if (p.flipX) u = w - u;
-            const double row = p.flipY ? up : h - up;
+            auto [u, row] = toTexel(x + 0.5, y + 0.5);
+            if (axisAligned) {
+                u = snapped(toTexel(0, 0).first, toTexel(1, 0).first, w, x);
+                row = snapped(toTexel(0, 0).second, toTexel(0, 1).second, h, y);
+            }
             if (!(u >= 0 && u < w && row >= 0 && row < h)) continue;
             Rgba8 t = s.image.pixel(int(u), int(row));
             const Rgba8 tint = toRgba8(p.tint);
