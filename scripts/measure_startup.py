@@ -4,7 +4,9 @@
 Runs the game RUNS times (default 5) in a window under SDL's dummy video
 driver (or the X server in DISPLAY with --x11), with a small preloaded shim
 that notes the time of the first SDL_RenderPresent and ends the process, and
-prints every run and the median in milliseconds:
+prints every run and the median in milliseconds, twice: "cold" runs start
+with an empty cache folder (sounds are synthesized), "warm" runs share one
+cache folder that an unmeasured first run filled (the usual start):
 
     scripts/measure_startup.py [--binary build/lilyhop] [--runs 5] [--x11] [-- game args]
 """
@@ -26,7 +28,7 @@ def build_shim(folder):
     return shim
 
 
-def one_run(binary, shim, extra, x11, folder):
+def one_run(binary, shim, extra, x11, folder, cache):
     stamp = os.path.join(folder, "present.ns")
     if os.path.exists(stamp):
         os.remove(stamp)
@@ -36,6 +38,7 @@ def one_run(binary, shim, extra, x11, folder):
     if not x11:
         env["SDL_VIDEODRIVER"] = "dummy"
     env.setdefault("SDL_AUDIODRIVER", "dummy")
+    env["XDG_CACHE_HOME"] = cache
     # Keep the player's own preferences out of it.
     args = [binary, "--prefs", os.path.join(folder, "prefs.json")] + extra
     start = time.time_ns()
@@ -55,10 +58,18 @@ def main():
     a = p.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         shim = build_shim(folder)
-        times = [one_run(a.binary, shim, a.extra, a.x11, folder) for _ in range(a.runs)]
-    for i, t in enumerate(times, 1):
-        print("run %d: %.1f ms" % (i, t))
-    print("RESULT bench=startup binary=%s runs=%d median_ms=%.1f" % (a.binary, a.runs, statistics.median(times)))
+        cold = []
+        for i in range(a.runs):
+            cache = os.path.join(folder, "cold%d" % i)
+            cold.append(one_run(a.binary, shim, a.extra, a.x11, folder, cache))
+        warm_cache = os.path.join(folder, "warm")
+        one_run(a.binary, shim, a.extra, a.x11, folder, warm_cache)
+        warm = [one_run(a.binary, shim, a.extra, a.x11, folder, warm_cache) for _ in range(a.runs)]
+    for kind, times in (("cold", cold), ("warm", warm)):
+        print("%s: %s ms" % (kind, " ".join("%.1f" % t for t in times)))
+    for kind, times in (("cold", cold), ("warm", warm)):
+        print("RESULT bench=startup start=%s binary=%s runs=%d median_ms=%.1f"
+              % (kind, a.binary, a.runs, statistics.median(times)))
 
 
 if __name__ == "__main__":

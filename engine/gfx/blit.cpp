@@ -133,14 +133,19 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
         // runs of one colour.
         const PixelSpan sx = snappedSpan(xs[0], xs[3]), sy = snappedSpan(ys[0], ys[3]);
         if (sx.empty() || sy.empty()) return;
-        const double colsPerPixel = w / double(sx.end - sx.begin);
-        const double rowsPerPixel = h / double(sy.end - sy.begin);
+        // Texel under pixel i of n covering `size` texels: in 16.16 fixed
+        // point from the first pixel's centre, the rule of SDL's own scaler;
+        // a mirrored image reads it from the far end.
+        auto texelAt = [](long long i, long long n, int size, bool mirror) {
+            if (mirror) i = n - 1 - i;
+            const long long step = (static_cast<long long>(size) << 16) / n;
+            return std::clamp(static_cast<int>((step / 2 + i * step) >> 16), 0, size - 1);
+        };
+        const long long nx = sx.end - sx.begin, ny = sy.end - sy.begin;
         const bool mirrorX = m.a < 0, mirrorY = m.d < 0;
-        auto texel = [](double t, int n) { return std::clamp(static_cast<int>(t), 0, n - 1); };
         columnRuns.clear();
         for (int x = x0; x < x1; ++x) {
-            const double k = mirrorX ? double(sx.end) - (x + 0.5) : (x + 0.5) - double(sx.begin);
-            const int col = texel(k * colsPerPixel, sw);
+            const int col = texelAt(x - sx.begin, nx, sw, mirrorX);
             if (!columnRuns.empty() && columnRuns.back().col == col && columnRuns.back().end == x) {
                 ++columnRuns.back().end;
             } else {
@@ -148,8 +153,7 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
             }
         }
         for (int y = y0; y < y1; ++y) {
-            const double k = mirrorY ? double(sy.end) - (y + 0.5) : (y + 0.5) - double(sy.begin);
-            const Rgba8* srow = src->row(texel(k * rowsPerPixel, sh));
+            const Rgba8* srow = src->row(texelAt(y - sy.begin, ny, sh, mirrorY));
             Rgba8* out = target.row(y);
             for (const ColumnRun& run : columnRuns)
                 fillRun(out + run.begin, run.end - run.begin, srow[run.col]);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/base/parallel.h"
+#include "engine/sound/clip_cache.h"
 #include "engine/sound/music.h"
 #include "engine/sound/soft_clip.h"
 #include "engine/sound/synth.h"
@@ -77,7 +78,32 @@ struct SoundLibrary::PendingFile {
     std::vector<std::vector<float>> rendered;  // one buffer per piece, summed afterwards
 };
 
-void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std::vector<fs::path>& musicFiles) {
+bool SoundLibrary::takeFromCache(std::vector<PendingFile>& pending, const fs::path& cache) {
+    std::vector<AudioClip> cached;
+    if (!readClipCache(cache, cached)) return false;
+    // The cache must hold exactly the clips these files make, in this order.
+    std::size_t next = 0;
+    for (const PendingFile& p : pending) {
+        const std::size_t n = p.track ? 1 : p.recipes.size();
+        for (std::size_t i = 0; i < n; ++i, ++next) {
+            if (next >= cached.size()) return false;
+            const std::string& want = p.track ? p.file.stem().string() : p.recipes[i].first;
+            if (cached[next].name != want) return false;
+            if (p.track && cached[next].samples.size() != musicFrames(*p.track)) return false;
+        }
+    }
+    if (next != cached.size()) return false;
+    next = 0;
+    for (PendingFile& p : pending) {
+        p.clips.clear();
+        const std::size_t n = p.track ? 1 : p.recipes.size();
+        for (std::size_t i = 0; i < n; ++i) p.clips.push_back(std::move(cached[next++]));
+    }
+    return true;
+}
+
+void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std::vector<fs::path>& musicFiles,
+                             const fs::path& cacheFolder) {
     // Parse in order; a bad file stops the load there, after the files before
     // it are added (as loading them one by one would).
     std::vector<PendingFile> pending;
@@ -101,7 +127,18 @@ void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std:
         parseError = std::current_exception();
     }
 
-    // Every sound clip and every music channel is one job.
+    fs::path cache;
+    if (!cacheFolder.empty() && !parseError) {
+        std::vector<fs::path> all = soundFiles;
+        all.insert(all.end(), musicFiles.begin(), musicFiles.end());
+        if (std::string key = clipCacheKey(all); !key.empty()) cache = cacheFolder / ("sounds-" + key + ".bin");
+    }
+    if (!cache.empty() && takeFromCache(pending, cache)) {
+        for (PendingFile& p : pending) addAll(std::move(p.clips), p.file);
+        return;
+    }
+
+    // Every sound clip and every music piece is one job.
     struct Job {
         PendingFile* file;
         std::size_t index;
@@ -137,13 +174,19 @@ void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std:
             for (float& s : clip.samples) s = softClip(s);
             p.clips.push_back(std::move(clip));
         }
-        addAll(std::move(p.clips), p.file);
     }
+    if (!cache.empty()) {
+        std::vector<const AudioClip*> made;
+        for (const PendingFile& p : pending)
+            for (const AudioClip& c : p.clips) made.push_back(&c);
+        writeClipCache(cache, made);
+    }
+    for (PendingFile& p : pending) addAll(std::move(p.clips), p.file);
     if (parseError) std::rethrow_exception(parseError);
 }
 
-void SoundLibrary::loadFolders(const fs::path& soundFolder, const fs::path& musicFolder) {
-    loadFiles(jsonFilesIn(soundFolder), jsonFilesIn(musicFolder));
+void SoundLibrary::loadFolders(const fs::path& soundFolder, const fs::path& musicFolder, const fs::path& cacheFolder) {
+    loadFiles(jsonFilesIn(soundFolder), jsonFilesIn(musicFolder), cacheFolder);
 }
 
 void SoundLibrary::loadSoundFolder(const fs::path& folder) { loadFiles(jsonFilesIn(folder), {}); }

@@ -24,8 +24,11 @@ class SoundLibrary {
 
     // Both folders at once: every clip and every music channel is synthesized
     // on its own thread, which is most of the game's start-up time. The result
-    // is what loadSoundFolder then loadMusicFolder give.
-    void loadFolders(const std::filesystem::path& soundFolder, const std::filesystem::path& musicFolder);
+    // is what loadSoundFolder then loadMusicFolder give. With a cache folder,
+    // clips made before from the same files by the same executable are read
+    // from there instead (clip_cache.h), and new ones are written there.
+    void loadFolders(const std::filesystem::path& soundFolder, const std::filesystem::path& musicFolder,
+                     const std::filesystem::path& cacheFolder = {});
 
     void loadSoundFile(const std::filesystem::path& file);
     void loadMusicFile(const std::filesystem::path& file);
@@ -48,7 +51,9 @@ class SoundLibrary {
   private:
     struct PendingFile;
     void loadFiles(const std::vector<std::filesystem::path>& soundFiles,
-                   const std::vector<std::filesystem::path>& musicFiles);
+                   const std::vector<std::filesystem::path>& musicFiles,
+                   const std::filesystem::path& cacheFolder = {});
+    static bool takeFromCache(std::vector<PendingFile>& pending, const std::filesystem::path& cache);
     void addAll(std::vector<AudioClip> clips, const std::filesystem::path& file);
 
     std::map<std::string, AudioClip, std::less<>> clips_;

@@ -291,13 +291,16 @@ Image referenceDraw(Image target, const CameraView& view, const Sprite& s,
     };
     const bool axisAligned = std::fmod(p.rotationDeg, 180.0f) == 0;
     // Along one axis of an axis-aligned draw: the whole pixels covered and
-    // the texel under pixel centre i.
+    // the texel under pixel i, stepping in 16.16 fixed point from the first
+    // covered pixel's centre (from the far end when mirrored).
     auto snapped = [](double t0, double t1, double extent, int i) {
         const double e0 = -t0 / (t1 - t0), e1 = (extent - t0) / (t1 - t0);  // texel edges in pixels
-        const double b = std::ceil(std::min(e0, e1) - 0.5), e = std::ceil(std::max(e0, e1) - 0.5);
+        const long long b = std::llround(std::ceil(std::min(e0, e1) - 0.5));
+        const long long e = std::llround(std::ceil(std::max(e0, e1) - 0.5));
         if (i < b || i >= e) return -1.0;
-        const double k = t1 > t0 ? i + 0.5 - b : e - (i + 0.5);
-        return std::min(k * extent / (e - b), extent - 0.5);
+        const long long j = t1 > t0 ? i - b : e - 1 - i;
+        const long long step = (static_cast<long long>(extent) << 16) / (e - b);
+        return std::min(double((step / 2 + j * step) >> 16), extent - 1);
     };
     for (int y = 0; y < target.height(); ++y) {
         for (int x = 0; x < target.width(); ++x) {
