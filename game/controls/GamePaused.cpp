@@ -4,6 +4,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/runtime/app_events.h"
 #include "engine/tween/tween.h"
 #include "game/arcade/shared_state.h"
 
@@ -18,10 +19,26 @@ void GamePaused::onCreate() {
 
 void GamePaused::onEnable() {
     if (frogControl) frogControl->Enable();
+    if (!appListener_) {
+        appListener_ = engine::addAppEventListener([this](engine::AppEvent e) {
+            if (e == engine::AppEvent::FocusLost) openAtOnce();
+        });
+    }
 }
 
 void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
+    if (appListener_) engine::removeAppEventListener(appListener_);
+    appListener_ = 0;
+}
+
+void GamePaused::openAtOnce() {
+    if (!cnPress) return;
+    // No tween: time stops now, and a tween would not run at time scale 0.
+    const engine::Vec3 s = object().localScale();
+    object().setLocalScale({kOpenScaleX, kOpenScaleY, s.z});
+    StopTime();
+    cnPress = false;
 }
 
 void GamePaused::showPauseDialogue() {
