@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev
 
-.PHONY: deps build play test test-plain test-sanitize bench clean
+.PHONY: deps build play test test-plain test-sanitize bench bench-compare clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -37,6 +37,13 @@ test: test-plain test-sanitize
 
 bench: build
 	./build/bench_busy_lanes
+	./build/bench_busy_lanes_box2d
+	./build/bench_render_stage
+
+# Busy lanes against bare Box2D in interleaved rounds, and the launch time.
+bench-compare: build
+	./scripts/compare_busy_lanes.py
+	./scripts/measure_startup.py
 
 clean:
 	rm -rf build build-sanitize

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/gfx/draw_target.h"
 
@@ -44,18 +47,59 @@ void narrowSpan(double t0, double dt, double lo, double hi, int& k0, int& k1) {
     k1 = static_cast<int>(std::clamp(std::ceil(b) + 1, double(k0), double(k1)));
 }
 
+// One colour blended over n pixels of an opaque destination, four at a time
+// (the same rounding as blendOver: div255 in each 16-bit lane). Returns how
+// many leading pixels it did: whole groups of four that are all opaque.
+int blendOverOpaqueGroups(Rgba8* out, int n, Rgba8 s) {
+#if defined(__SSE2__)
+    const unsigned sa = s.a, inv = 255 - sa;
+    const __m128i source = _mm_setr_epi16(static_cast<short>(s.r * sa), static_cast<short>(s.g * sa),
+                                          static_cast<short>(s.b * sa), 0, static_cast<short>(s.r * sa),
+                                          static_cast<short>(s.g * sa), static_cast<short>(s.b * sa), 0);
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xffff) break;
+        auto mix = [&](__m128i lanes) {
+            __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes, weight), source), half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        const __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+    }
+    return i;
+#else
+    (void)out;
+    (void)n;
+    (void)s;
+    return 0;
+#endif
+}
+
 // Composites one colour over n pixels; opaque destinations (the usual case)
 // take a division-free path with the source side computed once.
 void fillRun(Rgba8* out, int n, Rgba8 s) {
     if (s.a == 255) {
+        int i = 0;
+#if defined(__SSE2__)
+        std::uint32_t bits;
+        std::memcpy(&bits, &s, sizeof s);
+        const __m128i four = _mm_set1_epi32(static_cast<int>(bits));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
         // One 32-bit store per pixel (a plain fill of the 4-byte struct may be
         // compiled as four byte stores).
-        for (int i = 0; i < n; ++i) std::memcpy(out + i, &s, sizeof s);
+        for (; i < n; ++i) std::memcpy(out + i, &s, sizeof s);
         return;
     }
     if (s.a == 0) return;
+    const int grouped = n >= 4 ? blendOverOpaqueGroups(out, n, s) : 0;
     const unsigned sa = s.a, inv = 255 - sa, r = s.r * sa, g = s.g * sa, b = s.b * sa;
-    for (int i = 0; i < n; ++i) {
+    for (int i = grouped; i < n; ++i) {
         const Rgba8 d = out[i];
         Rgba8 c;
         if (d.a == 255) {
@@ -74,8 +118,14 @@ struct ColumnRun {
     int begin, end, col;
 };
 
+// Target columns [begin, end).
+struct Span {
+    int begin, end;
+};
+
 // Scratch reused between calls so drawing does not allocate once warmed up.
 thread_local std::vector<ColumnRun> columnRuns;
+thread_local std::vector<Span> opaqueSpans;
 thread_local Image tinted;
 
 // Texel coordinates in 32.32 fixed point for the stepping loop.
@@ -152,11 +202,35 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
                 columnRuns.push_back({x, x + 1, col});
             }
         }
+        // Consecutive target rows that sample the same source row repeat the
+        // first one wherever it was opaque: those spans are copied from it.
+        int sampledRow = -1;
+        const Rgba8* firstRow = nullptr;
+        opaqueSpans.clear();
         for (int y = y0; y < y1; ++y) {
-            const Rgba8* srow = src->row(texelAt(y - sy.begin, ny, sh, mirrorY));
+            const int sr = texelAt(y - sy.begin, ny, sh, mirrorY);
+            const Rgba8* srow = src->row(sr);
             Rgba8* out = target.row(y);
-            for (const ColumnRun& run : columnRuns)
-                fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+            if (sr == sampledRow) {
+                for (const Span& span : opaqueSpans)
+                    std::memcpy(out + span.begin, firstRow + span.begin, (span.end - span.begin) * sizeof(Rgba8));
+                for (const ColumnRun& run : columnRuns)
+                    if (srow[run.col].a != 255) fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+                continue;
+            }
+            sampledRow = sr;
+            firstRow = out;
+            opaqueSpans.clear();
+            for (const ColumnRun& run : columnRuns) {
+                const Rgba8 texel = srow[run.col];
+                fillRun(out + run.begin, run.end - run.begin, texel);
+                if (texel.a != 255) continue;
+                if (!opaqueSpans.empty() && opaqueSpans.back().end == run.begin) {
+                    opaqueSpans.back().end = run.end;
+                } else {
+                    opaqueSpans.push_back({run.begin, run.end});
+                }
+            }
         }
         return;
     }

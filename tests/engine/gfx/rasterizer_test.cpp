@@ -363,3 +363,27 @@ TEST(Rasterizer, MatchesAReferenceMappingForRandomTransforms) {
         EXPECT_LE(differ, 2) << "trial " << trial << " rotation " << p.rotationDeg;
     }
 }
+
+// Blending runs four pixels at a time where the target is opaque: every pixel
+// still comes out exactly as blendOver makes it, opaque or not, at any offset.
+TEST(Rasterizer, BlendedRunsMatchBlendOverPixelByPixel) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 200; ++trial) {
+        Image target(23, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 23; ++x) {
+                const auto v = rng();
+                target.setPixel(x, y, {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                       std::uint8_t(v % 7 == 0 ? v >> 24 : 255)});
+            }
+        const auto v = rng();
+        const Rgba8 colour{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(1 + (v >> 24) % 254)};
+        Image want = target;
+        ImageTarget t(target);
+        const int x0 = int(rng() % 10), x1 = x0 + 1 + int(rng() % 13);
+        t.fillPixels(x0, 0, x1, 3, colour);
+        for (int y = 0; y < 3; ++y)
+            for (int x = x0; x < x1; ++x) want.setPixel(x, y, blendOver(want.pixel(x, y), colour));
+        ASSERT_EQ(target, want) << "trial " << trial;
+    }
+}
