@@ -6,14 +6,12 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/components/drawable.h"
 #include "engine/components/scene_renderer.h"
 #include "engine/core/world.h"
 #include "engine/gfx/sdl_target.h"
 #include "engine/input/input_system.h"
-#include "engine/runtime/game_assets.h"
-#include "game/register_components.h"
+#include "shipped_stage.h"
 
 namespace {
 
@@ -79,15 +77,10 @@ int turnedDrawables(World& world) {
 }
 
 TEST(DrawPaths, StageOneLooksTheSameThroughBoth) {
-    lilyhop::registerGameComponents();
-    GameAssets assets(LILYHOP_ASSET_DIR);
-    seedRandom(1);
-    World world;
-    assets.library->attach(world);
-    world.loadSceneNow("Arcade_Stage1");
-    auto play = [&](double seconds) {
-        for (int i = 0; i < int(seconds * world.frameRateTarget()); ++i) world.frame(1.0f / world.frameRateTarget());
-    };
+    scenes_test::ShippedStage stage("Arcade_Stage1");
+    World& world = stage.world;
+    const GameAssets& assets = stage.assets;
+    auto play = [&](double seconds) { stage.play(seconds); };
     // Moments: the stage as it starts, mid-way, and the frog turned mid-hop to the right.
     int withTurned = 0;
     for (int moment = 0; moment < 3; ++moment) {
@@ -95,7 +88,7 @@ TEST(DrawPaths, StageOneLooksTheSameThroughBoth) {
         if (moment == 2) {
             play(1.5);  // hops open after the stage's start
             inputSystem().keyDown("d");
-            play(0.05);
+            play(0.05);  // into the hop, while the frog is turned
             inputSystem().keyUp("d");
         }
         Image soft(kW, kH);

@@ -3,27 +3,18 @@
 // dialog is already open stays as it is.
 #include <gtest/gtest.h>
 
-#include "engine/base/random.h"
-#include "engine/core/world.h"
 #include "engine/runtime/app_events.h"
-#include "engine/runtime/game_assets.h"
 #include "game/controls/GamePaused.h"
-#include "game/register_components.h"
+#include "shipped_stage.h"
 
 namespace {
 
 using namespace engine;
 
 TEST(FocusPause, LosingFocusOpensThePauseDialog) {
-    lilyhop::registerGameComponents();
-    GameAssets assets(LILYHOP_ASSET_DIR);
-    seedRandom(1);
-    World world;
-    assets.library->attach(world);
-    world.loadSceneNow("Arcade_Stage1");
-    auto play = [&](double seconds) {
-        for (int i = 0; i < int(seconds * world.frameRateTarget()); ++i) world.frame(1.0f / world.frameRateTarget());
-    };
+    scenes_test::ShippedStage stage("Arcade_Stage1");
+    World& world = stage.world;
+    auto play = [&](double seconds) { stage.play(seconds); };
     play(1.0);
     SceneObject* dialog = world.findByPath("Canvas/PauseDialog");
     ASSERT_NE(dialog, nullptr);
