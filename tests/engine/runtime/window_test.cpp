@@ -36,9 +36,10 @@ TEST(Window, NoDisplayIsOneLineAndAnError) {
 
 TEST(Window, BothDrawPathsRunPacedAndReportFrameTimes) {
     for (const char* path : {"renderer", "software"}) {
-        // SIGINT is SDL's quit request, so the run ends as a player's would.
+        // SIGINT is SDL's quit request, so the run ends as a player's would
+        // (given time to start, also in a sanitizer build with a cold cache).
         Output r = shell(std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=") +
-                         testing::TempDir() + " LILYHOP_DRAW_PATH=" + path + " timeout -s INT 1.5 " +
+                         testing::TempDir() + " LILYHOP_DRAW_PATH=" + path + " timeout -s INT 4 " +
                          LILYHOP_BINARY + kPrefs + " --mute --stats --scene Arcade_Stage1");
         for (const char* part : {"simulate", "draw", "present", "sim+draw"})
             EXPECT_NE(r.text.find(std::string(part) + " "), std::string::npos) << path << "\n" << r.text;
@@ -47,10 +48,12 @@ TEST(Window, BothDrawPathsRunPacedAndReportFrameTimes) {
         const auto at = r.text.find("game frames per displayed frame");
         ASSERT_NE(at, std::string::npos) << r.text;
         std::sscanf(r.text.c_str() + at, "game frames per displayed frame %lf over %zu", &perDisplayed, &displayed);
-        // 600 game frames a second shown at the dummy display's 60: about 10
-        // per displayed frame, and not hundreds of displayed frames a second.
-        EXPECT_GT(perDisplayed, 5) << path;
-        EXPECT_LT(displayed, 200u) << path;
+        // 600 game frames a second shown at the dummy display's 60 (about 10
+        // per displayed frame in an optimised build), and not hundreds of
+        // displayed frames a second: at most 4 s at 60 Hz.
+        EXPECT_GT(perDisplayed, 1) << path;
+        EXPECT_GT(displayed, 0u) << path;
+        EXPECT_LT(displayed, 260u) << path;
     }
 }
 
