@@ -120,7 +120,12 @@ Result runOnce() {
     auto us = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::micro>(b - a).count();
     };
-    return {us(start, end) / 1e6, us(start, after600) / 600, us(at6000, end) / 30000, counter.entries, fires, steps};
+    return {us(start, end) / 1e6,
+            us(start, after600) / 600,
+            us(at6000, end) / 30000,
+            counter.entries,
+            fires,
+            steps};
 }
 
 }  // namespace
@@ -133,13 +138,15 @@ int main(int argc, char** argv) {
         const double usPerFrame = r.wallS / kFrames * 1e6;
         perFrame.push_back(usPerFrame);
         std::printf(
-            "RESULT peer=box2d run=%d frames=%d wall_s=%.4f fps=%.0f us_per_frame=%.3f contacts=%ld "
+            "RESULT peer=box2d run=%d frames=%d wall_s=%.4f fps=%.0f us_per_frame=%.3f "
+            "contacts=%ld "
             "timer_fires=%ld physics_steps=%ld first600_us=%.3f steady_us=%.3f\n",
-            run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts, r.fires, r.steps, r.first600Us,
-            r.steadyUs);
+            run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts, r.fires, r.steps,
+            r.first600Us, r.steadyUs);
         std::fflush(stdout);
     }
     std::sort(perFrame.begin(), perFrame.end());
-    std::printf("SUMMARY peer=box2d runs=%d median_us_per_frame=%.3f\n", runs, perFrame[perFrame.size() / 2]);
+    std::printf("SUMMARY peer=box2d runs=%d median_us_per_frame=%.3f\n", runs,
+                perFrame[perFrame.size() / 2]);
     return 0;
 }

@@ -41,7 +41,8 @@ double medianUsPerFrame(DrawOnce&& drawOnce, int draws = kDraws) {
     for (int r = 0; r < kRepeats; ++r) {
         auto start = Clock::now();
         for (int i = 0; i < draws; ++i) drawOnce();
-        perFrame.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / draws);
+        perFrame.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+                           draws);
     }
     std::sort(perFrame.begin(), perFrame.end());
     return perFrame[perFrame.size() / 2];
@@ -70,8 +71,10 @@ int main() {
         Image target(s.w, s.h);
         int sprites = 0;
         double us = medianUsPerFrame([&] { sprites = renderWorld(world, target); });
-        std::printf("RESULT bench=render_stage path=software size=%dx%d frames=%d us_per_frame=%.1f sprites=%d\n", s.w,
-                    s.h, kDraws, us, sprites);
+        std::printf(
+            "RESULT bench=render_stage path=software size=%dx%d frames=%d us_per_frame=%.1f "
+            "sprites=%d\n",
+            s.w, s.h, kDraws, us, sprites);
         std::fflush(stdout);
     }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -84,7 +87,8 @@ int main() {
         // A hidden window's software renderer (under the dummy driver unless
         // another is set) batches its commands as a window's renderer does.
         SDL_Window* window = SDL_CreateWindow("render_stage", 0, 0, s.w, s.h, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
         if (!renderer) {
             std::fprintf(stderr, "no SDL renderer: %s\n", SDL_GetError());
             return 1;
@@ -100,13 +104,16 @@ int main() {
             double us = medianUsPerFrame([&] {
                 auto start = Clock::now();
                 sprites = renderWorld(world, target);
-                submitted += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+                submitted +=
+                    std::chrono::duration<double, std::micro>(Clock::now() - start).count();
                 SDL_RenderFlush(renderer);
             });
             (void)us;
             const double submitUs = submitted / (kDraws * kRepeats + 1);
-            std::printf("RESULT bench=render_stage path=renderer size=%dx%d frames=%d us_per_frame=%.1f sprites=%d\n",
-                        s.w, s.h, kDraws, submitUs, sprites);
+            std::printf(
+                "RESULT bench=render_stage path=renderer size=%dx%d frames=%d us_per_frame=%.1f "
+                "sprites=%d\n",
+                s.w, s.h, kDraws, submitUs, sprites);
             // SDL's software drawing is slow: a tenth of the draws.
             const double withRaster = medianUsPerFrame(
                 [&] {
@@ -115,7 +122,8 @@ int main() {
                 },
                 kDraws / 10);
             std::printf(
-                "RESULT bench=render_stage path=renderer_sw_raster size=%dx%d frames=%d us_per_frame=%.1f sprites=%d\n",
+                "RESULT bench=render_stage path=renderer_sw_raster size=%dx%d frames=%d "
+                "us_per_frame=%.1f sprites=%d\n",
                 s.w, s.h, kDraws / 10, withRaster, sprites);
             std::fflush(stdout);
         }

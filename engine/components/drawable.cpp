@@ -14,15 +14,23 @@ std::uint64_t g_created = 0;
 
 Drawable::Drawable() : creationIndex_(g_created++) {}
 
-Drawable::~Drawable() { leaveDrawList(); }
+Drawable::~Drawable() {
+    leaveDrawList();
+}
 
 DrawTransform Drawable::drawTransform() const {
     const SceneObject& o = object();
     const Vec3 pos = o.position(), euler = o.euler(), scale = o.lossyScale();
-    return {pos.xy(), euler.z, {scale.x, scale.y}, std::cos(euler.y * kDegToRad), std::cos(euler.x * kDegToRad)};
+    return {pos.xy(),
+            euler.z,
+            {scale.x, scale.y},
+            std::cos(euler.y * kDegToRad),
+            std::cos(euler.x * kDegToRad)};
 }
 
-const std::vector<Drawable*>& Drawable::drawList() { return g_drawList; }
+const std::vector<Drawable*>& Drawable::drawList() {
+    return g_drawList;
+}
 
 void Drawable::onEnable() {
     if (listIndex_ != kNotListed) return;
@@ -30,7 +38,9 @@ void Drawable::onEnable() {
     g_drawList.push_back(this);
 }
 
-void Drawable::onDisable() { leaveDrawList(); }
+void Drawable::onDisable() {
+    leaveDrawList();
+}
 
 void Drawable::leaveDrawList() {
     if (listIndex_ == kNotListed) return;

@@ -19,7 +19,8 @@ SdlTarget::~SdlTarget() {
 }
 
 SDL_Texture* SdlTarget::makeTexture(int w, int h, const void* pixels, int pitch) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels, pitch);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -101,7 +102,9 @@ void SdlTarget::drawImage(const Image& src, const detail::TexelToTarget& m, Rgba
     if (src.empty() || tint.a == 0) return;
     const double w = src.width(), h = src.height();
     const double det = m.a * m.d - m.b * m.c;
-    if (!std::isfinite(det) || std::abs(det) < 1e-12 || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12 || !std::isfinite(m.tx) ||
+        !std::isfinite(m.ty))
+        return;
     const Slot* slot = slotFor(src);
     if (!slot) return;
     SDL_SetTextureColorMod(slot->texture, tint.r, tint.g, tint.b);
@@ -109,7 +112,8 @@ void SdlTarget::drawImage(const Image& src, const detail::TexelToTarget& m, Rgba
 
     if (m.b == 0 && m.c == 0) {
         // The same whole-pixel rectangle the software path covers.
-        const PixelSpan sx = snappedSpan(m.tx, m.a * w + m.tx), sy = snappedSpan(m.ty, m.d * h + m.ty);
+        const PixelSpan sx = snappedSpan(m.tx, m.a * w + m.tx),
+                        sy = snappedSpan(m.ty, m.d * h + m.ty);
         if (sx.empty() || sy.empty()) return;
         // Far off-screen rectangles would overflow SDL's int rectangles.
         constexpr long long kFar = 1 << 20;
@@ -121,8 +125,8 @@ void SdlTarget::drawImage(const Image& src, const detail::TexelToTarget& m, Rgba
             // rather than bend the texel spread.
             return;
         }
-        const SDL_Rect dst{viewport_.x + int(sx.begin), viewport_.y + int(sy.begin), int(sx.end - sx.begin),
-                           int(sy.end - sy.begin)};
+        const SDL_Rect dst{viewport_.x + int(sx.begin), viewport_.y + int(sy.begin),
+                           int(sx.end - sx.begin), int(sy.end - sy.begin)};
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) {
             SDL_RenderCopy(renderer_, slot->texture, &slot->rect, &dst);
@@ -141,8 +145,10 @@ void SdlTarget::drawImage(const Image& src, const detail::TexelToTarget& m, Rgba
     const double cx = m.a * w / 2 + m.b * h / 2 + m.tx, cy = m.c * w / 2 + m.d * h / 2 + m.ty;
     const double dw = lu * w, dh = lv * h;
     if (!(dw < 1e7 && dh < 1e7)) return;
-    const SDL_FRect dst{float(viewport_.x + cx - dw / 2), float(viewport_.y + cy - dh / 2), float(dw), float(dh)};
-    SDL_RenderCopyExF(renderer_, slot->texture, &slot->rect, &dst, angle * 180.0 / 3.14159265358979323846, nullptr,
+    const SDL_FRect dst{float(viewport_.x + cx - dw / 2), float(viewport_.y + cy - dh / 2),
+                        float(dw), float(dh)};
+    SDL_RenderCopyExF(renderer_, slot->texture, &slot->rect, &dst,
+                      angle * 180.0 / 3.14159265358979323846, nullptr,
                       mirrorV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

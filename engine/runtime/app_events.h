@@ -8,7 +8,8 @@
 namespace engine {
 
 enum class AppEvent {
-    FocusLost,    // the window lost input focus, was hidden or minimised, or the app left the foreground
+    FocusLost,    // the window lost input focus, was hidden or minimised, or the app left the
+                  // foreground
     FocusGained,  // it is back
 };
 

@@ -45,7 +45,8 @@ std::string screenshotName() {
 }
 
 double secondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Whether there is a display a window can be seen on. SDL falls back to an
@@ -85,7 +86,8 @@ void fitWindow(SDL_Window* window) {
     int fitW = fitH * kViewAspectWidth / kViewAspectHeight;
     if (fitW <= 0 || fitH <= 0) return;
     SDL_SetWindowSize(window, fitW, fitH);
-    SDL_SetWindowPosition(window, usable.x + left + (w - fitW) / 2, usable.y + top + (h - fitH) / 2);
+    SDL_SetWindowPosition(window, usable.x + left + (w - fitW) / 2,
+                          usable.y + top + (h - fitH) / 2);
 }
 
 // The sprite blown up to 128 x 128, crisp, as the window icon.
@@ -97,8 +99,10 @@ void setIcon(SDL_Window* window, const Sprite& sprite) {
     Image icon(kSize, kSize);
     const int ox = (kSize - src.width() * scale) / 2, oy = (kSize - src.height() * scale) / 2;
     for (int y = 0; y < src.height() * scale; ++y)
-        for (int x = 0; x < src.width() * scale; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x / scale, y / scale));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.row(0), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
+        for (int x = 0; x < src.width() * scale; ++x)
+            icon.setPixel(ox + x, oy + y, src.pixel(x / scale, y / scale));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.row(0), kSize, kSize, 32, kSize * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
@@ -128,10 +132,13 @@ void drawOverlay(DrawTarget& target, const Font& font, const std::string& text) 
     int lines = 1;
     for (char c : text) lines += c == '\n';
     const float top = cam.halfHeight - 0.1f, left = -cam.halfWidth() + 0.1f;
-    fillRect(target, view, {0, top - lines * size / 2 + 0.05f}, {2 * cam.halfWidth(), lines * size + 0.3f},
-             {0, 0, 0, 0.6f});
+    fillRect(target, view, {0, top - lines * size / 2 + 0.05f},
+             {2 * cam.halfWidth(), lines * size + 0.3f}, {0, 0, 0, 0.6f});
     drawText(target, view, font, text,
-             {.position = {left, top - 0.1f}, .size = size, .color = {1, 1, 0.6f, 1}, .halign = HAlign::Left,
+             {.position = {left, top - 0.1f},
+              .size = size,
+              .color = {1, 1, 0.6f, 1},
+              .halign = HAlign::Left,
               .valign = VAlign::Top});
 }
 
@@ -144,8 +151,8 @@ std::string overlayText(const FrameStats& stats, std::size_t first, bool onGpu) 
     char frames[64];
     std::snprintf(frames, sizeof frames, "FRAMES/DRAW %.1f %s", stats.gameFramesPerDisplayed(first),
                   onGpu ? "GPU" : "SOFTWARE");
-    return "MS P50 P99 MAX\n" + line("SIM", stats.simulate(first)) + line("DRAW", stats.draw(first)) +
-           line("SHOW", stats.present(first)) + frames;
+    return "MS P50 P99 MAX\n" + line("SIM", stats.simulate(first)) +
+           line("DRAW", stats.draw(first)) + line("SHOW", stats.present(first)) + frames;
 }
 
 }  // namespace
@@ -164,13 +171,15 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     SdlSession sdl;
     if (!driverIsVisible()) {
         std::cerr << "lilyhop: no display to open a window on (only SDL's invisible '"
-                  << SDL_GetCurrentVideoDriver() << "' driver); run with --headless to play without one\n";
+                  << SDL_GetCurrentVideoDriver()
+                  << "' driver); run with --headless to play without one\n";
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const bool fullscreen = options.fullscreen.value_or(false);
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow("lilyhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800, flags);
+    sdl.window = SDL_CreateWindow("lilyhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450,
+                                  800, flags);
     if (!sdl.window) {
         std::cerr << "lilyhop: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
@@ -179,7 +188,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     if (icon) setIcon(sdl.window, *icon);
     SDL_ShowWindow(sdl.window);
 
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdl.renderer =
+        SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) {
         std::cerr << "lilyhop: cannot draw: " << SDL_GetError() << "\n";
@@ -197,10 +207,11 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         sdl.gpu->upload(imagesToUpload(assets.sprites, assets.font));
     }
     SDL_DisplayMode mode{};
-    const int refresh = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(sdl.window)), &mode) == 0 &&
-                                mode.refresh_rate > 0
-                            ? mode.refresh_rate
-                            : 60;
+    const int refresh =
+        SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(sdl.window)), &mode) == 0 &&
+                mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
 
     Mixer mixer;
     AudioOutput audio(mixer, options.mute);
@@ -257,7 +268,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             }
             if (!sdl.texture || sdl.texW != rw || sdl.texH != rh) {
                 if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-                sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rw, rh);
+                sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32,
+                                                SDL_TEXTUREACCESS_STREAMING, rw, rh);
                 sdl.texW = rw;
                 sdl.texH = rh;
             }
@@ -288,6 +300,11 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         owed = 0;  // resume where it was: no catching up on the time away
     };
 
+    // LILYHOP_WINDOW_SECONDS=S closes the window after S seconds of play
+    // (scripted checks of the window itself).
+    const char* closeAfter = std::getenv("LILYHOP_WINDOW_SECONDS");
+    const double runFor = closeAfter ? std::atof(closeAfter) : 0;
+    const Uint64 runStart = SDL_GetPerformanceCounter();
     Uint64 framePacer = SDL_GetPerformanceCounter();
     while (!quitRequested()) {
         SDL_Event e;
@@ -297,11 +314,16 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: suspend(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        suspend(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: suspend(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        suspend(false);
+                        break;
+                    default:
+                        break;
                 }
             }
             if (e.type == SDL_APP_WILLENTERBACKGROUND) suspend(true);
@@ -315,7 +337,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                     continue;  // not a game key
                 }
                 if (k == SDLK_F12) {
-                    // The software picture of the current frame, whichever path the window draws with.
+                    // The software picture of the current frame, whichever path the window draws
+                    // with.
                     Image shot(box.width > 0 ? std::min(box.width, kMaxRenderHeight * 9 / 16) : 540,
                                box.width > 0 ? std::min(box.height, kMaxRenderHeight) : 960);
                     renderWorld(world, shot);
@@ -339,10 +362,12 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 int ww, wh, ow, oh;
                 SDL_GetWindowSize(sdl.window, &ww, &wh);
                 SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
-                float sx = ww ? static_cast<float>(ow) / ww : 1, sy = wh ? static_cast<float>(oh) / wh : 1;
+                float sx = ww ? static_cast<float>(ow) / ww : 1,
+                      sy = wh ? static_cast<float>(oh) / wh : 1;
                 Camera* cam = Camera::main();
                 if (cam && box.width > 0) {
-                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width, box.height);
+                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
+                                    box.height);
                     if (auto p = windowToWorld(view, box, {e.button.x * sx, e.button.y * sy}))
                         UiSelection::pointerPress(*p);
                 }
@@ -352,12 +377,14 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
                 Camera* cam = Camera::main();
                 if (cam && box.width > 0) {
-                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width, box.height);
+                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
+                                    box.height);
                     if (auto p = windowToWorld(view, box, {e.tfinger.x * ow, e.tfinger.y * oh}))
                         UiSelection::pointerPress(*p);
                 }
             }
         }
+        if (runFor > 0 && secondsSince(runStart) >= runFor) requestQuit();
         if (suspended) {
             SDL_Delay(50);
             continue;
@@ -366,7 +393,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         // Game frames owed since the last draw, at the scene's target rate.
         FrameSample sample;
         const Uint64 simStart = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(simStart - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        owed += static_cast<double>(simStart - last) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
         last = simStart;
         owed = std::min(owed, 0.1);  // after a stall, skip ahead rather than race
         double step = 1.0 / world.frameRateTarget();
@@ -381,7 +409,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         // Draw once per display refresh.
         if (showStats && overlayAge >= kOverlayRefresh) {
             const std::size_t span = static_cast<std::size_t>(kOverlaySpan * refresh);
-            overlay = overlayText(stats, stats.size() > span ? stats.size() - span : 0, sdl.gpu != nullptr);
+            overlay = overlayText(stats, stats.size() > span ? stats.size() - span : 0,
+                                  sdl.gpu != nullptr);
             overlayAge = 0;
         }
         drawAndPresent(sample);

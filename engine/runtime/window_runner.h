@@ -10,7 +10,8 @@
 // without one, the software rasterizer draws a picture that is uploaded and
 // scaled up. Both give the same pixels (tests/game/scenes/draw_paths_test).
 // The environment variable LILYHOP_DRAW_PATH=renderer or =software overrides
-// the choice.
+// the choice; LILYHOP_WINDOW_SECONDS=S closes the window after S seconds
+// (for scripted checks of the window).
 //
 // The window opens at the largest 9:16 size that fits the display's usable
 // area, with the given icon. With no display to show it on (no X11 or

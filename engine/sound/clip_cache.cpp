@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -43,7 +45,8 @@ std::string clipCacheKey(const std::vector<fs::path>& files) {
         if (!in) return "";
         f.add(file.filename().string());
         char buf[65536];
-        while (in.read(buf, sizeof buf) || in.gcount() > 0) f.add(buf, static_cast<std::size_t>(in.gcount()));
+        while (in.read(buf, sizeof buf) || in.gcount() > 0)
+            f.add(buf, static_cast<std::size_t>(in.gcount()));
     }
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -63,7 +66,8 @@ bool readClipCache(const fs::path& file, std::vector<AudioClip>& out) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     char magic[8];
-    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return false;
+    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0)
+        return false;
     std::uint32_t count = 0;
     if (!get(in, count) || count > 100000) return false;
     std::vector<AudioClip> clips(count);
@@ -74,12 +78,15 @@ bool readClipCache(const fs::path& file, std::vector<AudioClip>& out) {
         std::uint64_t frames = 0;
         if (!get(in, nameLength) || nameLength > 4096) return false;
         c.name.resize(nameLength);
-        if (!in.read(c.name.data(), nameLength) || !get(in, rate) || !get(in, loops) || !get(in, frames)) return false;
+        if (!in.read(c.name.data(), nameLength) || !get(in, rate) || !get(in, loops) ||
+            !get(in, frames))
+            return false;
         if (rate <= 0 || frames > (std::uint64_t{1} << 32)) return false;
         c.sampleRate = rate;
         c.loops = loops != 0;
         c.samples.resize(frames);
-        if (!in.read(reinterpret_cast<char*>(c.samples.data()), static_cast<std::streamsize>(frames * sizeof(float))))
+        if (!in.read(reinterpret_cast<char*>(c.samples.data()),
+                     static_cast<std::streamsize>(frames * sizeof(float))))
             return false;
     }
     if (in.peek() != std::char_traits<char>::eof()) return false;
@@ -90,7 +97,8 @@ bool readClipCache(const fs::path& file, std::vector<AudioClip>& out) {
 void writeClipCache(const fs::path& file, const std::vector<const AudioClip*>& clips) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    const fs::path temp = file.string() + ".tmp";
+    // Our own temporary name: two games starting at once each write whole files.
+    const fs::path temp = file.string() + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return;

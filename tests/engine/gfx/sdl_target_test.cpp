@@ -1,12 +1,13 @@
 // The renderer path (SdlTarget, read back from SDL's software renderer) draws
 // what the software rasterizer draws: the same pixels for unrotated sprites,
 // rectangles and text, and within a pixel at the edges of rotated sprites.
+#include "engine/gfx/sdl_target.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/gfx/rasterizer.h"
-#include "engine/gfx/sdl_target.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,8 @@ class SoftwareRenderer {
         Image out(w_, h_);
         const int ox = margin_ ? w_ : 0, oy = margin_ ? h_ : 0;
         for (int y = 0; y < h_; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + (y + oy) * surface_->pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface_->pixels) + (y + oy) * surface_->pitch;
             for (int x = 0; x < w_; ++x) {
                 const auto* p = row + 4 * (x + ox);
                 out.setPixel(x, y, {p[0], p[1], p[2], 255});
@@ -69,7 +71,8 @@ Difference compare(const Image& a, const Image& b) {
 }
 
 bool near(Rgba8 p, Rgba8 q, int tolerance) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
 }
 
 // Pixels of `a` whose colour is found nowhere within `reach` pixels in `b`
@@ -82,7 +85,8 @@ int misplacedPixels(const Image& a, const Image& b, int tolerance, int reach) {
             bool found = false;
             for (int dy = -reach; dy <= reach && !found; ++dy)
                 for (int dx = -reach; dx <= reach && !found; ++dx)
-                    found = b.contains(x + dx, y + dy) && near(a.pixel(x, y), b.pixel(x + dx, y + dy), tolerance);
+                    found = b.contains(x + dx, y + dy) &&
+                            near(a.pixel(x, y), b.pixel(x + dx, y + dy), tolerance);
             count += !found;
         }
     return count;
@@ -95,7 +99,8 @@ Sprite randomSprite(std::mt19937& rng, bool opaque) {
         for (int x = 0; x < s.image.width(); ++x) {
             const auto v = rng();
             const std::uint8_t a = opaque ? 255 : v % 3 == 0 ? 0 : v % 3 == 1 ? 255 : 140;
-            s.image.setPixel(x, y, {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), a});
+            s.image.setPixel(x, y,
+                             {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), a});
         }
     s.pixelsPerUnit = 2 + float(rng() % 5);
     s.pivot = {float(rng() % 5) / 4, float(rng() % 5) / 4};
@@ -106,7 +111,9 @@ TEST(SdlTarget, DrawsWhatTheSoftwarePathDraws) {
     constexpr int kW = 72, kH = 128;
     const CameraView view({{0.25f, -0.5f}, 8}, kW, kH);
     std::mt19937 rng(5);
-    auto real = [&](double a, double b) { return float(std::uniform_real_distribution<double>(a, b)(rng)); };
+    auto real = [&](double a, double b) {
+        return float(std::uniform_real_distribution<double>(a, b)(rng));
+    };
     int turned = 0;
     for (int trial = 0; trial < 120; ++trial) {
         const int kind = trial % 4;  // opaque, translucent and tinted, quarter turns, any angle
@@ -151,8 +158,10 @@ TEST(SdlTarget, DrawsWhatTheSoftwarePathDraws) {
             if (size.x * p.squashX < 6 || size.y < 6) continue;
             ++turned;
             const double allowed = 4 + 0.02 * size.x * p.squashX * size.y;
-            EXPECT_LE(misplacedPixels(soft, back, 8, 2), allowed) << "trial " << trial << " rotation " << p.rotationDeg;
-            EXPECT_LE(misplacedPixels(back, soft, 8, 2), allowed) << "trial " << trial << " rotation " << p.rotationDeg;
+            EXPECT_LE(misplacedPixels(soft, back, 8, 2), allowed)
+                << "trial " << trial << " rotation " << p.rotationDeg;
+            EXPECT_LE(misplacedPixels(back, soft, 8, 2), allowed)
+                << "trial " << trial << " rotation " << p.rotationDeg;
         }
     }
     EXPECT_GT(turned, 20);
@@ -162,7 +171,8 @@ TEST(SdlTarget, AtlasPagesHoldManyImagesAndLateImagesStillDraw) {
     SoftwareRenderer sw(32, 32);
     SdlTarget target(sw.renderer());
     std::vector<Image> images;
-    for (int i = 0; i < 300; ++i) images.emplace_back(5 + i % 9, 3 + i % 11, Rgba8{std::uint8_t(i), 9, 9, 255});
+    for (int i = 0; i < 300; ++i)
+        images.emplace_back(5 + i % 9, 3 + i % 11, Rgba8{std::uint8_t(i), 9, 9, 255});
     std::vector<const Image*> all;
     for (const Image& im : images) all.push_back(&im);
     target.upload(all);

@@ -3,6 +3,9 @@
 // frames and report their frame times with --stats.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -28,7 +31,8 @@ Output shell(const std::string& command) {
 const std::string kPrefs = " --prefs " + testing::TempDir() + "/window_test_prefs.json";
 
 TEST(Window, NoDisplayIsOneLineAndAnError) {
-    Output r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LILYHOP_BINARY) + kPrefs);
+    Output r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                     std::string(LILYHOP_BINARY) + kPrefs);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(std::count(r.text.begin(), r.text.end(), '\n'), 1) << r.text;
     EXPECT_NE(r.text.find("--headless"), std::string::npos) << r.text;
@@ -36,24 +40,26 @@ TEST(Window, NoDisplayIsOneLineAndAnError) {
 
 TEST(Window, BothDrawPathsRunPacedAndReportFrameTimes) {
     for (const char* path : {"renderer", "software"}) {
-        // SIGINT is SDL's quit request, so the run ends as a player's would
-        // (given time to start, also in a sanitizer build with a cold cache).
-        Output r = shell(std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=") +
-                         testing::TempDir() + " LILYHOP_DRAW_PATH=" + path + " timeout -s INT 4 " +
-                         LILYHOP_BINARY + kPrefs + " --mute --stats --scene Arcade_Stage1");
+        Output r = shell(std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LILYHOP_WINDOW_SECONDS=1.5 ") +
+                         "XDG_CACHE_HOME=" + testing::TempDir() + "/window_test_cache_" + std::to_string(getpid()) +
+                         " LILYHOP_DRAW_PATH=" + path + " " + LILYHOP_BINARY + kPrefs +
+                         " --mute --stats --scene Arcade_Stage1");
+        EXPECT_EQ(r.code, 0) << path << "\n" << r.text;
         for (const char* part : {"simulate", "draw", "present", "sim+draw"})
-            EXPECT_NE(r.text.find(std::string(part) + " "), std::string::npos) << path << "\n" << r.text;
+            EXPECT_NE(r.text.find(std::string(part) + " "), std::string::npos) << path << "\n"
+                                                                               << r.text;
         double perDisplayed = 0;
         std::size_t displayed = 0;
         const auto at = r.text.find("game frames per displayed frame");
         ASSERT_NE(at, std::string::npos) << r.text;
-        std::sscanf(r.text.c_str() + at, "game frames per displayed frame %lf over %zu", &perDisplayed, &displayed);
+        std::sscanf(r.text.c_str() + at, "game frames per displayed frame %lf over %zu",
+                    &perDisplayed, &displayed);
         // 600 game frames a second shown at the dummy display's 60 (about 10
         // per displayed frame in an optimised build), and not hundreds of
-        // displayed frames a second: at most 4 s at 60 Hz.
+        // displayed frames a second: at most 1.5 s at 60 Hz.
         EXPECT_GT(perDisplayed, 1) << path;
         EXPECT_GT(displayed, 0u) << path;
-        EXPECT_LT(displayed, 260u) << path;
+        EXPECT_LT(displayed, 110u) << path;
     }
 }
 

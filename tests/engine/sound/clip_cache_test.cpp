@@ -1,10 +1,11 @@
 // The cache of synthesized clips: a second load from it gives the same clips;
 // a changed recipe, a damaged or foreign cache file is never used.
+#include "engine/sound/clip_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/sound/clip_cache.h"
 #include "engine/sound/sound_library.h"
 #include "temp_folder.h"
 
@@ -21,7 +22,8 @@ constexpr const char* kTune = R"({"tempo": 120, "channels": [
 
 std::vector<std::filesystem::path> cacheFiles(const TempFolder& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        files.push_back(e.path());
     return files;
 }
 
@@ -48,7 +50,8 @@ TEST(ClipCache, SecondLoadReadsTheSameClipsAndChangesMakeANewFile) {
     EXPECT_EQ(afterDamage.find("tune")->samples, plain.find("tune")->samples);
 
     // A changed recipe is a new key: its own file, the old one left alone.
-    sounds.write("fx.json", std::string(kSounds).replace(std::string(kSounds).find("880"), 3, "440"));
+    sounds.write("fx.json",
+                 std::string(kSounds).replace(std::string(kSounds).find("880"), 3, "440"));
     SoundLibrary changed;
     changed.loadFolders(sounds.path(), music.path(), cache.path());
     EXPECT_EQ(cacheFiles(cache).size(), 2u);

@@ -23,7 +23,8 @@ constexpr int kW = 270, kH = 480;
 // size with no clipping: SDL's software scaler shifts the texels of
 // stretches it clips, which GPUs do not, and this compares our mapping.
 Image drawWithRenderer(World& world, const GameAssets& assets) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3 * kW, 3 * kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 3 * kW, 3 * kH, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     Image out(kW, kH);
     {
@@ -33,7 +34,8 @@ Image drawWithRenderer(World& world, const GameAssets& assets) {
         renderWorld(world, target);
         SDL_RenderFlush(renderer);
         for (int y = 0; y < kH; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + (y + kH) * surface->pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + (y + kH) * surface->pitch;
             for (int x = 0; x < kW; ++x) {
                 const auto* p = row + 4 * (x + kW);
                 out.setPixel(x, y, {p[0], p[1], p[2], 255});
@@ -46,7 +48,8 @@ Image drawWithRenderer(World& world, const GameAssets& assets) {
 }
 
 bool near(Rgba8 p, Rgba8 q, int tolerance) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
 }
 
 struct Comparison {
@@ -63,7 +66,8 @@ Comparison compare(const Image& a, const Image& b) {
             bool found = false;
             for (int dy = -2; dy <= 2 && !found; ++dy)
                 for (int dx = -2; dx <= 2 && !found; ++dx)
-                    found = b.contains(x + dx, y + dy) && near(a.pixel(x, y), b.pixel(x + dx, y + dy), 8);
+                    found = b.contains(x + dx, y + dy) &&
+                            near(a.pixel(x, y), b.pixel(x + dx, y + dy), 8);
             c.misplaced += !found;
         }
     return c;
@@ -72,7 +76,9 @@ Comparison compare(const Image& a, const Image& b) {
 int turnedDrawables(World& world) {
     int n = 0;
     for (const Drawable* d : Drawable::drawList())
-        if (&d->world() == &world && d->isActiveAndEnabled() && std::fmod(d->object().euler().z, 180.0f) != 0) ++n;
+        if (&d->world() == &world && d->isActiveAndEnabled() &&
+            std::fmod(d->object().euler().z, 180.0f) != 0)
+            ++n;
     return n;
 }
 
