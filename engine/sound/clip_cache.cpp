@@ -120,7 +120,17 @@ void writeClipCache(const fs::path& file, const std::vector<const AudioClip*>& c
         }
     }
     fs::rename(temp, file, ec);
-    if (ec) fs::remove(temp, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return;
+    }
+    // Older caches (other recipes, other builds) are not read again.
+    const std::string stem = file.filename().string().substr(0, file.filename().string().find('-') + 1);
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path() != file && name.rfind(stem, 0) == 0 && entry.path().extension() == ".bin")
+            fs::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace engine

@@ -23,8 +23,10 @@ std::string clipCacheKey(const std::vector<std::filesystem::path>& files);
 // Reads a cache file; false (out untouched) if it is missing or malformed.
 bool readClipCache(const std::filesystem::path& file, std::vector<AudioClip>& out);
 
-// Writes clips to file through a temporary file and a rename; errors are ignored
-// (a cache that cannot be written is made again next time).
+// Writes clips to file through a temporary file and a rename, then removes
+// the older caches beside it (files with the same name up to the first '-'
+// and ".bin"); errors are ignored (a cache that cannot be written is made
+// again next time).
 void writeClipCache(const std::filesystem::path& file, const std::vector<const AudioClip*>& clips);
 
 }  // namespace engine

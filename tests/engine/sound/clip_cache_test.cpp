@@ -49,12 +49,13 @@ TEST(ClipCache, SecondLoadReadsTheSameClipsAndChangesMakeANewFile) {
     afterDamage.loadFolders(sounds.path(), music.path(), cache.path());
     EXPECT_EQ(afterDamage.find("tune")->samples, plain.find("tune")->samples);
 
-    // A changed recipe is a new key: its own file, the old one left alone.
+    // A changed recipe is a new key: a new file, which replaces the old one.
     sounds.write("fx.json",
                  std::string(kSounds).replace(std::string(kSounds).find("880"), 3, "440"));
     SoundLibrary changed;
     changed.loadFolders(sounds.path(), music.path(), cache.path());
-    EXPECT_EQ(cacheFiles(cache).size(), 2u);
+    ASSERT_EQ(cacheFiles(cache).size(), 1u);
+    EXPECT_NE(cacheFiles(cache)[0], file);
     EXPECT_NE(changed.find("beep")->samples, plain.find("beep")->samples);
 }
 
