@@ -20,12 +20,11 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/prefs/preferences.h"
-#include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/run_options.h"
 #include "game/arcade/shared_state.h"
 #include "game/autopilot/autopilot_hooks.h"
-#include "game/register_components.h"
+#include "shipped_stage.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/Surv_DethObjGen.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
@@ -38,11 +37,6 @@ using namespace lilyhop;
 
 class SurvivalStages : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        registerGameComponents();
-        assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
-    }
-    static void TearDownTestSuite() { assets.reset(); }
     void SetUp() override {
         resetArcadeRecords();
         resetSurvivalRecords();
@@ -63,7 +57,7 @@ class SurvivalStages : public ::testing::Test {
         options.seed = seed;
         engine::HeadlessHooks hooks;
         hooks.afterFrame = each;
-        const int code = engine::runHeadless(options, *assets->library, hooks);
+        const int code = engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks);
         lastPrefs = prefs->all();
         engine::setActivePreferences(nullptr);
         return code;
@@ -92,7 +86,6 @@ class SurvivalStages : public ::testing::Test {
         return out;
     }
 
-    static inline std::unique_ptr<engine::GameAssets> assets;
     static inline std::map<std::string, int> lastPrefs;  // the preferences a run ended with
 };
 
@@ -315,7 +308,7 @@ TEST_F(SurvivalStages, TheBotReachesTheGoalOfEveryStageAndRidesTheTurningLogs) {
         };
         engine::Preferences prefs;
         engine::setActivePreferences(&prefs);
-        const int code = engine::runHeadless(options, *assets->library, hooks);
+        const int code = engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks);
         engine::setActivePreferences(nullptr);
         ASSERT_EQ(code, 0);
         const std::string first = report.str().substr(0, report.str().find('\n'));
