@@ -24,12 +24,12 @@
 #include "engine/runtime/run_options.h"
 #include "game/arcade/shared_state.h"
 #include "game/autopilot/autopilot_hooks.h"
-#include "shipped_stage.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/Surv_DethObjGen.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
 #include "game/survival/TargMange.h"
 #include "game/survival/survival_state.h"
+#include "shipped_stage.h"
 
 namespace {
 
