@@ -1,6 +1,7 @@
 #include "engine/runtime/window_runner.h"
 
 #include "engine/runtime/app_lifecycle.h"
+#include "engine/runtime/pictures_folder.h"
 
 #include <SDL.h>
 
@@ -348,7 +349,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                     Image shot(box.width > 0 ? std::min(box.width, kMaxRenderHeight * 9 / 16) : 540,
                                box.width > 0 ? std::min(box.height, kMaxRenderHeight) : 960);
                     renderWorld(world, shot);
-                    std::string name = screenshotName(), error;
+                    std::string name = (screenshotFolder() / screenshotName()).string(), error;
                     if (writePng(shot, name, &error)) {
                         logEngine("screenshot saved: " + name);
                     } else {
