@@ -36,20 +36,22 @@ std::filesystem::path findAssets(const std::string& override, const char* argv0)
     return LILYHOP_ASSET_DIR;
 }
 
-// Writes the desktop icon: the frog sprite blown up to 128 x 128, crisp.
-int writeIcon(const engine::GameAssets& assets, const std::string& file) {
+// Writes the desktop icon: the frog sprite at `size` x `size`, blown up by a
+// whole factor where it fits (crisp), else sampled down to fit.
+int writeIcon(const engine::GameAssets& assets, const std::string& file, int size) {
     const engine::Sprite* s = assets.sprites.find("frog_idle0");
     if (!s) {
         std::cerr << "lilyhop: no frog sprite for the icon\n";
         return 1;
     }
-    constexpr int kSize = 128;
     const engine::Image& src = s->image;
-    int scale = std::max(1, kSize / std::max(src.width(), src.height()));
-    engine::Image icon(kSize, kSize);
-    int ox = (kSize - src.width() * scale) / 2, oy = (kSize - src.height() * scale) / 2;
-    for (int y = 0; y < src.height() * scale; ++y)
-        for (int x = 0; x < src.width() * scale; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x / scale, y / scale));
+    const int longest = std::max(src.width(), src.height());
+    const int fitted = size >= longest ? size / longest * longest : size;  // pixels for the longest side
+    const int w = src.width() * fitted / longest, h = src.height() * fitted / longest;
+    engine::Image icon(size, size);
+    const int ox = (size - w) / 2, oy = (size - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x * longest / fitted, y * longest / fitted));
     std::string error;
     if (!engine::writePng(icon, file, &error)) {
         std::cerr << "lilyhop: " << error << "\n";
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     }
     engine::AssetLibrary& library = *assets->library;
 
-    if (!options.icon.empty()) return writeIcon(*assets, options.icon);
+    if (!options.icon.empty()) return writeIcon(*assets, options.icon, options.iconSize);
 
     if (options.checkAssets) {
         auto problems = library.checkAll();
@@ -146,8 +148,8 @@ int main(int argc, char** argv) {
     int code;
     if (options.headless) {
         engine::HeadlessHooks hooks;
-        hooks.screenshot = [](engine::World& world, const std::string& file, std::string& err) {
-            return engine::saveScreenshot(world, file, err);
+        hooks.screenshot = [&options](engine::World& world, const std::string& file, std::string& err) {
+            return engine::saveScreenshot(world, file, err, options.screenWidth, options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = engine::runHeadless(options, library, hooks);

@@ -1,5 +1,7 @@
 #include "engine/runtime/headless_runner.h"
 
+#include "engine/runtime/app_lifecycle.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -140,6 +142,12 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                         break;
                     }
                     case ScriptLine::Kind::Click: pressClickable(world, s.control); break;
+                    case ScriptLine::Kind::App:
+                        if (s.control == "background") appEnterBackground();
+                        else if (s.control == "foreground") appEnterForeground();
+                        else if (s.control == "lowmemory") appLowMemory();
+                        else appTerminating();
+                        break;
                     case ScriptLine::Kind::Screenshot: {
                         std::string error;
                         if (!hooks.screenshot) {

@@ -20,6 +20,10 @@ struct RunOptions {
     double seconds = 10;             // headless run length, unscaled seconds
     std::optional<unsigned long long> seed;
     std::string script, dump, prefs, screenshot, assets, icon;
+    // Headless pictures' size in pixels; a shape other than 9:16 shows the
+    // view letterboxed, as a phone of that shape would.
+    int screenWidth = 540, screenHeight = 960;
+    int iconSize = 128;  // --write-icon's size in pixels
 };
 
 // Parses argv; on a bad option fills `error` and returns false.

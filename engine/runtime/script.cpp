@@ -108,6 +108,11 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
             if (a.empty()) fail("screenshot needs a file name");
             s.kind = ScriptLine::Kind::Screenshot;
             s.control = a;
+        } else if (verb == "app") {
+            if (a != "background" && a != "foreground" && a != "lowmemory" && a != "terminating")
+                fail("app needs background, foreground, lowmemory or terminating");
+            s.kind = ScriptLine::Kind::App;
+            s.control = a;
         } else {
             fail("unknown action " + verb);
         }

@@ -9,6 +9,8 @@
 //                           xbox (XInputController), generic (Gamepad) or a family name
 //   5.2 click Canvas/Retry  press the button widget at that object path
 //   6 screenshot shot.png   save a picture of the frame
+//   7 app background        the system moves the game to the background; also
+//                           foreground, lowmemory, terminating (app_lifecycle.h)
 //
 // Times are seconds of unscaled run time, plain decimal numbers from 0 to
 // kMaxRunSeconds ("nan", "inf" and "0x10" are refused); '#' starts a comment.
@@ -32,9 +34,9 @@ bool parseSeconds(std::string_view text, double max, double& out);
 
 struct ScriptLine {
     double time = 0;
-    enum class Kind { Key, KeyDown, KeyUp, Button, Click, Screenshot } kind = Kind::Key;
+    enum class Kind { Key, KeyDown, KeyUp, Button, Click, Screenshot, App } kind = Kind::Key;
     std::string family;  // gamepad family for Button
-    std::string control; // key or pad control name; object path; file
+    std::string control; // key or pad control name; object path; file; app event
     int lineNumber = 0;
 };
 

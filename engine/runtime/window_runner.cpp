@@ -1,5 +1,8 @@
 #include "engine/runtime/window_runner.h"
 
+#include "engine/runtime/app_lifecycle.h"
+#include "engine/runtime/pictures_folder.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -287,17 +290,17 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     auto suspend = [&](bool on) {
         if (suspended == on) return;
         if (on) {
-            // The game hears of it first (its pause dialog opens), and the
-            // window keeps showing that frame while the game is away.
-            raiseAppEvent(AppEvent::FocusLost);
+            // The game hears of it first (its pause dialog opens) and its
+            // preferences reach the disk, since the system may end a
+            // suspended game; the window keeps showing that frame meanwhile.
+            appEnterBackground();
             FrameSample ignored;
             drawAndPresent(ignored);
         } else {
-            raiseAppEvent(AppEvent::FocusGained);
+            appEnterForeground();
         }
         suspended = on;
         mixer.pauseAll(on);
-        if (on) flushActivePreferences();  // the system may end a suspended game
         last = SDL_GetPerformanceCounter();
         owed = 0;  // resume where it was: no catching up on the time away
     };
@@ -330,6 +333,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             }
             if (e.type == SDL_APP_WILLENTERBACKGROUND) suspend(true);
             if (e.type == SDL_APP_DIDENTERFOREGROUND) suspend(false);
+            if (e.type == SDL_APP_LOWMEMORY) appLowMemory();
+            if (e.type == SDL_APP_TERMINATING) appTerminating();
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 SDL_Keycode k = e.key.keysym.sym;
                 bool altEnter = (k == SDLK_RETURN) && (e.key.keysym.mod & KMOD_ALT);
@@ -344,7 +349,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                     Image shot(box.width > 0 ? std::min(box.width, kMaxRenderHeight * 9 / 16) : 540,
                                box.width > 0 ? std::min(box.height, kMaxRenderHeight) : 960);
                     renderWorld(world, shot);
-                    std::string name = screenshotName(), error;
+                    std::string name = (screenshotFolder() / screenshotName()).string(), error;
                     if (writePng(shot, name, &error)) {
                         logEngine("screenshot saved: " + name);
                     } else {

@@ -1,5 +1,7 @@
 #include "engine/sound/sound_library.h"
 
+#include "engine/base/asset_file.h"
+
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -27,10 +29,9 @@ using recipe::Json;
 // Reads `file` as JSON, rejecting repeated keys in any object: the parser would
 // otherwise keep the last silently, and a copied sound block would vanish unseen.
 Json readJsonFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open file");
-    std::stringstream text;
-    text << in.rdbuf();
+    AssetFileRead read = readAssetFile(file);
+    if (!read.ok) throw std::runtime_error(read.error);
+    const std::string& text = read.bytes;
 
     std::vector<std::set<std::string>> keysPerObject;
     auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
@@ -46,7 +47,7 @@ Json readJsonFile(const fs::path& file) {
         return true;
     };
     try {
-        return Json::parse(text.str(), callback);
+        return Json::parse(text, callback);
     } catch (const Json::parse_error& e) {
         throw std::runtime_error(file.string() + ": bad JSON: " + e.what());
     }
@@ -56,14 +57,7 @@ std::vector<fs::path> jsonFilesIn(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw std::runtime_error(folder.string() + ": not a folder");
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    if (error)
-        throw std::runtime_error(folder.string() + ": cannot list folder: " + error.message());
-    std::sort(files.begin(), files.end());
-    return files;
+    return listAssetFiles(folder, ".json");
 }
 
 }  // namespace

@@ -148,3 +148,13 @@ TEST(Stage1Run, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
     EXPECT_FALSE((*object(r.dump, "Canvas/GameOver"))["active"]);
     EXPECT_EQ(count(r.out, "copy Froggy"), 1);
 }
+
+TEST(Stage1Run, GoingToTheBackgroundPausesTheGame) {
+    // The frog is in play from 2 s; the system sends the game away at 3 s and
+    // back at 3.5 s: the pause dialog is open, on Resume, and time stands.
+    StageRun r = play("Arcade_Stage1", 4.0, "3 app background\n3.5 app foreground\n3.7 key w\n", "background");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.dump["timeScale"], 0);
+    EXPECT_EQ(r.dump["selected"], "Canvas/PauseDialog/Resume");
+    EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], 0);  // the hop key did not hop
+}

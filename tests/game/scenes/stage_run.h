@@ -3,6 +3,7 @@
 // its trace and dump.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -24,8 +25,11 @@ struct StageRun {
 // the run's script and dump files.
 inline StageRun runHeadless(const std::string& options, double seconds, const std::string& script,
                             const std::string& tag) {
+    // Files of this process only: ctest runs many test processes at once in
+    // the same temporary folder, and two of them may use the same tag.
     auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
+    const std::string unique = tag + "_" + std::to_string(getpid());
+    auto scriptFile = dir / (unique + "_script.txt"), dumpFile = dir / (unique + "_dump.json");
     std::ofstream(scriptFile) << script;
     std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace " + options + " --seconds " +
                       std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " +
