@@ -15,6 +15,7 @@
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/services/leaderboard_settings.h"
+#include "game/audio/sound_levels.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
     }
     if (prefs) engine::setActivePreferences(prefs.get());
+    lilyhop::applyStoredSoundLevels();  // the player's music and effects volumes
     // The leaderboard is kept beside the preferences (in memory with them).
     std::unique_ptr<lilyhop::DesktopServices> services;
     try {

@@ -1,5 +1,7 @@
 #include "game/controls/CtrlButtons.h"
 
+#include "engine/input/gesture_hub.h"
+
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
@@ -15,10 +17,23 @@ void CtrlButtons::onCreate() {
 
 void CtrlButtons::onEnable() {
     if (frogControl) frogControl->Enable();
+    if (!gestureListener_) gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
 }
 
 void CtrlButtons::onDisable() {
     if (frogControl) frogControl->Disable();
+    engine::removeGestureListener(gestureListener_);
+    gestureListener_ = 0;
+}
+
+void CtrlButtons::gesture(engine::Gesture g) {
+    switch (g) {
+        case engine::Gesture::SwipeUp:
+        case engine::Gesture::Tap: up(); break;
+        case engine::Gesture::SwipeDown: down(); break;
+        case engine::Gesture::SwipeLeft: left(); break;
+        case engine::Gesture::SwipeRight: right(); break;
+    }
 }
 
 void CtrlButtons::up() {

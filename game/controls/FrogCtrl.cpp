@@ -1,5 +1,7 @@
 #include "game/controls/FrogCtrl.h"
 
+#include "game/controls/hop_bindings.h"
+
 #include <stdexcept>
 
 namespace lilyhop {
@@ -46,6 +48,7 @@ void callListener(FrogCtrl::IFrogControlActions& listener, std::size_t index,
 
 FrogCtrl::FrogCtrl(std::string_view json, std::string_view sourceName)
     : asset_(engine::InputActionAsset::fromJson(json, sourceName)) {
+    applyStoredBindings();  // the player's own keys, layered over the shipped map
     m_FrogCtrlSchemeIndex = -1;
     m_FrogControl = asset_->findActionMap(kMapName);
     if (!m_FrogControl) {

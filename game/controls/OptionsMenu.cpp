@@ -1,0 +1,98 @@
+#include "game/controls/OptionsMenu.h"
+
+#include "engine/components/text.h"
+#include "engine/components/ui_selection.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "game/controls/RebindButton.h"
+#include "game/controls/hop_bindings.h"
+
+namespace lilyhop {
+
+void OptionsMenu::Open() {
+    if (engine::SceneObject* b = behind.get()) b->setActive(false);
+    object().setActive(true);
+    listeningTo_ = {};
+    say("");
+    engine::UiSelection::clear();
+    engine::UiSelection::select(defaultButton.get());
+}
+
+void OptionsMenu::Close() {
+    listeningTo_ = {};
+    object().setActive(false);
+    if (engine::SceneObject* b = behind.get()) b->setActive(true);
+    engine::UiSelection::clear();
+    engine::UiSelection::select(returnButton.get());
+}
+
+void OptionsMenu::Defaults() {
+    listeningTo_ = {};
+    restoreDefaultBindings();
+    refreshRows();
+    say("DEFAULT CONTROLS BACK");
+}
+
+void OptionsMenu::listen(RebindButton& row) {
+    if (RebindButton* previous = listeningTo_.get()) previous->refresh();
+    listeningTo_ = engine::CompRef<RebindButton>(&row);
+    armed_ = false;
+    row.refresh(true);
+    say(row.pad ? "PRESS A PAD BUTTON (EAST: CANCEL)" : "PRESS A KEY (ESCAPE: CANCEL)");
+}
+
+void OptionsMenu::onEnable() {
+    if (!listener_)
+        listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) { onRaw(e); });
+}
+
+void OptionsMenu::onDisable() {
+    engine::inputSystem().removeRawListener(listener_);
+    listener_ = 0;
+    if (RebindButton* row = listeningTo_.get()) row->refresh();
+    listeningTo_ = {};
+}
+
+void OptionsMenu::update(float) {
+    // Runs while the time scale is 0 too: the panel is used from the pause dialog.
+    if (listeningTo_) armed_ = true;
+}
+
+void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
+    if (!e.down) return;
+    const bool pad = e.device == engine::DeviceKind::Gamepad;
+    const bool cancel = pad ? e.control == "buttonEast" : e.control == "escape";
+    RebindButton* row = listeningTo_.get();
+    if (!row) {
+        if (cancel) Close();
+        return;
+    }
+    if (!armed_) return;
+    if (cancel) {
+        listeningTo_ = {};
+        row->refresh();
+        say("");
+        return;
+    }
+    if (pad != row->pad) return;  // a key for a pad slot, or the reverse
+    const auto action = hopActionNamed(row->action);
+    if (!action) return;
+    const RebindResult result = rebind(*action, row->pad, e.control);
+    listeningTo_ = {};
+    refreshRows();
+    say(result.message);
+}
+
+void OptionsMenu::say(const std::string& text) {
+    engine::SceneObject* o = message.get();
+    if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+void OptionsMenu::refreshRows() {
+    world().forEachObject([](engine::SceneObject& o) {
+        if (auto* row = o.getComponent<RebindButton>()) row->refresh();
+    });
+}
+
+}  // namespace lilyhop
