@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "game/controls/CtrlButtons.h"
 #include "game/controls/RebindButton.h"
 #include "game/controls/hop_bindings.h"
 
@@ -13,6 +14,7 @@ namespace lilyhop {
 void OptionsMenu::Open() {
     if (engine::SceneObject* b = behind.get()) b->setActive(false);
     object().setActive(true);
+    silenceHops(true);
     listeningTo_ = {};
     say("");
     engine::UiSelection::clear();
@@ -22,6 +24,7 @@ void OptionsMenu::Open() {
 void OptionsMenu::Close() {
     listeningTo_ = {};
     object().setActive(false);
+    silenceHops(false);
     if (engine::SceneObject* b = behind.get()) b->setActive(true);
     engine::UiSelection::clear();
     engine::UiSelection::select(returnButton.get());
@@ -82,6 +85,21 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
     listeningTo_ = {};
     refreshRows();
     say(result.message);
+}
+
+void OptionsMenu::silenceHops(bool silent) {
+    if (!silent) {
+        for (auto& ref : silenced_)
+            if (CtrlButtons* c = ref.get()) c->setEnabled(true);
+        silenced_.clear();
+        return;
+    }
+    world().forEachObject([this](engine::SceneObject& o) {
+        auto* c = o.getComponent<CtrlButtons>();
+        if (!c || !c->enabled()) return;
+        c->setEnabled(false);
+        silenced_.emplace_back(c);
+    });
 }
 
 void OptionsMenu::say(const std::string& text) {

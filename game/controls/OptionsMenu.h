@@ -14,13 +14,19 @@
 //    the east button cancels. A refusal (hop_bindings.h) leaves the binding as
 //    it was and shows why in `message`.
 //  - Escape or the pad's east button while not listening closes the panel.
+//  - While it is open, the scene's direction buttons (CtrlButtons) are
+//    switched off, so keys pressed to move about the panel or taken as new
+//    bindings never wait as hops for the moment play resumes.
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
 #include "engine/input/raw_input_event.h"
 
+#include <vector>
+
 namespace lilyhop {
 
+class CtrlButtons;
 class RebindButton;
 
 class OptionsMenu : public engine::Component {
@@ -58,7 +64,10 @@ class OptionsMenu : public engine::Component {
     void say(const std::string& text);
     void refreshRows();
 
+    void silenceHops(bool silent);
+
     engine::CompRef<RebindButton> listeningTo_;
+    std::vector<engine::CompRef<CtrlButtons>> silenced_;
     bool armed_ = false;  // the press that started listening is past
     int listener_ = 0;
 };
