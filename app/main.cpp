@@ -15,6 +15,7 @@
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/services/leaderboard_settings.h"
+#include "game/arcade/direct_stage_launch.h"
 #include "game/audio/sound_levels.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
         engine::setActivePreferences(nullptr);
         return 1;
     }
+
+    // A later arcade stage named on the command line starts a fresh run.
+    lilyhop::prepareDirectStageLaunch(library, options.scene);
 
     int code;
     if (options.headless) {

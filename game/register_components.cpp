@@ -13,6 +13,8 @@
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_machines.h"
 #include "game/services/register_services.h"
+#include "game/survival/register_survival_test.h"
+#include "game/retro/register_retro.h"
 
 namespace lilyhop {
 
@@ -29,6 +31,8 @@ void registerGameComponents() {
     registerFrontendComponents();
     registerAudioComponents();
     registerServicesComponents();
+    registerSurvivalTestComponents();
+    registerRetroComponents();
     registerArcadeStateRecords();
 }
 

@@ -107,6 +107,8 @@ std::string dumpWorldJson(World& world) {
     doc["time"] = world.time();
     doc["frames"] = world.frameCount();
     doc["timeScale"] = world.timeScale();
+    SceneObject* selected = UiSelection::selected();
+    doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords();
     doc["prefs"] = activePreferences().all();
     nlohmann::json objects = nlohmann::json::array();

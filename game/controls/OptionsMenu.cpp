@@ -17,8 +17,7 @@ void OptionsMenu::Open() {
     silenceHops(true);
     listeningTo_ = {};
     say("");
-    engine::UiSelection::clear();
-    engine::UiSelection::select(defaultButton.get());
+    engine::UiSelection::openPanel(&object(), defaultButton.get(), backButton.get());
 }
 
 void OptionsMenu::Close() {
@@ -26,8 +25,21 @@ void OptionsMenu::Close() {
     object().setActive(false);
     silenceHops(false);
     if (engine::SceneObject* b = behind.get()) b->setActive(true);
-    engine::UiSelection::clear();
+    // The selection goes back to the button that opened the panel, under the
+    // panel below (the pause dialog), which keeps it.
     engine::UiSelection::select(returnButton.get());
+    engine::UiSelection::closePanel(&object());
+}
+
+void OptionsMenu::Back() {
+    RebindButton* row = listeningTo_.get();
+    if (!row) {
+        Close();
+        return;
+    }
+    listeningTo_ = {};
+    row->refresh();
+    say("");
 }
 
 void OptionsMenu::Defaults() {
@@ -42,7 +54,7 @@ void OptionsMenu::listen(RebindButton& row) {
     listeningTo_ = engine::CompRef<RebindButton>(&row);
     armed_ = false;
     row.refresh(true);
-    say(row.pad ? "PRESS A PAD BUTTON (EAST: CANCEL)" : "PRESS A KEY (ESCAPE: CANCEL)");
+    say(row.pad ? "PRESS A PAD BUTTON (START: CANCEL)" : "PRESS A KEY (ESCAPE: CANCEL)");
 }
 
 void OptionsMenu::onEnable() {
@@ -63,21 +75,10 @@ void OptionsMenu::update(float) {
 }
 
 void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
-    if (!e.down) return;
-    const bool pad = e.device == engine::DeviceKind::Gamepad;
-    const bool cancel = pad ? e.control == "buttonEast" : e.control == "escape";
+    // The back input reaches Back through the panel's back button first.
     RebindButton* row = listeningTo_.get();
-    if (!row) {
-        if (cancel) Close();
-        return;
-    }
-    if (!armed_) return;
-    if (cancel) {
-        listeningTo_ = {};
-        row->refresh();
-        say("");
-        return;
-    }
+    if (!e.down || !row || !armed_) return;
+    const bool pad = e.device == engine::DeviceKind::Gamepad;
     if (pad != row->pad) return;  // a key for a pad slot, or the reverse
     const auto action = hopActionNamed(row->action);
     if (!action) return;

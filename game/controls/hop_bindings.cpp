@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/input/binding_overrides.h"
 #include "engine/input/control_names.h"
 #include "engine/prefs/preferences.h"
-#include "game/controls/FrogCtrlJson.h"
+#include "engine/input/input_action.h"
+#include "engine/input/input_action_asset.h"
+#include "engine/input/input_action_library.h"
+#include "game/controls/FrogCtrl.h"
 
 namespace lilyhop {
 namespace {
@@ -28,7 +30,8 @@ constexpr auto kPadCodes = std::to_array<std::string_view>({
 });
 
 constexpr std::array<std::string_view, 4> kReservedKeys = {"escape", "enter", "f11", "f12"};
-constexpr std::array<std::string_view, 2> kReservedPad = {"buttonSouth", "buttonEast"};
+// Submit, and the pads' back buttons (Start also opens the pause dialog in play).
+constexpr std::array<std::string_view, 3> kReservedPad = {"buttonSouth", "start", "select"};
 
 constexpr std::array<std::string_view, kHopActionCount> kNames = {"Jump_Forward", "Jump_Back", "Jump_Left",
                                                                   "Jump_Right", "PauseDialogue"};
@@ -40,23 +43,23 @@ struct ShippedBinding {
     engine::BindingPath path;
 };
 
-// The shipped map's bindings, read once from the same text FrogCtrl loads.
+// The shipped map's bindings, read once from the description every FrogCtrl
+// is built from; empty while no description is loaded (then there is
+// nothing to rebind).
 const std::vector<ShippedBinding>& shipped() {
-    static const std::vector<ShippedBinding> bindings = [] {
-        std::vector<ShippedBinding> out;
-        const auto doc = nlohmann::json::parse(kFrogCtrlJson);
-        for (const auto& b : doc.at("maps").at(0).at("bindings")) {
-            out.push_back({b.at("action").get<std::string>(), b.at("id").get<std::string>(),
-                           engine::parseBindingPath(b.at("path").get<std::string>())});
-        }
-        return out;
-    }();
+    static std::vector<ShippedBinding> bindings;
+    if (!bindings.empty()) return bindings;
+    const auto source = engine::findInputActions(FrogCtrl::kAssetName);
+    if (!source) return bindings;
+    const auto asset = engine::InputActionAsset::fromSource(*source);
+    for (const engine::InputAction* action : asset->actions())
+        for (const engine::InputBinding& b : action->bindings()) bindings.push_back({b.action, b.id, b.parsedPath});
     return bindings;
 }
 
 // The rebindable binding of a slot: the action's last keyboard binding (its
 // letter) or its first pad binding.
-const ShippedBinding& slotBinding(HopAction action, bool pad) {
+const ShippedBinding* slotBinding(HopAction action, bool pad) {
     const std::string_view name = hopActionName(action);
     const ShippedBinding* found = nullptr;
     for (const auto& b : shipped()) {
@@ -64,7 +67,7 @@ const ShippedBinding& slotBinding(HopAction action, bool pad) {
         if (pad && found) continue;
         found = &b;
     }
-    return *found;  // the shipped text has both for every action
+    return found;  // the shipped map has both for every action
 }
 
 engine::BindingPath current(const ShippedBinding& b) {
@@ -97,14 +100,23 @@ bool isShipped(const ShippedBinding& b, const engine::BindingPath& path) {
 }
 
 void setSlot(HopAction action, bool pad, std::optional<std::string_view> control) {
-    const ShippedBinding& b = slotBinding(action, pad);
-    if (!control || isShipped(b, slotPath(*control, pad))) {
-        engine::clearBindingOverride(b.id);
+    const ShippedBinding* b = slotBinding(action, pad);
+    if (!b) return;
+    if (!control || isShipped(*b, slotPath(*control, pad))) {
+        engine::clearBindingOverride(b->id);
     } else {
-        engine::setBindingOverride(b.id, slotPath(*control, pad));
+        engine::setBindingOverride(b->id, slotPath(*control, pad));
     }
 }
 
+}  // namespace
+
+namespace {
+// Writes a slot's code only when it changes, so an untouched slot stays unwritten.
+void store(HopAction action, bool pad, int code) {
+    const std::string key = bindingPrefKey(action, pad);
+    if (engine::activePreferences().getInt(key) != code) engine::activePreferences().setInt(key, code);
+}
 }  // namespace
 
 std::string_view hopActionName(HopAction action) { return kNames[static_cast<int>(action)]; }
@@ -120,7 +132,10 @@ std::string bindingPrefKey(HopAction action, bool pad) {
     return std::string(pad ? "Bind_Pad_" : "Bind_Key_") + std::string(hopActionName(action));
 }
 
-std::string boundControl(HopAction action, bool pad) { return current(slotBinding(action, pad)).control; }
+std::string boundControl(HopAction action, bool pad) {
+    const ShippedBinding* b = slotBinding(action, pad);
+    return b ? current(*b).control : std::string();
+}
 
 std::string controlLabel(std::string_view control, bool pad) {
     static const std::array<std::pair<std::string_view, std::string_view>, 22> kWords = {{
@@ -152,10 +167,18 @@ std::optional<std::string_view> controlOfCode(int code, bool pad) {
 
 RebindResult rebind(HopAction action, bool pad, std::string_view control) {
     const std::string label = controlLabel(control, pad);
+    const ShippedBinding* slotPtr = slotBinding(action, pad);
+    if (!slotPtr) return {false, "NO CONTROLS LOADED"};
+    const ShippedBinding& slot = *slotPtr;
+    if (pad && control == slot.path.control) {
+        // Its own shipped control (pause's Start): back to the shipped binding.
+        setSlot(action, pad, std::nullopt);
+        store(action, pad, 0);
+        return {true, std::string(hopActionLabel(action)) + ": " + label};
+    }
     if (controlCode(control, pad) == 0 || reserved(control, pad)) {
         return {false, label + " IS KEPT FOR THE MENUS"};
     }
-    const ShippedBinding& slot = slotBinding(action, pad);
     const engine::BindingPath wanted = slotPath(control, pad);
     for (const auto& b : shipped()) {
         if (b.id == slot.id || b.action == hopActionName(action)) continue;
@@ -164,8 +187,7 @@ RebindResult rebind(HopAction action, bool pad, std::string_view control) {
         }
     }
     setSlot(action, pad, control);
-    engine::activePreferences().setInt(bindingPrefKey(action, pad),
-                                       isShipped(slot, wanted) ? 0 : controlCode(control, pad));
+    store(action, pad, isShipped(slot, wanted) ? 0 : controlCode(control, pad));
     return {true, std::string(hopActionLabel(action)) + ": " + label};
 }
 
@@ -173,9 +195,8 @@ void restoreDefaultBindings() {
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
-            engine::clearBindingOverride(slotBinding(action, pad).id);
-            if (engine::activePreferences().getInt(bindingPrefKey(action, pad)) != 0)
-                engine::activePreferences().setInt(bindingPrefKey(action, pad), 0);
+            if (const ShippedBinding* b = slotBinding(action, pad)) engine::clearBindingOverride(b->id);
+            store(action, pad, 0);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's own keys and pad buttons for the hop and pause actions, layered
-// over the shipped action map (FrogCtrlJson.h), whose bindings never change.
+// over the shipped action map (assets/input/FrogCtrl.json), whose bindings
+// never change.
 //
 // Each action has two slots the player may rebind: its letter key (W, S, A, D
 // and P) and its pad control (the d-pad direction, and Start for pause). The
@@ -17,7 +18,8 @@
 //
 // Refused: a control another action already listens to (any of its bindings,
 // the fixed ones included), and the controls the menus and window keep for
-// themselves (Escape, Enter, F11, F12; the pad's south and east buttons).
+// themselves (Escape, Enter, F11, F12; the pad's south button, Start and
+// Back, though pause may go back to its own Start).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -16,10 +16,6 @@ namespace {
 
 constexpr float kCentred = 0.01f;  // world units off the middle that still count as in view
 
-bool isBackControl(const std::string& control) {
-    return control == "escape" || control == "buttonEast";
-}
-
 // The selection is a live, active object the player can see.
 bool selectionVisible() {
     engine::SceneObject* s = engine::UiSelection::selected();
@@ -58,21 +54,32 @@ bool MenuPanel::goBack() {
 
 void MenuPanel::onEnable() {
     wasInView_ = false;
+    // Escape and the other back keys reach the open panel through the
+    // selection's back input; the pad's east button is a menu's own back.
     listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
-        if (e.down && isBackControl(e.control)) goBack();
+        if (e.down && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object()) goBack();
     });
 }
 
 void MenuPanel::onDisable() {
     engine::inputSystem().removeRawListener(listener_);
     listener_ = 0;
+    if (wasInView_) engine::UiSelection::closePanel(&object());
+    wasInView_ = false;
 }
 
 void MenuPanel::update(float) {
     const bool inView = restsInView();
     engine::SceneObject* first = defaultButton.get();
-    const bool lost = engine::UiSelection::selected() != first && !selectionVisible();
-    if (inView && first && (!wasInView_ || lost)) engine::UiSelection::select(first);
+    if (inView && !wasInView_) {
+        // At rest in view: the panel owns the keys, from its default button.
+        engine::UiSelection::openPanel(&object(), first, backButton.get());
+    } else if (!inView && wasInView_) {
+        engine::UiSelection::closePanel(&object());
+    } else if (inView && first && engine::UiSelection::topPanel() == &object() &&
+               engine::UiSelection::selected() != first && !selectionVisible()) {
+        engine::UiSelection::select(first);
+    }
     wasInView_ = inView;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // MenuPanel: how one menu panel (or dialog) meets the keyboard and the pad.
 //  - Focus: when the panel comes to rest in the middle of the view (no tween
-//    moving it), defaultButton becomes the selected widget, and again
-//    whenever the selection is lost or lies off screen, so the arrows always
-//    start from a button the player can see.
-//  - Back: Escape or the pad's east button, while the panel rests in view and
-//    is active, presses backButton (the panel's own back or quit button), so
-//    every way back works exactly like that button.
+//    moving it), it opens as a panel of the selection (UiSelection::openPanel):
+//    defaultButton becomes the selected widget, and the arrows reach only
+//    the panel's own buttons while it is the top panel (a dialog opened over
+//    it takes the keys until it closes). Leaving the view or being disabled
+//    closes it. While it is the top panel, a lost or off-screen selection
+//    goes back to defaultButton, so the arrows always start from a button
+//    the player can see.
+//  - Back: the back input (Escape, the system back key, a pad's Start or
+//    Back) and the pad's east button press backButton of the top panel (the
+//    panel's own back or quit button), so every way back works exactly like
+//    that button.
 // Put it on the panel's root object; a closed dialog is an inactive object,
 // whose MenuPanel neither focuses nor listens.
 #include "engine/core/component.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../game_input_maps.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
@@ -79,7 +80,8 @@ TEST_F(HopBindingsTest, RefusalsChangeNothing) {
         {HopAction::Up, false, "enter", "ENTER IS KEPT FOR THE MENUS"},
         {HopAction::Down, true, "buttonSouth", "SOUTH IS KEPT FOR THE MENUS"},
         {HopAction::Right, true, "dpad/up", "D-PAD UP IS TAKEN BY HOP UP"},
-        {HopAction::Up, true, "start", "START IS TAKEN BY PAUSE"},  // any pad's start overlaps the family's
+        {HopAction::Up, true, "start", "START IS KEPT FOR THE MENUS"},  // the pads' back input
+        {HopAction::Pause, true, "select", "SELECT IS KEPT FOR THE MENUS"},
     };
     for (const Case& c : cases) {
         auto r = lilyhop::rebind(c.action, c.pad, c.control);
@@ -97,8 +99,11 @@ TEST_F(HopBindingsTest, SwapsGoThroughAFreeKeyAndBackToTheShippedKeyStoresZero) 
     EXPECT_TRUE(lilyhop::rebind(HopAction::Up, false, "upArrow").accepted);  // its own other key
     EXPECT_TRUE(lilyhop::rebind(HopAction::Down, false, "s").accepted);
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 0);
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // every pad's start
-    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 5);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "buttonNorth").accepted);
+    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 10);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // back to its own Start
+    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 0);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, true, "buttonEast").accepted);
 
     lilyhop::restoreDefaultBindings();
     for (int i = 0; i < lilyhop::kHopActionCount; ++i)
