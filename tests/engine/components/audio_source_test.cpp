@@ -9,12 +9,20 @@
 
 using namespace engine;
 
-TEST(AudioSourceTest, PlaysOnEnableFollowsVolumeAndStopsWithItsObject) {
-    Mixer mixer;
-    setActiveMixer(&mixer);
+namespace {
+// One second of a steady level, enough to loop.
+AudioClip tone() {
     AudioClip clip;
     clip.name = "tone";
     clip.samples.assign(44100, 0.5f);
+    return clip;
+}
+}  // namespace
+
+TEST(AudioSourceTest, PlaysOnEnableFollowsVolumeAndStopsWithItsObject) {
+    Mixer mixer;
+    setActiveMixer(&mixer);
+    AudioClip clip = tone();
     {
         World world;
         SceneObject* o = world.createObject("Sfx");
@@ -46,9 +54,7 @@ TEST(AudioSourceTest, PlaysOnEnableFollowsVolumeAndStopsWithItsObject) {
 TEST(AudioSourceTest, MusicAndEffectsFollowTheirOwnLevelAndASilencedSourceStaysSilent) {
     Mixer mixer;
     setActiveMixer(&mixer);
-    AudioClip clip;
-    clip.name = "tone";
-    clip.samples.assign(44100, 0.5f);
+    AudioClip clip = tone();
     auto level = [&] {  // the mixed output once the gains have ramped
         std::vector<float> out(2 * 4096);
         for (int i = 0; i < 4; ++i) mixer.mix(out.data(), 4096);

@@ -5,6 +5,21 @@
 
 using namespace engine;
 
+namespace {
+// Each script text is refused with a message containing its expected words.
+template <std::size_t N>
+void expectRefused(const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [text, expected] : cases) {
+        try {
+            parseScript(text, "s.txt");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+}  // namespace
+
 TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
     auto lines = parseScript(
         "# a comment\n"
@@ -42,14 +57,7 @@ TEST(ScriptTest, BadLinesNameTheFileAndLine) {
         {"1 gamepad ps", "gamepad needs a family and a control"},
         {"-1 key w", "not a time"},
     };
-    for (const auto& [text, expected] : cases) {
-        try {
-            parseScript(text, "s.txt");
-            ADD_FAILURE() << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
-    }
+    expectRefused(cases);
 }
 
 TEST(ScriptTest, TouchAndStickLines) {
@@ -79,14 +87,7 @@ TEST(ScriptTest, TouchAndStickLines) {
         {"1 stick up", "stick needs x and y from -1 to 1"},
         {"1 stick nan 0", "stick needs x and y from -1 to 1"},
     };
-    for (const auto& [text, expected] : bad) {
-        try {
-            parseScript(text, "s.txt");
-            ADD_FAILURE() << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
-    }
+    expectRefused(bad);
 }
 
 TEST(RunOptionsTest, ParsesAndRejects) {

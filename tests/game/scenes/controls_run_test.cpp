@@ -45,6 +45,14 @@ std::pair<float, float> frog(const HeadlessPlay& r) {
 
 int hops(const HeadlessPlay& r) { return count(r.out, "copy Sfx_Hop"); }
 
+// The run ended well after `n` hops that left the frog at (x, y).
+void expectHops(const HeadlessPlay& r, int n, float x, float y, const std::string& what) {
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(hops(r), n) << what;
+    EXPECT_NEAR(frog(r).first, x, 0.01) << what;
+    EXPECT_NEAR(frog(r).second, y, 0.01) << what;
+}
+
 std::string freshPrefs(const std::string& tag) {
     auto file = std::filesystem::path(testing::TempDir()) / (tag + "_prefs.json");
     std::filesystem::remove(file);
@@ -66,47 +74,25 @@ TEST(ControlsRun, EachSwipeHopsThatWayOnce) {
         {"3.2 swipe left\n", -1, -6},
         {"3.2 swipe right\n", 1, -6},
     };
-    for (const Case& c : cases) {
-        HeadlessPlay r = stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe");
-        ASSERT_EQ(r.code, 0) << r.out;
-        EXPECT_EQ(hops(r), 1) << c.script;
-        EXPECT_NEAR(frog(r).first, c.x, 0.01) << c.script;
-        EXPECT_NEAR(frog(r).second, c.y, 0.01) << c.script;
-    }
+    for (const Case& c : cases) expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe"), 1, c.x, c.y, c.script);
 }
 
 TEST(ControlsRun, ASwipeInsideTheGateIsDroppedLikeAKeyPress) {
-    HeadlessPlay r = stage(3.8, "3.2 swipe left\n3.3 swipe right\n", "swipegate");
-    ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(hops(r), 1);
-    EXPECT_NEAR(frog(r).first, -1, 0.01);
+    expectHops(stage(3.8, "3.2 swipe left\n3.3 swipe right\n", "swipegate"), 1, -1, -6, "left, then right");
 }
 
 TEST(ControlsRun, AHeldStickHopsOncePerPush) {
-    HeadlessPlay held = stage(4.6, "3.2 stick -1 0\n", "stickheld");
-    ASSERT_EQ(held.code, 0) << held.out;
-    EXPECT_EQ(hops(held), 1);
-    EXPECT_NEAR(frog(held).first, -1, 0.01);
-
+    expectHops(stage(4.6, "3.2 stick -1 0\n", "stickheld"), 1, -1, -6, "held");
     // Eased off inside the dead zone's hysteresis, then pushed again: one more.
-    HeadlessPlay again = stage(4.6, "3.2 stick -1 0\n3.6 stick -0.4 0\n3.8 stick 0 0\n4.0 stick -1 0\n",
-                               "stickagain");
-    ASSERT_EQ(again.code, 0) << again.out;
-    EXPECT_EQ(hops(again), 2);
-    EXPECT_NEAR(frog(again).first, -2, 0.01);
+    expectHops(stage(4.6, "3.2 stick -1 0\n3.6 stick -0.4 0\n3.8 stick 0 0\n4.0 stick -1 0\n", "stickagain"),
+               2, -2, -6, "pushed twice");
 }
 
 TEST(ControlsRun, ATapOnAButtonPressesItAndATapOnThePlayfieldHopsForward) {
     HeadlessPlay button = stage(3.8, "3.2 tap Canvas/Pause\n", "tapbutton");
-    ASSERT_EQ(button.code, 0) << button.out;
-    EXPECT_EQ(hops(button), 0);
+    expectHops(button, 0, 0, -6, "the pause button");
     EXPECT_EQ(button.dump["timeScale"], 0);  // the pause dialog opened and stopped the game
-    EXPECT_NEAR(frog(button).second, -6, 0.01);
-
-    HeadlessPlay field = stage(6.8, "6 tap 0.5 0\n", "tapfield");
-    ASSERT_EQ(field.code, 0) << field.out;
-    EXPECT_EQ(hops(field), 1);
-    EXPECT_NEAR(frog(field).second, -5, 0.01);
+    expectHops(stage(6.8, "6 tap 0.5 0\n", "tapfield"), 1, 0, -5, "the playfield");
 }
 
 TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
@@ -124,12 +110,8 @@ TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
     HeadlessPlay oldKey = stage(3.8, "3.2 key a\n", "rebindold", prefs);
     ASSERT_EQ(oldKey.code, 0) << oldKey.out;
     EXPECT_EQ(hops(oldKey), 0);
-    HeadlessPlay newKey = stage(3.8, "3.2 key j\n", "rebindnew", prefs);
-    ASSERT_EQ(newKey.code, 0) << newKey.out;
-    EXPECT_EQ(hops(newKey), 1);
-    EXPECT_NEAR(frog(newKey).first, -1, 0.01);
-    HeadlessPlay right = stage(3.8, "3.2 key d\n", "rebindright", prefs);  // refused: D still works
-    EXPECT_NEAR(frog(right).first, 1, 0.01);
+    expectHops(stage(3.8, "3.2 key j\n", "rebindnew", prefs), 1, -1, -6, "the new key");
+    expectHops(stage(3.8, "3.2 key d\n", "rebindright", prefs), 1, 1, -6, "refused: D still works");
 
     // DEFAULT CONTROLS, then Escape closes the panel.
     HeadlessPlay reset = menu("1 click Canvas/First/Options\n1.2 click Canvas/Options/Defaults\n1.4 key escape\n",
@@ -154,10 +136,8 @@ TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {
     EXPECT_EQ(set.dump["prefs"]["Vol_MusicCut"], 20);        // music at 80 %
     EXPECT_FALSE(set.dump["prefs"].contains("Vol_EffectsCut"));  // already full: nothing to store
 
-    HeadlessPlay play = stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs);
-    ASSERT_EQ(play.code, 0) << play.out;
-    EXPECT_EQ(hops(play), 1);  // the shoulder, not the d-pad
-    EXPECT_NEAR(frog(play).second, -7, 0.01);
+    expectHops(stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs), 1, 0, -7,
+               "the shoulder, not the d-pad");
 }
 
 TEST(ControlsRun, TheOptionsPanelFromThePauseDialogKeepsTheGameStillAndReturnsToIt) {
