@@ -28,6 +28,8 @@ void CtrlButtons::onDisable() {
 }
 
 void CtrlButtons::gesture(engine::Gesture g) {
+    // With a dialog or panel open, a touch beside its buttons is not a hop.
+    if (engine::UiSelection::topPanel()) return;
     switch (g) {
         case engine::Gesture::SwipeUp:
         case engine::Gesture::Tap: up(); break;

@@ -13,7 +13,10 @@
 //
 // Touch gestures on the playfield (engine/input/gesture_hub.h) are requests
 // too, while the component is enabled: a swipe asks for a hop that way, a
-// tap for a hop forward. They pass the same gate as every other request.
+// tap for a hop forward. They pass the same gate as every other request, and
+// count only in play: with a panel of the selection open (the pause dialog,
+// the controls panel, the game-over panel) a touch beside its buttons is
+// nothing.
 #include <memory>
 
 #include "engine/core/component.h"

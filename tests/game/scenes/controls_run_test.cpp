@@ -93,6 +93,9 @@ TEST(ControlsRun, ATapOnAButtonPressesItAndATapOnThePlayfieldHopsForward) {
     expectHops(button, 0, 0, -6, "the pause button");
     EXPECT_EQ(button.dump["timeScale"], 0);  // the pause dialog opened and stopped the game
     expectHops(stage(6.8, "6 tap 0.5 0\n", "tapfield"), 1, 0, -5, "the playfield");
+    // Beside the open pause dialog's buttons a tap is nothing, also after resuming.
+    expectHops(stage(5.8, "4 key p\n4.5 tap 0 -3\n4.6 swipe left\n5 click Canvas/PauseDialog/Resume\n", "tappaused"),
+               0, 0, -6, "the paused playfield");
 }
 
 TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
