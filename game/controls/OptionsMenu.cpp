@@ -75,8 +75,13 @@ void OptionsMenu::update(float) {
 }
 
 void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
-    // The back input reaches Back through the panel's back button first.
+    // The back input reaches Back through the panel's back button first; the
+    // pad's east button is a menu's own back, as on the menu panels.
     RebindButton* row = listeningTo_.get();
+    if (e.down && !row && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object()) {
+        Close();
+        return;
+    }
     if (!e.down || !row || !armed_) return;
     const bool pad = e.device == engine::DeviceKind::Gamepad;
     if (pad != row->pad) return;  // a key for a pad slot, or the reverse

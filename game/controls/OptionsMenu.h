@@ -17,7 +17,8 @@
 //    `message`.
 //  - Back (the panel's back button, pressed by Escape, the system back key
 //    and the pads' Start and Back): while a row is waiting it cancels the
-//    wait, otherwise it closes the panel.
+//    wait, otherwise it closes the panel; so does the pad's east button when
+//    no row is waiting (for a pad slot it is a button like any other).
 //  - While it is open, the scene's direction buttons (CtrlButtons) are
 //    switched off, so keys pressed to move about the panel or taken as new
 //    bindings never wait as hops for the moment play resumes.

@@ -132,12 +132,14 @@ TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {
     HeadlessPlay set = menu(
         "1 click Canvas/First/Options\n1.2 button dpad_right\n1.3 button dpad_down\n"
         "1.4 button buttonSouth\n1.6 button leftShoulder\n"
-        "1.8 click Canvas/Options/MusicDown\n1.9 click Canvas/Options/MusicDown\n2.0 click Canvas/Options/EffectsUp\n",
+        "1.8 click Canvas/Options/MusicDown\n1.9 click Canvas/Options/MusicDown\n2.0 click Canvas/Options/EffectsUp\n"
+        "2.2 button buttonEast\n",  // closes the panel
         "padbindset", prefs);
     ASSERT_EQ(set.code, 0) << set.out;
     EXPECT_EQ(set.dump["prefs"]["Bind_Pad_Jump_Back"], 11);  // the stored code of the left shoulder
     EXPECT_EQ(set.dump["prefs"]["Vol_MusicCut"], 20);        // music at 80 %
     EXPECT_FALSE(set.dump["prefs"].contains("Vol_EffectsCut"));  // already full: nothing to store
+    EXPECT_FALSE((*object(set.dump, "Canvas/Options"))["active"]);
 
     expectHops(stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs), 1, 0, -7,
                "the shoulder, not the d-pad");
