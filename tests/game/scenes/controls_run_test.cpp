@@ -74,7 +74,9 @@ TEST(ControlsRun, EachSwipeHopsThatWayOnce) {
         {"3.2 swipe left\n", -1, -6},
         {"3.2 swipe right\n", 1, -6},
     };
-    for (const Case& c : cases) expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe"), 1, c.x, c.y, c.script);
+    int n = 0;
+    for (const Case& c : cases)
+        expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe" + std::to_string(n++)), 1, c.x, c.y, c.script);
 }
 
 TEST(ControlsRun, ASwipeInsideTheGateIsDroppedLikeAKeyPress) {
