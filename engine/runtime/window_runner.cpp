@@ -109,6 +109,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
         if (suspended == on) return;
         suspended = on;
         mixer.pauseAll(on);
+        if (on) flushActivePreferences();  // the system may end a suspended game
         last = SDL_GetPerformanceCounter();
         owed = 0;  // resume where it was: no catching up on the time away
     };
