@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
     lilyhop::registerGameComponents();
     std::unique_ptr<engine::GameAssets> assets;
     try {
-        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]));
+        // Window runs keep synthesized sounds in the user's cache folder, so
+        // the game starts without making them again; other runs make them.
+        const bool window = !options.headless && !options.checkAssets && options.icon.empty();
+        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]),
+                                                      window ? engine::userCacheFolder() : std::filesystem::path{});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
         return 1;
@@ -150,7 +154,7 @@ int main(int argc, char** argv) {
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = engine::runHeadless(options, library, hooks);
     } else {
-        code = engine::runWindow(options, *assets);
+        code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
     }
     services.reset();
     engine::setActivePreferences(nullptr);

@@ -17,6 +17,7 @@ const char* runOptionsHelp() {
            "                         an arcade stage other than the first starts a fresh\n"
            "                         run with the first stage's lives\n"
            "  --prefs PATH           keep stored preferences in PATH\n"
+           "  --stats                print frame-time statistics at exit (F3 shows them live)\n"
            "  --check-assets         validate every scene and template, then exit\n"
            "  --write-icon FILE      write the 128x128 desktop icon as PNG, then exit\n"
            "  --headless             run without window or sound, frames back to back\n"
@@ -62,6 +63,7 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
         else if (a == "--trace") out.trace = true;
         else if (a == "--mute") out.mute = true;
         else if (a == "--autopilot") out.autopilot = true;
+        else if (a == "--stats") out.stats = true;
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--windowed") out.fullscreen = false;
         else if (a == "--scene") { if (!value(out.scene)) return false; }
