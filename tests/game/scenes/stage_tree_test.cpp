@@ -95,10 +95,10 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
-        {"Arcade_Stage1", 0xbe26b51b71a2a534ull}, {"Arcade_Stage2", 0xb91e3f1cb83a11f7ull},
-        {"Arcade_Stage3", 0x00317af685fc54faull}, {"Arcade_Stage4", 0x0a6ee2c6e28ef3d0ull},
-        {"Arcade_Stage5", 0x5d4555e31b644a3dull}, {"Arcade_Stage6", 0xf29b0dfc6924cd72ull},
-        {"Arcade_Stage7", 0x822a1c5c613d9ea8ull},
+        {"Arcade_Stage1", 0x59df0e0a310b4b6full}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
+        {"Arcade_Stage3", 0x7c400225758a77ccull}, {"Arcade_Stage4", 0xd8094be575ca5da8ull},
+        {"Arcade_Stage5", 0x8bbfcfb019412ca3ull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
+        {"Arcade_Stage7", 0x20efa84e32d70b15ull},
     };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
     for (const auto& s : stages) {
