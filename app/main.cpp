@@ -16,6 +16,7 @@
 #include "engine/runtime/window_runner.h"
 #include "engine/services/leaderboard_settings.h"
 #include "game/arcade/direct_stage_launch.h"
+#include "game/audio/sound_levels.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<engine::Preferences>();
     }
     if (prefs) engine::setActivePreferences(prefs.get());
+    lilyhop::applyStoredSoundLevels();  // the player's music and effects volumes
     // The leaderboard is kept beside the preferences (in memory with them, also
     // when the preferences path is unusable: nothing is written beside a
     // folder or a device such as /dev/null).

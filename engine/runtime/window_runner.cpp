@@ -30,6 +30,7 @@
 #include "engine/runtime/frame_stats.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/sdl_input.h"
+#include "engine/runtime/touch_input.h"
 #include "engine/sound/audio_device.h"
 #include "engine/sound/mixer.h"
 
@@ -225,6 +226,11 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     if (options.seed) seedRandom(*options.seed);
 
     SdlInput input;
+    TouchInput touch;
+    {
+        const auto& prefsFile = activePreferences().file();
+        SdlInput::loadMappingsBeside((prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
+    }
     int navigation = UiSelection::connectInput();
     World world;
     assets.library->attach(world);
@@ -379,15 +385,29 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                         UiSelection::pointerPress(*p);
                 }
             }
-            if (e.type == SDL_FINGERDOWN) {
-                int ow, oh;
-                SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
-                Camera* cam = Camera::main();
-                if (cam && box.width > 0) {
-                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
-                                    box.height);
-                    if (auto p = windowToWorld(view, box, {e.tfinger.x * ow, e.tfinger.y * oh}))
-                        UiSelection::pointerPress(*p);
+            if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
+                // Gesture distances are millimetres on the glass, from the display's DPI.
+                int ww, wh;
+                SDL_GetWindowSize(sdl.window, &ww, &wh);
+                float dpi = 0;
+                SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &dpi, nullptr, nullptr);
+                const float xMm = pixelsToMm(e.tfinger.x * ww, dpi), yMm = pixelsToMm(e.tfinger.y * wh, dpi);
+                const double seconds = e.tfinger.timestamp / 1000.0;
+                const long long finger = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERMOTION) {
+                    touch.move(finger, xMm, yMm, seconds);
+                } else if (e.type == SDL_FINGERUP) {
+                    touch.up(finger, xMm, yMm, seconds);
+                } else {
+                    int ow, oh;
+                    SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
+                    Camera* cam = Camera::main();
+                    if (cam && box.width > 0) {
+                        CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
+                                        box.height);
+                        if (auto p = windowToWorld(view, box, {e.tfinger.x * ow, e.tfinger.y * oh}))
+                            touch.down(finger, *p, xMm, yMm, seconds);
+                    }
                 }
             }
         }

@@ -80,7 +80,7 @@ TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
         // The pause button clicked: the dialog opens on Resume, and the arrows
         // move among its buttons without hopping.
         {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n", "Canvas/PauseDialog/Resume", 1, 0},
-        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Exit", 1, 0},
+        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Options", 1, 0},
         // Enter resumes; opened again it starts on Resume, though Down moved it before.
         {7.5, "4 click Canvas/Pause\n4.5 key downArrow\n4.7 click Canvas/PauseDialog/Resume\n"
               "6 key p\n6.5 key enter\n",

@@ -79,7 +79,9 @@ TEST(SurvivalRun, AHopIntoTheWallEndsTheRunAndThePanelArrivesWithinASecond) {
     const std::vector<double> deaths = times(soon.out, "copy Exp_SurvSplat");
     ASSERT_EQ(deaths.size(), 1u) << soon.out;
     EXPECT_EQ(soon.dump["state"]["AppManager_Surv"]["gamIsActv"], false);
-    EXPECT_EQ(soon.dump["state"]["Leaderboard_Google"]["postScore"], true);
+    // The game over asked for a post, and the scene's leaderboard component
+    // took the request in its next step (not signed in here: nothing posted).
+    EXPECT_EQ(soon.dump["state"]["Leaderboard_Google"]["postScore"], false);
     EXPECT_EQ(soon.dump["prefs"]["AdCnt"], 1);
     const float camera = (*object(soon.dump, "Camera"))["position"][1];
 

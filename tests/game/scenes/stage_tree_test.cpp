@@ -1,0 +1,111 @@
+// The compiled object tree of every arcade stage (names, tags, transforms,
+// components and every field value, templates inlined) is pinned by a
+// digest, so restructuring the stage files (moving what stages share into
+// templates) is proven not to change a stage. A deliberate change to a stage
+// changes its digest: the failure prints the new one, and setting
+// LILYHOP_STAGE_TREES=DIR writes each tree as text for a diff.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/blueprint.h"
+#include "engine/runtime/game_assets.h"
+#include "game/register_components.h"
+
+namespace {
+
+void put(std::ostream& out, const engine::Vec3& v) { out << v.x << ',' << v.y << ',' << v.z; }
+
+void put(std::ostream& out, const engine::FieldScalar& s) {
+    std::visit(
+        [&out](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, engine::Vec2>) out << v.x << ',' << v.y;
+            else if constexpr (std::is_same_v<T, engine::Vec3>) put(out, v);
+            else if constexpr (std::is_same_v<T, engine::Color>) out << v.r << ',' << v.g << ',' << v.b << ',' << v.a;
+            else if constexpr (std::is_same_v<T, engine::NodeIndex>) out << '#' << v.index;
+            else if constexpr (std::is_same_v<T, engine::TemplateRef> || std::is_same_v<T, engine::SpriteRef> ||
+                               std::is_same_v<T, engine::SoundRef>)
+                out << '@' << v.name;
+            else out << v;
+        },
+        s);
+}
+
+// One line per node and per component, in blueprint order.
+std::string treeText(const engine::Blueprint& bp) {
+    std::ostringstream out;
+    out << std::setprecision(9);
+    for (std::size_t i = 0; i < bp.nodes.size(); ++i) {
+        const auto& n = bp.nodes[i];
+        out << i << ' ' << n.name << " tag=" << n.tag << " active=" << n.active << " parent=" << n.parent
+            << " pos=";
+        put(out, n.position);
+        out << " euler=";
+        put(out, n.euler);
+        out << " scale=";
+        put(out, n.scale);
+        out << '\n';
+        for (const auto& c : n.components) {
+            out << "  " << c.type->name << " enabled=" << c.enabled;
+            // Field values in name order: a template's own values and a
+            // scene's overrides arrive in different orders.
+            std::vector<const engine::FieldValue*> values;
+            for (const auto& v : c.values) values.push_back(&v);
+            std::sort(values.begin(), values.end(),
+                      [](const auto* a, const auto* b) { return a->field->name < b->field->name; });
+            for (const auto* vp : values) {
+                const auto& v = *vp;
+                out << ' ' << v.field->name << '=';
+                for (std::size_t k = 0; k < v.items.size(); ++k) {
+                    if (k) out << '|';
+                    put(out, v.items[k]);
+                }
+            }
+            out << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
+    return h;
+}
+
+struct Pinned {
+    const char* scene;
+    std::uint64_t digest;
+};
+
+}  // namespace
+
+TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
+    lilyhop::registerGameComponents();
+    auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
+    const Pinned stages[] = {
+        {"Arcade_Stage1", 0x59df0e0a310b4b6full}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
+        {"Arcade_Stage3", 0x7c400225758a77ccull}, {"Arcade_Stage4", 0xd8094be575ca5da8ull},
+        {"Arcade_Stage5", 0x8bbfcfb019412ca3ull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
+        {"Arcade_Stage7", 0x20efa84e32d70b15ull},
+    };
+    const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
+    for (const auto& s : stages) {
+        SCOPED_TRACE(s.scene);
+        auto bp = assets->library->compileScene(s.scene);
+        const std::string text = treeText(*bp);
+        if (dumpDir) std::ofstream(std::filesystem::path(dumpDir) / (std::string(s.scene) + ".txt")) << text;
+        EXPECT_EQ(fnv1a(text), s.digest) << "new digest 0x" << std::hex << fnv1a(text) << "ull";
+    }
+}
