@@ -175,6 +175,19 @@ TEST_F(SurvivalStages, AboutHalfTheTargetsOfTheLastStageRemoveThemselves) {
     EXPECT_LT(kept, 42);
 }
 
+TEST_F(SurvivalStages, NoStageCarriesAHeart) {
+    for (int n = 1; n <= 5; ++n) {
+        int hearts = -1;
+        ASSERT_EQ(play("Survival_Stage" + std::to_string(n), 1.5, [&](engine::World& world) {
+                      if (world.time() < 1.4 || hearts >= 0) return;
+                      hearts = 0;
+                      for (engine::SceneObject* h : world.findAllWithTag("Heart"))
+                          if (h->activeInHierarchy()) ++hearts;
+                  }), 0);
+        EXPECT_EQ(hearts, 0) << "stage " << n;
+    }
+}
+
 // The frog climbs Survival_Stage2 (three chunks) with everything that kills
 // taken away, hopping whenever its lock opens, with the multiplier on.
 struct Climb {
