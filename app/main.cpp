@@ -11,6 +11,9 @@
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
+#include "engine/runtime/replay_modes.h"
+#include "engine/runtime/replay_session.h"
+#include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
@@ -75,9 +78,14 @@ int main(int argc, char** argv) {
         std::cout << "lilyhop " << LILYHOP_VERSION << "\n";
         return 0;
     }
+    engine::setBuildVersion(LILYHOP_VERSION);
     if (options.scene.empty()) options.scene = kFirstScene;
     if (options.autopilot && !options.headless) {
         std::cerr << "lilyhop: --autopilot needs --headless\n";
+        return 2;
+    }
+    if (!options.replay.empty() && (options.autopilot || !options.script.empty() || !options.record.empty())) {
+        std::cerr << "lilyhop: --replay plays the recorded inputs alone (no --script, --autopilot or --record)\n";
         return 2;
     }
 
@@ -97,6 +105,11 @@ int main(int argc, char** argv) {
         auto problems = library.checkAll();
         try {
             engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(library.root()));
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+        try {
+            engine::loadReplayModes(engine::replayModesFile(library.root()));
         } catch (const std::exception& e) {
             problems.push_back(e.what());
         }
@@ -132,7 +145,8 @@ int main(int argc, char** argv) {
             return engine::saveScreenshot(world, file, err);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
-        code = engine::runHeadless(options, library, hooks);
+        code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
+                                      : engine::runReplayHeadless(options, library, hooks);
     } else {
         code = engine::runWindow(options, *assets);
     }

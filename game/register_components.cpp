@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/runtime/engine_components.h"
+#include "game/arcade/arcade_replay_hooks.h"
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
@@ -30,6 +31,7 @@ void registerGameComponents() {
     registerAudioComponents();
     registerServicesComponents();
     registerArcadeStateRecords();
+    registerArcadeReplayHooks();
 }
 
 }  // namespace lilyhop

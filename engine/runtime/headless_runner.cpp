@@ -15,6 +15,9 @@
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
+#include "engine/runtime/press_object.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_session.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/state_records.h"
 
@@ -36,22 +39,6 @@ bool readFile(const std::string& path, std::string& out) {
     ss << in.rdbuf();
     out = ss.str();
     return true;
-}
-
-void pressClickable(World& world, const std::string& path) {
-    SceneObject* o = world.findByPath(path);
-    if (!o) {
-        logEngine("click: no object at " + path);
-        return;
-    }
-    for (const auto& c : o->components()) {
-        if (c->removed()) continue;
-        if (auto* clickable = dynamic_cast<Clickable*>(c.get())) {
-            clickable->click();
-            return;
-        }
-    }
-    logEngine("click: no button on " + path);
 }
 
 // Pad ids for scripted pads: one per family, added on first use.
@@ -101,12 +88,13 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    if (options.seed) seedRandom(*options.seed);
+    const std::uint64_t seed = beginSession(options.seed);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     std::vector<std::string> padFamilies;
     World world;
     library.attach(world);
+    SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;
     if (options.trace) {
         world.setTraceSink([&](const std::string& event) { std::cout << stamp(runTime) << event << "\n"; });
@@ -151,7 +139,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                         padTapsToRelease.emplace_back(pad, s.control);
                         break;
                     }
-                    case ScriptLine::Kind::Click: pressClickable(world, s.control); break;
+                    case ScriptLine::Kind::Click:
+                        recordClick(s.control);
+                        pressObjectAt(world, s.control);
+                        break;
                     case ScriptLine::Kind::Screenshot: {
                         std::string error;
                         if (!hooks.screenshot) {
@@ -175,6 +166,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     }
 
     if (code == 0 && hooks.finish) hooks.finish(world);
+    if (code == 0) code = recording.finish();
     if (code == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {

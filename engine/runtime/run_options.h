@@ -19,6 +19,7 @@ struct RunOptions {
     double seconds = 10;             // headless run length, unscaled seconds
     std::optional<unsigned long long> seed;
     std::string script, dump, prefs, screenshot, assets, icon;
+    std::string replay, record;  // --replay FILE plays a replay; --record FILE writes the session's
 };
 
 // Parses argv; on a bad option fills `error` and returns false.

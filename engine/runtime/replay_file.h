@@ -1,0 +1,84 @@
+#pragma once
+// A replay: everything needed to play a recorded session again exactly, and
+// the state it ended in so that playing it again checks itself.
+//
+// A session is deterministic given its start scene, the seed of the random
+// draws, the stored preferences it started with and its inputs, each with the
+// game frame on which it arrived. The text form (docs/data-formats.md):
+//
+//   lilyhop-replay 1
+//   build 0.1.0
+//   mode arcade
+//   scene Arcade_Stage1
+//   seed 3
+//   pref "TopScore" 120
+//   run 1
+//   1201 down w
+//   1202 up w
+//   2400 click "Canvas/PauseDialog/Resume"
+//   2600 point 1.25 -3.5
+//   end 18000
+//   final score 420
+//   final lives 3
+//   final stage Arcade_Stage2
+//   final frog 0.5 -6
+//   check 1a2b3c4d
+//
+// `check` is the CRC-32 of every byte before that line, so a changed line is
+// caught before anything plays.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/input/input_feed.h"
+
+namespace engine {
+
+inline constexpr int kReplayFormatVersion = 1;
+
+// What a run ended with; the game fills it (replay_hooks.h).
+struct ReplayFinalState {
+    int score = 0;
+    int lives = 0;
+    std::string stage;         // one word, e.g. the scene or the stage number
+    std::optional<Vec2> frog;  // none when no frog is in play
+    friend bool operator==(const ReplayFinalState&, const ReplayFinalState&) = default;
+};
+
+// "score 420, lives 3, stage Arcade_Stage2, frog (0.5, -6)".
+std::string describeFinalState(const ReplayFinalState& state);
+
+struct ReplayEvent {
+    // The frame it belongs to: inputs are applied at the start of that frame;
+    // clicks and pointer presses happen just before it.
+    std::uint64_t frame = 0;
+    enum class Kind { Input, Click, Point } kind = Kind::Input;
+    InputFeed input;       // Input
+    std::string path;      // Click: the pressed object's path
+    Vec2 point;            // Point: the pressed world point
+    friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
+};
+
+struct Replay {
+    int version = kReplayFormatVersion;
+    std::string build;  // the version of the build that recorded it
+    std::string mode;   // the mode of the run it keeps ("" for a whole session)
+    std::string scene;  // the scene the session started in
+    std::uint64_t seed = 0;
+    std::map<std::string, int> prefs;  // stored preferences when the session started
+    std::uint64_t runStart = 1;  // first frame of the run (earlier frames lead up to it)
+    std::vector<ReplayEvent> events;  // in frame order
+    std::uint64_t endFrame = 0;       // last frame played
+    ReplayFinalState final;
+};
+
+std::string formatReplay(const Replay& replay);
+
+// Parses the text form. Throws std::runtime_error naming `label`, the line
+// and what is wrong; a failed check says the file was changed.
+Replay parseReplay(const std::string& text, const std::string& label);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "game/arcade/arcade_replay_hooks.h"
+
+#include "engine/core/world.h"
+#include "engine/runtime/replay_hooks.h"
+#include "game/arcade/MultiScoreManager.h"
+#include "game/arcade/shared_state.h"
+#include "game/services/Leaderboard_Google.h"
+
+namespace lilyhop {
+
+void registerArcadeReplayHooks() {
+    engine::addSessionResetHook([] {
+        resetArcadeRecords();
+        MultiScoreManager::plusMulti = false;
+        MultiScoreManager::multiIsAlive = false;
+        Leaderboard_Google::postScore = false;
+    });
+    auto arcadeState = [](engine::World& world) {
+        engine::ReplayFinalState s;
+        s.score = UI_TextManagerRecord::presentScore;
+        s.lives = AppManagerRecord::lfeCount;
+        s.stage = world.sceneName();
+        if (engine::SceneObject* frog = world.findWithTag("Player")) s.frog = frog->position().xy();
+        return s;
+    };
+    engine::setFinalStateHook("arcade", arcadeState);
+    engine::setFinalStateHook("", arcadeState);  // whole sessions: the score counter is shared
+}
+
+}  // namespace lilyhop
