@@ -14,6 +14,7 @@
 #include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_session.h"
 #include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
@@ -147,8 +148,20 @@ int main(int argc, char** argv) {
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
                                       : engine::runReplayHeadless(options, library, hooks);
+    } else if (!options.replay.empty()) {
+        code = engine::watchReplay(options, *assets);
     } else {
         code = engine::runWindow(options, *assets);
+        // "Watch best run" ends the session; after watching, the menu comes back.
+        while (auto file = engine::takeWatchRequest()) {
+            engine::RunOptions view = options;
+            view.replay = *file;
+            engine::watchReplay(view, *assets);  // a refused replay says why
+            if (engine::watchWindowClosed()) break;
+            engine::RunOptions menu = options;
+            menu.scene = kFirstScene;
+            code = engine::runWindow(menu, *assets);
+        }
     }
     services.reset();
     engine::setActivePreferences(nullptr);

@@ -19,6 +19,8 @@
 #include "engine/input/input_system.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "engine/runtime/sdl_input.h"
 #include "engine/sound/audio_device.h"
 #include "engine/sound/mixer.h"
@@ -77,12 +79,13 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    if (options.seed) seedRandom(*options.seed);
+    const std::uint64_t seed = beginSession(options.seed);
 
     SdlInput input;
     int navigation = UiSelection::connectInput();
     World world;
     assets.library->attach(world);
+    WindowReplay replay(world, options, seed, assets.library->root(), sdl.window);
     try {
         world.loadSceneNow(options.scene);
     } catch (const std::exception& e) {
@@ -141,6 +144,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
                     continue;
                 }
             }
+            if (replay.handleEvent(e)) continue;
             if (input.handle(e)) continue;
             if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
                 e.button.which != SDL_TOUCH_MOUSEID) {
@@ -152,7 +156,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
                 if (cam && box.width > 0) {
                     CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width, box.height);
                     if (auto p = windowToWorld(view, box, {e.button.x * sx, e.button.y * sy}))
-                        UiSelection::pointerPress(*p);
+                        replay.pointerPress(*p);
                 }
             }
             if (e.type == SDL_FINGERDOWN) {
@@ -162,7 +166,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
                 if (cam && box.width > 0) {
                     CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width, box.height);
                     if (auto p = windowToWorld(view, box, {e.tfinger.x * ow, e.tfinger.y * oh}))
-                        UiSelection::pointerPress(*p);
+                        replay.pointerPress(*p);
                 }
             }
         }
@@ -173,11 +177,11 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
 
         // Game frames owed since the last draw, at the scene's target rate.
         Uint64 now = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(now - last) / static_cast<double>(freq);
+        owed += replay.speed() * static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
         owed = std::min(owed, 0.1);  // after a stall, skip ahead rather than race
         double step = 1.0 / world.frameRateTarget();
-        while (owed >= step && !quitRequested()) {
+        while (owed >= step && !quitRequested() && replay.beforeFrame()) {
             world.frame(static_cast<float>(step));
             owed -= step;
             step = 1.0 / world.frameRateTarget();
@@ -207,9 +211,10 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
         SDL_RenderPresent(sdl.renderer);
     }
 
+    int code = replay.finish();
     inputSystem().removeRawListener(navigation);
     setActiveMixer(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace engine
