@@ -13,6 +13,7 @@
 #include "game/hazards/register_crocs.h"
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_machines.h"
+#include "game/replay/register_replay.h"
 #include "game/services/register_services.h"
 
 namespace lilyhop {
@@ -30,6 +31,7 @@ void registerGameComponents() {
     registerFrontendComponents();
     registerAudioComponents();
     registerServicesComponents();
+    registerReplayComponents();
     registerArcadeStateRecords();
     registerArcadeReplayHooks();
 }

@@ -39,6 +39,15 @@ int SessionRecording::finish() {
     return 2;
 }
 
+std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
+    const auto& prefsFile = activePreferences().file();
+    if (!prefsFile) return std::nullopt;
+    std::filesystem::path file = bestRunFile(folderOf(*prefsFile), mode);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
 std::string notReproducedMessage(const Replay& replay, const std::string& file, const std::string& mismatch) {
     std::string msg = file + ": this replay does not reproduce (" + mismatch + ")";
     if (replay.build != buildVersion())

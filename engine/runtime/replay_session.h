@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/runtime/replay_recorder.h"
 #include "engine/runtime/run_options.h"
@@ -27,6 +29,10 @@ public:
 private:
     std::unique_ptr<ReplayRecorder> recorder_;
 };
+
+// The best run of `mode` kept beside the active stored preferences, if there
+// is one (none while the preferences are in memory).
+std::optional<std::filesystem::path> keptBestRun(const std::string& mode);
 
 // Exit code of a replay that played to its end but did not end as recorded.
 inline constexpr int kReplayDoesNotReproduce = 4;
