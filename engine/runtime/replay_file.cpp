@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -127,8 +128,12 @@ std::string formatReplay(const Replay& r) {
     } else {
         o << "final frog none\n";
     }
-    std::string body = o.str();
-    return body + "check " + hex(crcOf(body)) + "\n";
+    return sealReplay(o.str());
+}
+
+std::string sealReplay(std::string body) {
+    const std::string check = "check " + hex(crcOf(body)) + "\n";
+    return body + check;
 }
 
 Replay parseReplay(const std::string& text, const std::string& label) {
@@ -141,10 +146,21 @@ Replay parseReplay(const std::string& text, const std::string& label) {
     auto fail = [&](const std::string& why) -> void {
         throw std::runtime_error(label + ": line " + std::to_string(lineNo) + ": " + why);
     };
+    // The check first, so a changed file is called that rather than judged line by line.
+    if (std::size_t c = text.rfind("\ncheck "); c != std::string::npos && text.rfind(kMagic, 0) == 0) {
+        std::string_view line(text.data() + c + 1, text.size() - c - 1);
+        line = line.substr(0, line.find('\n'));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        LineReader in{line};
+        in.word();
+        if (hex(crcOf(std::string_view(text.data(), c + 1))) != in.word()) {
+            lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + c + 1, '\n'));
+            fail("the replay was changed after it was recorded (its check does not match)");
+        }
+    }
     while (at < text.size()) {
         std::size_t eol = text.find('\n', at);
         if (eol == std::string::npos) eol = text.size();
-        const std::size_t lineStart = at;
         std::string_view line(text.data() + at, eol - at);
         at = eol + 1;
         ++lineNo;
@@ -163,11 +179,9 @@ Replay parseReplay(const std::string& text, const std::string& label) {
             continue;
         }
         if (head == "check") {
-            std::string want = in.word();
+            in.word();
             if (in.failed || !in.done()) fail("bad check line");
-            if (hex(crcOf(std::string_view(text.data(), lineStart))) != want)
-                fail("the replay was changed after it was recorded (its check does not match)");
-            checked = true;
+            checked = true;  // verified before any line was read
             continue;
         }
         if (ended && head != "final") fail("only final lines may follow the end line");

@@ -77,6 +77,9 @@ struct Replay {
 
 std::string formatReplay(const Replay& replay);
 
+// Appends the check line to the lines before it (how formatReplay ends).
+std::string sealReplay(std::string body);
+
 // Parses the text form. Throws std::runtime_error naming `label`, the line
 // and what is wrong; a failed check says the file was changed.
 Replay parseReplay(const std::string& text, const std::string& label);
