@@ -41,6 +41,8 @@ test: test-plain test-package test-sanitize
 
 bench: build
 	./build/bench_busy_lanes
+	./build/bench_busy_lanes 5 inputs
+	./build/bench_busy_lanes 5 record
 
 clean:
 	rm -rf build build-sanitize

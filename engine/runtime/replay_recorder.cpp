@@ -27,7 +27,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         e.input = feed;
         session_.events.push_back(std::move(e));
     });
-    world_.setSceneLoader([this](World& w, const std::string& name) {
+    if (wrapped_) world_.setSceneLoader([this](World& w, const std::string& name) {
         beforeLoad(name);
         wrapped_(w, name);  // a scene that fails to load throws before anything changes
         afterLoad(name);
