@@ -55,14 +55,19 @@ std::string notReproducedMessage(const Replay& replay, const std::string& file, 
     return msg;
 }
 
-int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
-    Replay replay;
+std::optional<Replay> readReplayOrSayWhy(const std::string& file) {
     try {
-        replay = readReplayFile(options.replay);
+        return readReplayFile(file);
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
-        return 2;
+        return std::nullopt;
     }
+}
+
+int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+    std::optional<Replay> read = readReplayOrSayWhy(options.replay);
+    if (!read) return 2;
+    const Replay& replay = *read;
     Preferences prefs;  // the stored preferences it started with, in memory
     fillPreferences(prefs, replay);
     Preferences* before = &activePreferences();

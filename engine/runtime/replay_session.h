@@ -44,6 +44,9 @@ inline constexpr int kReplayDoesNotReproduce = 4;
 // start scene does not load.
 int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks);
 
+// Reads a replay file; a file that cannot be used is told on stderr.
+std::optional<Replay> readReplayOrSayWhy(const std::string& file);
+
 // Explains why a replay did not reproduce, naming the builds when they differ.
 std::string notReproducedMessage(const Replay& replay, const std::string& file, const std::string& mismatch);
 

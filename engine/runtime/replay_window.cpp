@@ -109,13 +109,9 @@ bool WindowReplay::beforeFrame() {
 int WindowReplay::finish() { return recording_.finish(); }
 
 int watchReplay(RunOptions options, GameAssets& assets) {
-    Replay replay;
-    try {
-        replay = readReplayFile(options.replay);
-    } catch (const std::exception& e) {
-        std::cerr << "lilyhop: " << e.what() << "\n";
-        return 2;
-    }
+    std::optional<Replay> read = readReplayOrSayWhy(options.replay);
+    if (!read) return 2;
+    const Replay& replay = *read;
     RunOptions check;
     check.replay = options.replay;
     if (int code = runReplayHeadless(check, *assets.library, HeadlessHooks{}); code != 0) return code;
