@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Steam_MainMenu";
+constexpr const char* kFirstScene = "Splash";  // the splash leads on to the title
 
 // Assets next to an installed binary (PREFIX/bin/../share/lilyhop/assets),
 // else the source tree the binary was built from.
@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
         engine::setActivePreferences(nullptr);
         return 1;
     }
+
 
     int code;
     if (options.headless) {

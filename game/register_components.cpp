@@ -2,6 +2,7 @@
 
 #include "engine/runtime/engine_components.h"
 #include "game/arcade/arcade_replay_hooks.h"
+#include "game/retro/retro_replay_hooks.h"
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
@@ -15,6 +16,8 @@
 #include "game/hazards/register_machines.h"
 #include "game/replay/register_replay.h"
 #include "game/services/register_services.h"
+#include "game/survival/register_survival_test.h"
+#include "game/retro/register_retro.h"
 
 namespace lilyhop {
 
@@ -32,8 +35,11 @@ void registerGameComponents() {
     registerAudioComponents();
     registerServicesComponents();
     registerReplayComponents();
+    registerSurvivalTestComponents();
+    registerRetroComponents();
     registerArcadeStateRecords();
     registerArcadeReplayHooks();
+    registerRetroReplayHooks();
 }
 
 }  // namespace lilyhop

@@ -24,6 +24,7 @@ public:
         t.field("width", &Slider::width);
         t.field("onValueChangedTargets", &Slider::onValueChangedTargets);
         t.field("onValueChangedMethods", &Slider::onValueChangedMethods);
+        t.method("click", &Slider::click);  // a Button can work the switch
     }
     float minValue = 0;
     float maxValue = 1;

@@ -1,9 +1,12 @@
 #include "engine/components/ui_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/components/button.h"
+#include "engine/components/camera.h"
 #include "engine/core/clickable.h"
 #include "engine/components/canvas.h"
 #include "engine/components/image_widget.h"
@@ -14,13 +17,50 @@ namespace engine {
 namespace {
 
 ObjectRef g_selected;
+std::uint64_t g_pointerPresses = 0;
 
-// A button can be reached when it can be pressed and is not shrunk to nothing
-// (closed panels are scaled to 0).
+// Whether a point is inside the main camera's view (true without a camera).
+bool onScreen(Vec2 p) {
+    Camera* cam = Camera::main();
+    if (!cam) return true;
+    Vec2 d = p - cam->object().position().xy();
+    return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
+}
+
+struct OpenPanel {
+    ObjectRef panel;
+    ObjectRef defaultButton;
+    ObjectRef backButton;  // pressed by the back input
+};
+std::vector<std::pair<int, std::function<void()>>> g_backListeners;
+int g_nextBackListener = 1;
+// Bottom first; the last entry owns navigation.
+std::vector<OpenPanel> g_panels;
+
+// Drops panels that are gone (destroyed, or unloaded with their scene).
+void dropGonePanels() {
+    std::erase_if(g_panels, [](const OpenPanel& p) { return !p.panel; });
+}
+
+// A button can be reached when it can be pressed, is not shrunk to nothing
+// (closed panels are scaled to 0) and stands on screen (menu panels waiting
+// beside the view are out of reach).
 bool reachable(const Button& b) {
     if (!b.canPress()) return false;
     Vec3 s = b.object().lossyScale();
-    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f;
+    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f && onScreen(b.object().position().xy());
+}
+
+bool isUnder(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
+// The object may take keys: under the top panel when one is open.
+bool inScope(const SceneObject& o) {
+    SceneObject* top = UiSelection::topPanel();
+    return !top || isUnder(o, *top);
 }
 
 }  // namespace
@@ -35,10 +75,69 @@ void UiSelection::select(SceneObject* object) {
 
 void UiSelection::clear() { g_selected = {}; }
 
+void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton, SceneObject* backButton) {
+    dropGonePanels();
+    if (panel) {
+        std::erase_if(g_panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
+        g_panels.push_back({ObjectRef(panel), ObjectRef(defaultButton), ObjectRef(backButton)});
+    }
+    clear();
+    select(defaultButton);
+}
+
+void UiSelection::closePanel(SceneObject* panel) {
+    if (!panel) return;
+    dropGonePanels();
+    auto it = std::find_if(g_panels.begin(), g_panels.end(),
+                           [&](const OpenPanel& p) { return p.panel.get() == panel; });
+    if (it == g_panels.end()) return;
+    const bool wasTop = it + 1 == g_panels.end();
+    g_panels.erase(it);
+    if (!wasTop) return;
+    // A selection made outside the closing panel (its exit chose where the
+    // keys go next) stays if it can take them.
+    SceneObject* kept = selected();
+    if (kept && !isUnder(*kept, *panel) && inScope(*kept)) return;
+    clear();
+    if (!g_panels.empty()) select(g_panels.back().defaultButton.get());
+}
+
+SceneObject* UiSelection::topPanel() {
+    dropGonePanels();
+    return g_panels.empty() ? nullptr : g_panels.back().panel.get();
+}
+
+void UiSelection::reset() {
+    g_panels.clear();
+    g_backListeners.clear();
+    clear();
+}
+
+bool UiSelection::back() {
+    if (topPanel()) {
+        SceneObject* button = g_panels.back().backButton.get();
+        auto* b = button ? button->getComponent<Button>() : nullptr;
+        if (b && reachable(*b)) b->click();
+        return true;
+    }
+    const auto listeners = g_backListeners;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener();
+    return !listeners.empty();
+}
+
+int UiSelection::addBackListener(std::function<void()> listener) {
+    g_backListeners.emplace_back(g_nextBackListener, std::move(listener));
+    return g_nextBackListener++;
+}
+
+void UiSelection::removeBackListener(int id) {
+    std::erase_if(g_backListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
 bool UiSelection::navigate(Vec2 dir) {
     SceneObject* from = selected();
     World* w = World::currentOrNull();
-    if (!from || !w) return false;
+    if (!from || !w || !inScope(*from)) return false;
     Canvas::followMainCamera();
     Vec2 origin = from->position().xy();
     Button* best = nullptr;
@@ -46,7 +145,7 @@ bool UiSelection::navigate(Vec2 dir) {
     w->forEachObject([&](SceneObject& o) {
         if (&o == from) return;
         auto* b = o.getComponent<Button>();
-        if (!b || !reachable(*b)) return;
+        if (!b || !reachable(*b) || !inScope(o)) return;
         Vec2 d = o.position().xy() - origin;
         float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1e-4f) return;
@@ -77,13 +176,19 @@ Clickable* pressable(SceneObject& o) {
 
 bool UiSelection::submit() {
     SceneObject* s = selected();
-    Clickable* target = s ? pressable(*s) : nullptr;
+    if (!s || !inScope(*s)) return false;
+    // A selected button that cannot be reached (a closed panel's) is not pressed.
+    if (auto* b = s->getComponent<Button>(); b && !reachable(*b)) return false;
+    Clickable* target = pressable(*s);
     if (!target) return false;
     target->click();
     return true;
 }
 
+std::uint64_t UiSelection::pointerPressCount() { return g_pointerPresses; }
+
 Clickable* UiSelection::pointerPress(Vec2 p) {
+    ++g_pointerPresses;
     World* w = World::currentOrNull();
     if (!w) return nullptr;
     Canvas::followMainCamera();
@@ -110,6 +215,7 @@ int UiSelection::connectInput() {
         else if (c == "leftArrow" || c == "dpad/left") navigate({-1, 0});
         else if (c == "rightArrow" || c == "dpad/right") navigate({1, 0});
         else if (c == "enter" || c == "buttonSouth") submit();
+        else if (c == "escape" || c == "acBack" || c == "start" || c == "select") back();
     });
 }
 

@@ -16,6 +16,7 @@ constexpr auto kKeyboard = std::to_array<std::string_view>({
     "f3",        "f4",        "f5",         "f6",        "f7",         "f8",      "f9",
     "f10",       "f11",       "f12",        "space",     "enter",      "escape",  "tab",
     "backspace", "leftShift", "rightShift", "leftCtrl",  "rightCtrl",  "leftAlt", "rightAlt",
+    "acBack",
 });
 
 constexpr auto kGamepad = std::to_array<std::string_view>({

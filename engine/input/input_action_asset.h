@@ -39,6 +39,25 @@
 
 namespace engine {
 
+// A validated input action description: parsed and checked once, then any
+// number of independent assets are built from it without parsing again.
+class InputActionSource {
+  public:
+    // Parses and validates `text`; throws std::runtime_error as fromJson does.
+    static std::shared_ptr<const InputActionSource> parse(std::string_view text,
+                                                          std::string_view sourceName);
+    ~InputActionSource();
+    const std::string& sourceName() const { return sourceName_; }
+
+    struct Description;  // defined where assets are built
+    const Description& description() const { return *description_; }
+
+  private:
+    InputActionSource() = default;
+    std::string sourceName_;
+    std::unique_ptr<Description> description_;
+};
+
 class InputActionAsset {
   public:
     // Parses `text` and registers the new asset with inputSystem(). All actions
@@ -50,6 +69,8 @@ class InputActionAsset {
     // address; it can be neither copied nor moved.
     static std::unique_ptr<InputActionAsset> fromJson(
         std::string_view text, std::string_view sourceName = "input actions");
+    // A new asset, registered and disabled, from a description parsed before.
+    static std::unique_ptr<InputActionAsset> fromSource(const InputActionSource& source);
 
     InputActionAsset(const InputActionAsset&) = delete;
     InputActionAsset& operator=(const InputActionAsset&) = delete;

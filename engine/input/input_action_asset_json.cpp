@@ -258,19 +258,35 @@ AssetDesc parseAsset(std::string_view text, const std::string& where) {
 
 }  // namespace
 
+struct InputActionSource::Description {
+    AssetDesc asset;
+};
+
+InputActionSource::~InputActionSource() = default;
+
+std::shared_ptr<const InputActionSource> InputActionSource::parse(std::string_view text,
+                                                                  std::string_view sourceName) {
+    std::shared_ptr<InputActionSource> source(new InputActionSource());
+    source->sourceName_ = std::string(sourceName);
+    source->description_ = std::make_unique<Description>(Description{parseAsset(text, source->sourceName_)});
+    return source;
+}
+
 std::unique_ptr<InputActionAsset> InputActionAsset::fromJson(std::string_view text,
                                                              std::string_view sourceName) {
-    AssetDesc desc = parseAsset(text, std::string(sourceName));
-    std::unique_ptr<InputActionAsset> asset(new InputActionAsset(std::move(desc.name)));
-    asset->controlSchemes_ = std::move(desc.schemes);
-    for (MapDesc& mapDesc : desc.maps) {
-        InputActionMap& map = asset->addMap(std::move(mapDesc.name), std::move(mapDesc.id));
-        for (ActionDesc& action : mapDesc.actions) {
-            map.addAction(std::move(action.name), std::move(action.id));
-        }
-        for (InputBinding& binding : mapDesc.bindings) {
+    return fromSource(*InputActionSource::parse(text, sourceName));
+}
+
+std::unique_ptr<InputActionAsset> InputActionAsset::fromSource(const InputActionSource& source) {
+    const AssetDesc& desc = source.description().asset;
+    std::unique_ptr<InputActionAsset> asset(new InputActionAsset(desc.name));
+    asset->controlSchemes_ = desc.schemes;
+    for (const MapDesc& mapDesc : desc.maps) {
+        InputActionMap& map = asset->addMap(mapDesc.name, mapDesc.id);
+        for (const ActionDesc& action : mapDesc.actions) map.addAction(action.name, action.id);
+        for (const InputBinding& binding : mapDesc.bindings) {
             InputAction* action = map.findAction(binding.action);
-            InputActionMap::addBinding(*action, std::move(binding));
+            InputActionMap::addBinding(*action, binding);
         }
     }
     return asset;

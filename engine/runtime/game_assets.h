@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game loads from assets/ at start-up: sprites, sounds and
-// music (synthesized from their recipes), the font, and the scene and
-// template library that refers to them by name.
+// music (synthesized from their recipes), the font, the input action maps
+// (registered by name, engine/input/input_action_library.h), and the scene
+// and template library that refers to them by name.
 #include <filesystem>
 #include <memory>
 

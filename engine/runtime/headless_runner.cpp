@@ -59,6 +59,8 @@ std::string dumpWorldJson(World& world) {
     doc["time"] = world.time();
     doc["frames"] = world.frameCount();
     doc["timeScale"] = world.timeScale();
+    SceneObject* selected = UiSelection::selected();
+    doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords();
     doc["prefs"] = activePreferences().all();
     nlohmann::json objects = nlohmann::json::array();
@@ -88,7 +90,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    const std::uint64_t seed = beginSession(options.seed);
+    const std::uint64_t seed = beginSession(options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     std::vector<std::string> padFamilies;

@@ -65,7 +65,7 @@ struct ReplayEvent {
 struct Replay {
     int version = kReplayFormatVersion;
     std::string build;  // the version of the build that recorded it
-    std::string mode;   // the mode of the run it keeps ("" for a whole session)
+    std::string mode;   // the mode of the run it keeps (of a whole session: the one it ended in, or "")
     std::string scene;  // the scene the session started in
     std::uint64_t seed = 0;
     std::map<std::string, int> prefs;  // stored preferences when the session started

@@ -14,8 +14,8 @@ std::map<std::string, FinalStateHook>& finalHooks() {
     return hooks;
 }
 
-std::vector<std::function<void()>>& resetHooks() {
-    static std::vector<std::function<void()>> hooks;
+std::vector<SessionStartHook>& startHooks() {
+    static std::vector<SessionStartHook> hooks;
     return hooks;
 }
 
@@ -35,13 +35,13 @@ ReplayFinalState captureFinalState(World& world, const std::string& mode) {
     return it != hooks.end() && it->second ? it->second(world) : ReplayFinalState{};
 }
 
-void addSessionResetHook(std::function<void()> hook) { resetHooks().push_back(std::move(hook)); }
+void addSessionStartHook(SessionStartHook hook) { startHooks().push_back(std::move(hook)); }
 
-std::uint64_t beginSession(std::optional<std::uint64_t> seed) {
+std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& library, const std::string& startScene) {
     const std::uint64_t used = seed.value_or(kDefaultRandomSeed);
     seedRandom(used);
     inputSystem().reset();
-    for (const auto& hook : resetHooks()) hook();
+    for (const auto& hook : startHooks()) hook(library, startScene);
     return used;
 }
 

@@ -100,8 +100,9 @@ std::string ReplayRecorder::finish() {
     if (finished_) return {};
     finished_ = true;
     session_.endFrame = world_.frameCount();
-    session_.final = captureFinalState(world_, run_ ? run_->mode->name : "");
-    session_.mode.clear();
+    // The whole session's state is told by the mode it ends in.
+    session_.mode = run_ ? run_->mode->name : "";
+    session_.final = captureFinalState(world_, session_.mode);
     if (run_) closeRun(session_.endFrame, session_.final);
     if (!setup_.recordFile.empty()) {
         std::string error = writeFileDurably(setup_.recordFile, formatReplay(session_));

@@ -73,7 +73,7 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const He
     Preferences* before = &activePreferences();
     setActivePreferences(&prefs);
 
-    beginSession(replay.seed);
+    beginSession(replay.seed, library, replay.scene);
     int code = 0;
     {
         World world;

@@ -33,6 +33,7 @@ const char* SdlInput::keyName(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "enter";
         case SDLK_ESCAPE: return "escape";
+        case SDLK_AC_BACK: return "acBack";
         case SDLK_TAB: return "tab";
         case SDLK_BACKSPACE: return "backspace";
         case SDLK_LSHIFT: return "leftShift";

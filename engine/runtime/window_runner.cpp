@@ -79,7 +79,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    const std::uint64_t seed = beginSession(options.seed);
+    const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
 
     SdlInput input;
     int navigation = UiSelection::connectInput();

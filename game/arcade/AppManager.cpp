@@ -44,6 +44,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
     t.field("UI_Life1", &AppManager::UI_Life1);
     t.field("UI_Life2", &AppManager::UI_Life2);
     t.field("DefBttn", &AppManager::DefBttn);
+    t.field("BackBttn", &AppManager::BackBttn);
     t.field("SFX_Dittie0", &AppManager::SFX_Dittie0);
     t.field("SFX_Dittie1", &AppManager::SFX_Dittie1);
     t.field("SFX_Dittie2", &AppManager::SFX_Dittie2);
@@ -82,8 +83,14 @@ void AppManager::onDisable() {
     if (frogControl) frogControl->Disable();
 }
 
+void AppManager::onDestroy() {
+    // The end of this stage's game ends with its scene.
+    isGameOver = false;
+}
+
 void AppManager::start() {
     world().setFrameRateTarget(kStageFrameRate);
+    isGameOver = false;
     setShown(GO_Display, false);
     STATIC_firstStge = firstStge;
     static_stgTme = stgTme;
@@ -104,6 +111,12 @@ void AppManager::start() {
 // ---------------------------------------------------------------- per frame
 
 void AppManager::update(float) {
+    // After the game over only the panel's buttons lead on: whatever the
+    // frog, the clock or the milestones report is dropped.
+    if (isGameOver) {
+        AddFrg = isDead = gotToTarget = outOfTime = false;
+        return;
+    }
     // Extra life; with four lives it stays due until a death in this stage.
     if (AddFrg && lfeCount <= 3) {
         engine::instantiate(Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
@@ -153,10 +166,11 @@ void AppManager::stageClear() {
 
 void AppManager::gameOver() {
     isPlaying = false;
+    isGameOver = true;
     setShown(GO_Display, true);
     destroyCountdownSound();
-    engine::UiSelection::clear();
-    if (engine::SceneObject* button = DefBttn.get()) engine::UiSelection::select(button);
+    // The panel's buttons own the keys from DefBttn on.
+    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager::destroyCountdownSound() {
@@ -193,7 +207,7 @@ void AppManager::showLifeIcons(int lives) {
 
 void AppManager::SpnFrog() {
     // Several pending calls yield one frog; none after the fourth slot.
-    if (world().findWithTag("Player") || targetCounter > 3) return;
+    if (world().findWithTag("Player") || targetCounter > 3 || isGameOver) return;
     isPlaying = true;
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;

@@ -13,6 +13,10 @@
 // the next scene loads 9 s after the clear. The record survives scene loads;
 // only a stage whose firstStge is set resets the lives and the milestones.
 //
+// A game over (last life lost or time out) sticks: isGameOver holds from then
+// until the scene unloads, so a spawn that was already scheduled brings no
+// frog, and a death, arrival or extra life reported later counts for nothing.
+//
 // Time-bonus show (AppManager_time_bonus.cpp): the seconds left, rounded
 // halves to even, appear as two digits at the clock ("Tme"); 1 s later a
 // counter on the banner counts 01, 02 .. up to them, one step per 0.025 s
@@ -46,6 +50,7 @@ class AppManager : public engine::Component, public AppManagerRecord {
     engine::ObjectRef Clear_Display;                 // stage-clear banner
     engine::ObjectRef UI_Life0, UI_Life1, UI_Life2;  // the three life icons
     engine::ObjectRef DefBttn;                       // selected when the game-over panel opens
+    engine::ObjectRef BackBttn;                      // pressed by the back input on that panel
     engine::TemplateRef SFX_Dittie0, SFX_Dittie1, SFX_Dittie2, SFX_Dittie3;  // slot 1..4
     engine::TemplateRef SFX_FrgThud;   // a new frog lands at the spawn point
     engine::TemplateRef Txt_LfeRepln;  // banner of an extra life
@@ -88,6 +93,7 @@ class AppManager : public engine::Component, public AppManagerRecord {
     void onDisable() override;
     void start() override;
     void update(float dt) override;
+    void onDestroy() override;
 
   private:
     // Icons by life count: 4 = three shown, 3 = two, 2 = one, 1 = none.

@@ -1,5 +1,7 @@
 #include "game/arcade/FrgMain.h"
 
+#include <cmath>
+
 #include "engine/base/random.h"
 #include "engine/components/animator.h"
 #include "engine/components/sprite_renderer.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/hop_frames.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
@@ -26,6 +29,9 @@ constexpr float kPopUpDepth = 88;
 // Depth of the arrival effect, and its lift above the slot.
 constexpr float kArrivalDepth = 84;
 constexpr float kArrivalLift = 0.25f;
+// A fly within this distance of a slot's centre, in x and in y, sits on it
+// (flies are placed 0.25 above the centre).
+constexpr float kFlyOnSlotReach = 0.5f;
 
 constexpr const char* kSlotTags[4] = {"Target0", "Target1", "Target2", "Target3"};
 
@@ -55,15 +61,6 @@ void play(const engine::TemplateRef& sound) {
 void FrgMain::describe(engine::TypeBuilder<FrgMain>& t) {
     t.field("jmpingTme", &FrgMain::jmpingTme);
     t.field("JmpAnimGap", &FrgMain::JmpAnimGap);
-    t.field("FrgJmp_Spr0", &FrgMain::FrgJmp_Spr0);
-    t.field("FrgJmp_Spr1", &FrgMain::FrgJmp_Spr1);
-    t.field("FrgJmp_Spr2", &FrgMain::FrgJmp_Spr2);
-    t.field("FrgJmp_Spr3", &FrgMain::FrgJmp_Spr3);
-    t.field("FrgJmp_Spr4", &FrgMain::FrgJmp_Spr4);
-    t.field("FrgJmp_Spr5", &FrgMain::FrgJmp_Spr5);
-    t.field("FrgJmp_Spr6", &FrgMain::FrgJmp_Spr6);
-    t.field("FrgJmp_Spr7", &FrgMain::FrgJmp_Spr7);
-    t.field("FrgJmp_Spr8", &FrgMain::FrgJmp_Spr8);
     t.field("isSurvFrg", &FrgMain::isSurvFrg);
     t.field("SFX_DethJin0", &FrgMain::SFX_DethJin0);
     t.field("SFX_DethJin1", &FrgMain::SFX_DethJin1);
@@ -87,16 +84,7 @@ void FrgMain::describe(engine::TypeBuilder<FrgMain>& t) {
     t.field("Text_TmeBns30", &FrgMain::Text_TmeBns30);
     t.method("AllwJmp", &FrgMain::AllwJmp);
     t.method("AllwColli", &FrgMain::AllwColli);
-    t.method("FrgJumpAnim0", &FrgMain::FrgJumpAnim0);
-    t.method("FrgJumpAnim1", &FrgMain::FrgJumpAnim1);
-    t.method("FrgJumpAnim2", &FrgMain::FrgJumpAnim2);
-    t.method("FrgJumpAnim3", &FrgMain::FrgJumpAnim3);
-    t.method("FrgJumpAnim4", &FrgMain::FrgJumpAnim4);
-    t.method("FrgJumpAnim5", &FrgMain::FrgJumpAnim5);
-    t.method("FrgJumpAnim6", &FrgMain::FrgJumpAnim6);
-    t.method("FrgJumpAnim7", &FrgMain::FrgJumpAnim7);
-    t.method("FrgJumpAnim8", &FrgMain::FrgJumpAnim8);
-    t.method("JmpAnimEnd", &FrgMain::JmpAnimEnd);
+    describeHopFrames(t);
     t.method("AddTme", &FrgMain::AddTme);
     t.method("ChkRoadDeth", &FrgMain::ChkRoadDeth);
 }
@@ -130,6 +118,13 @@ void FrgMain::start() {
 // ---------------------------------------------------------------- hops
 
 void FrgMain::update(float) {
+    if (gameIsOver()) {
+        // The game over leaves the frog where it is: no ride, no hop, no contact.
+        cnJmp = false;
+        setVelocity({0, 0});
+        setColliderOn(false);
+        return;
+    }
     // Flags that arrive while the frog may not hop stay set for later.
     if (!cnJmp) return;
     if (!AppManagerRecord::isPlaying && !Surv_AppManagerRecord::isPlaying) return;
@@ -250,6 +245,7 @@ void FrgMain::JmpAnimEnd() {
 // ---------------------------------------------------------------- contacts
 
 void FrgMain::onTriggerEnter(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     engine::SceneObject& touched = other.object();
     if (touched.compareTag("RiverObject")) {
         // Ride: take over the object's velocity once.
@@ -277,15 +273,18 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
         AppManagerRecord::isDead = true;
         world().destroy(&object());
     }
-    if (touched.compareTag("Fly")) {
-        const engine::Vec3 at = touched.position();
-        copyAt(Text_Bns50fly, {at.x, at.y, kPopUpDepth});
-        play(SFX_FlyHit);
-        world().destroy(&touched);
-    }
+    if (touched.compareTag("Fly")) eat(touched);
+}
+
+void FrgMain::eat(engine::SceneObject& fly) {
+    const engine::Vec3 at = fly.position();
+    copyAt(Text_Bns50fly, {at.x, at.y, kPopUpDepth});
+    play(SFX_FlyHit);
+    world().destroy(&fly);
 }
 
 void FrgMain::onTriggerStay(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     engine::SceneObject& touched = other.object();
     if (!touched.compareTag("Island")) return;
     if (auto* body = touched.getComponent<engine::Rigidbody2D>()) setVelocity(body->velocity());
@@ -300,6 +299,13 @@ void FrgMain::arrive(engine::SceneObject& slot) {
     copyAt(Prf_SussFrg, {at.x, at.y + kArrivalLift, kArrivalDepth});
     AppManagerRecord::gotToTarget = true;
     copyAt(Text_RchTarg, at);
+    // The slot catches the frog at mid-hop, before it could touch a fly
+    // sitting on the slot: a frog that reaches a slot eats the flies on it.
+    for (engine::SceneObject* fly : world().findAllWithTag("Fly")) {
+        const engine::Vec3 f = fly->position();
+        if (std::fabs(f.x - at.x) <= kFlyOnSlotReach && std::fabs(f.y - at.y) <= kFlyOnSlotReach)
+            eat(*fly);
+    }
     // The first frog on a slot fills it; the filled slot kills later frogs as a road would.
     for (int n = 0; n < 4; ++n) {
         bool* done = slotFlag(n);
@@ -312,6 +318,7 @@ void FrgMain::arrive(engine::SceneObject& slot) {
 }
 
 void FrgMain::ChkRoadDeth() {
+    if (gameIsOver()) return;
     playDeathJingle();
     FrgDthUIRecord::plyFrgDthAnima = true;
     FrgDthUIRecord::plyFrgDthAnimaPosit = object().position();
@@ -320,6 +327,7 @@ void FrgMain::ChkRoadDeth() {
 }
 
 void FrgMain::onCollision(engine::Collider2D& other) {
+    if (gameIsOver()) return;
     collect(other.object());
 }
 
@@ -358,6 +366,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
 }
 
 void FrgMain::AddTme() {
+    if (gameIsOver()) return;
     play(SFX_TmeBnsAdd);
     StgTmeManagerRecord::tmr += tmeToBeAdd;
 }
@@ -367,6 +376,11 @@ void FrgMain::AddTme() {
 void FrgMain::playDeathJingle() {
     rndDethJin = engine::randomInt(0, 3);
     if (rndDethJin < static_cast<int>(dethJinList.size())) play(dethJinList[rndDethJin]);
+}
+
+bool FrgMain::gameIsOver() const {
+    // The test-mode frog plays in scenes without an arcade manager.
+    return !isSurvFrg && AppManagerRecord::isGameOver;
 }
 
 void FrgMain::setColliderOn(bool on) {

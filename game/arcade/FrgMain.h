@@ -18,6 +18,8 @@
 // up again at T + 0.001; the lock opens at 1.5 x T + 0.01 (forward) or
 // 2 x T + 0.01 (other directions).
 //
+// Once the arcade game is over the frog stands still and touches nothing.
+//
 // With isSurvFrg the frog serves the platform-hopping test mode: it also hops
 // while Surv_AppManagerRecord::isPlaying, hops 1.3 units, asks for a new row
 // on each forward hop and ignores the back flag.
@@ -102,8 +104,11 @@ class FrgMain : public engine::Component {
     // Shows hop frame `sprite` and schedules `next` after JmpAnimGap.
     void showFrame(const engine::SpriteRef& sprite, std::string_view next);
     void arrive(engine::SceneObject& slot);  // at a home slot tagged "Target0".."Target3"
+    void eat(engine::SceneObject& fly);      // pop-up, sound, the fly is gone
     // Copies a random death jingle.
     void playDeathJingle();
+    // The arcade game has ended (AppManagerRecord::isGameOver).
+    bool gameIsOver() const;
     void setColliderOn(bool on);
     void setVelocity(engine::Vec2 v);
     // A solid contact with a bonus object of tag `tag` (see the table in the source).

@@ -3,17 +3,20 @@
 #include "engine/core/world.h"
 #include "engine/runtime/replay_hooks.h"
 #include "game/arcade/MultiScoreManager.h"
+#include "game/arcade/direct_stage_launch.h"
 #include "game/arcade/shared_state.h"
 #include "game/services/Leaderboard_Google.h"
 
 namespace lilyhop {
 
 void registerArcadeReplayHooks() {
-    engine::addSessionResetHook([] {
+    engine::addSessionStartHook([](engine::AssetLibrary& library, const std::string& startScene) {
         resetArcadeRecords();
         MultiScoreManager::plusMulti = false;
         MultiScoreManager::multiIsAlive = false;
         Leaderboard_Google::postScore = false;
+        // A later arcade stage named on the command line starts a fresh run.
+        prepareDirectStageLaunch(library, startScene);
     });
     auto arcadeState = [](engine::World& world) {
         engine::ReplayFinalState s;

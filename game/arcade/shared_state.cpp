@@ -16,6 +16,7 @@ void resetArcadeRecords() {
     AppManagerRecord::target0Done = AppManagerRecord::target1Done = false;
     AppManagerRecord::target2Done = AppManagerRecord::target3Done = false;
     AppManagerRecord::AddFrg = false;
+    AppManagerRecord::isGameOver = false;
     UI_TextManagerRecord::presentScore = 0;
     UI_TextManagerRecord::checkScoreDisplay = false;
     StgTmeManagerRecord::tmr = 0;
@@ -39,7 +40,7 @@ void registerArcadeStateRecords() {
                     {"isDead", R::isDead}, {"lfeCount", R::lfeCount}, {"gotToTarget", R::gotToTarget},
                     {"target0Done", R::target0Done}, {"target1Done", R::target1Done},
                     {"target2Done", R::target2Done}, {"target3Done", R::target3Done},
-                    {"AddFrg", R::AddFrg}};
+                    {"AddFrg", R::AddFrg}, {"isGameOver", R::isGameOver}};
     });
     engine::registerStateRecord("UI_TextManager", [] {
         return json{{"presentScore", UI_TextManagerRecord::presentScore},

@@ -37,6 +37,14 @@ struct AppManagerRecord {
     static inline bool target2Done = false;
     static inline bool target3Done = false;
     static inline bool AddFrg = false;            // an extra life is due
+    // The game has ended (last life lost, time out) or is being left through
+    // the pause dialog's exit. From then on until its scene unloads no frog
+    // spawns, no death, arrival or extra life is counted, the frog in play
+    // stands still and touches nothing, and no pop-up pays. Set by the
+    // manager's game over and by the pause dialog's exit; cleared when the
+    // manager or the dialog that set it is destroyed with its scene, and at
+    // every stage start.
+    static inline bool isGameOver = false;
 };
 
 // The score counter of the arcade and retro modes.

@@ -1,7 +1,7 @@
 #pragma once
 // Flags of the platform-hopping test mode that the arcade frog (FrgMain with
-// isSurvFrg) reads and writes. The test mode's own components will declare
-// them as their records; until then they live here so the frog can use them.
+// isSurvFrg) reads and writes. The test mode's components (Surv_AppManager,
+// ObjGen in game/survival) inherit them, so both frogs share the same fields.
 // Static, false at program start, kept across scene loads.
 
 namespace lilyhop {

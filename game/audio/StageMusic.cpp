@@ -9,7 +9,11 @@ namespace lilyhop {
 
 void StageMusic::start() {
     if (!changTrack) {
+        // The carried-over track plays on without a restart, but a stored
+        // "off" is honoured here too (a loading button may have lifted it).
         thsMus = findMusicObject(world(), kStageMusic);
+        if (engine::SceneObject* kept = thsMus.get())
+            if (storedMusicSetting(kStageMusic) == MusicSetting::Off) setMusicVolume(kept, 0);
         return;
     }
     dropMusicObjects(world(), kStageMusic);

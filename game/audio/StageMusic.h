@@ -6,7 +6,8 @@
 // destroyed and newTrack copies `plyWhMusic` 0.01 s later at pitch `pitc`,
 // silent when the stored "Mus_Status" is 1 or when `setVolumeZero` is set,
 // and keeps the copy across scene loads. Without the flag the carried-over
-// track plays on untouched (its pitch too).
+// track plays on (its pitch and volume too), except that a stored "off" is
+// applied to it at start: every scene with a starter honours the switch.
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"

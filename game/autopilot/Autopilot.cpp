@@ -4,9 +4,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
 #include "game/arcade/FrgMain.h"
 #include "game/arcade/shared_state.h"
+#include "game/autopilot/plan_keeping.h"
 #include "game/autopilot/stage_look.h"
 
 namespace lilyhop::autopilot {
@@ -21,22 +21,10 @@ constexpr double kLookAhead = 16;
 Autopilot::Autopilot(std::optional<unsigned long long> seed) : Autopilot(seed, Settings{}) {}
 
 Autopilot::Autopilot(std::optional<unsigned long long> seed, Settings settings)
-    : settings_(settings), watch_(seed), varied_(seed.has_value()), random_(seed.value_or(0)) {}
-
-double Autopilot::pause(double upTo) {
-    if (!varied_ || upTo <= 0) return 0;
-    return std::uniform_real_distribution<double>(0, upTo)(random_);
-}
-
-void Autopilot::release() {
-    if (heldKey_.empty()) return;
-    engine::inputSystem().keyUp(heldKey_);
-    heldKey_.clear();
-}
+    : settings_(settings), watch_(seed), hand_(seed) {}
 
 void Autopilot::press(Hop hop) {
-    heldKey_ = std::string(keyFor(hop));
-    engine::inputSystem().keyDown(heldKey_);
+    hand_.press(hop);
     awaitingHop_ = true;
     lastHop_ = hop;
     ++watch_.current().hops;
@@ -57,7 +45,7 @@ void Autopilot::followFrog(engine::World& world, double now) {
         // The look before the first hop starts once the frog may hop.
         const auto* main = frog->getComponent<FrgMain>();
         if (main && main->cnJmp) {
-            readyAt_ = now + pause(settings_.lookFirst);
+            readyAt_ = now + hand_.pause(settings_.lookFirst);
             lookPending_ = false;
         }
     }
@@ -70,7 +58,7 @@ void Autopilot::followFrog(engine::World& world, double now) {
     if (main && !main->cnJmp) {
         hopStartedAt_ = now;
         frogHopped_ = true;
-        readyAt_ = now + main->jmpingTme + pause(settings_.reaction);
+        readyAt_ = now + main->jmpingTme + hand_.pause(settings_.reaction);
     } else {
         ++pressesLost_;
     }
@@ -88,7 +76,7 @@ double Autopilot::earliestHop(const StageView& view, double now) const {
 void Autopilot::afterFrame(engine::World& world) {
     const double now = world.time();
     const double frame = 1.0 / world.frameRateTarget();
-    release();
+    hand_.release();
     hazards_.watch(world);
     watch_.watch(world);
     followFrog(world, now);
@@ -108,16 +96,7 @@ void Autopilot::afterFrame(engine::World& world) {
     if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
         const StageView view = lookAtStage(world, hazards_, kLookAhead);
         const double earliest = earliestHop(view, now);
-        // A route home that still holds is kept: the movers are predictable,
-        // so a new search would mostly find it again.
-        Plan kept = plan_;
-        for (PlannedHop& h : kept.hops) h.at += planAt_ - now;
-        if (kept.reachesHome && planStillHolds(view, earliest, kept, settings_.planner)) {
-            plan_ = std::move(kept);
-        } else {
-            plan_ = planHops(view, earliest, settings_.planner);
-            ++plansMade_;
-        }
+        if (keepOrReplan(plan_, planAt_, now, view, earliest, settings_.planner)) ++plansMade_;
         planAt_ = now;
         planStale_ = false;
     }
@@ -133,7 +112,7 @@ void Autopilot::afterFrame(engine::World& world) {
 }
 
 std::vector<StageTally> Autopilot::finish(engine::World& world) {
-    release();
+    hand_.release();
     return watch_.finish(world);
 }
 

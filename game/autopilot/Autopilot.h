@@ -17,11 +17,11 @@
 // made and the lock from the frog's hops, and checks after each press that
 // the frog really hopped (a press the gate dropped makes it plan again).
 #include <optional>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "game/autopilot/bot_hand.h"
+#include "game/autopilot/bot_settings.h"
 #include "game/autopilot/hazard_clock.h"
 #include "game/autopilot/hop_planner.h"
 #include "game/autopilot/stage_tally.h"
@@ -34,17 +34,7 @@ namespace lilyhop::autopilot {
 
 class Autopilot {
   public:
-    struct Settings {
-        PlannerSettings planner;
-        double replanEvery = 0.1;  // seconds between plans while the frog waits
-        // With a seed the bot varies its play the way a person does, so that
-        // runs with different seeds meet the lanes in different phases: it
-        // looks at the lanes up to `lookFirst` seconds before a new frog's
-        // first hop, and takes up to `reaction` seconds after each landing
-        // before it may hop again. Without a seed both are 0.
-        double lookFirst = 1.5;
-        double reaction = 0.06;
-    };
+    using Settings = BotSettings;
 
     explicit Autopilot(std::optional<unsigned long long> seed = std::nullopt);
     Autopilot(std::optional<unsigned long long> seed, Settings settings);
@@ -61,21 +51,21 @@ class Autopilot {
     // Presses after which the frog did not hop: the gate or the lock was
     // still closed, so the bot's timing is off (it plans again).
     int pressesLost() const { return pressesLost_; }
+    // The key pressed after the last frame ("" when none): it reaches the
+    // input system in the next frame.
+    const std::string& keyPressed() const { return hand_.held(); }
 
   private:
-    void release();
     void followFrog(engine::World& world, double now);
     bool mayHopSoon(const StageView& view, double now) const;
     double earliestHop(const StageView& view, double now) const;
-    // A uniform draw in [0, upTo] when varied, else 0.
-    double pause(double upTo);
     void press(Hop hop);
 
     Settings settings_;
     HazardClock hazards_;
     StageWatch watch_;
 
-    std::string heldKey_;       // pressed in the last frame, released in this one
+    BotHand hand_;              // the keys and the pauses
     engine::ObjectRef frog_;    // the frog the timing below belongs to
     bool frogHopped_ = false;   // it has hopped at least once
     bool awaitingHop_ = false;  // a key was pressed; the frog should hop in this frame
@@ -85,8 +75,6 @@ class Autopilot {
 
     double readyAt_ = 0;        // world time before which the bot does not hop (its own pace)
     bool lookPending_ = false;  // a new frog's first look is still to be drawn
-    bool varied_ = false;       // a seed was given: draw lookFirst and reaction
-    std::mt19937_64 random_;    // the bot's own draws, apart from the game's
 
     Plan plan_;
     double planAt_ = -1;  // world time the plan was made (its time zero)

@@ -1,33 +1,41 @@
 #include "game/autopilot/autopilot_hooks.h"
 
-#include <cstdio>
-
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/RetroAutopilot.h"
+#include "game/autopilot/bot_hooks.h"
+#include "game/autopilot/disk_hopper.h"
 
 namespace lilyhop::autopilot {
 
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out) {
+    // The platform-hopping test scene has a bot of its own.
+    if (options.scene == DiskHopper::kScene) {
+        attachDiskHopper(hooks, options, out);
+        return nullptr;
+    }
     auto bot = std::make_shared<Autopilot>(options.seed);
-    auto before = hooks.afterFrame;
-    hooks.afterFrame = [bot, before](engine::World& world) {
-        if (before) before(world);
-        bot->afterFrame(world);
-    };
-    auto ending = hooks.finish;
-    hooks.finish = [bot, ending, &out](engine::World& world) {
-        if (ending) ending(world);
-        for (const StageTally& stage : bot->finish(world)) {
-            for (const StageTally::Loss& loss : stage.losses) {
-                char line[96];
-                std::snprintf(line, sizeof line, "AUTOPILOT lost t=%.2f x=%.2f y=%.2f", loss.time,
-                              double(loss.x), double(loss.y));
-                out << line << "\n";
+    // Each bot plays only the stages of its own mode and stays idle elsewhere.
+    auto retroBot = std::make_shared<RetroAutopilot>(options.seed);
+    chainBotHooks(
+        hooks,
+        [bot, retroBot](engine::World& world) {
+            bot->afterFrame(world);
+            retroBot->afterFrame(world);
+        },
+        [bot, retroBot, &out](engine::World& world) {
+            for (const StageTally& stage : bot->finish(world)) {
+                for (const StageTally::Loss& loss : stage.losses)
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                out << stage.summaryLine() << "\n";
             }
-            out << stage.summaryLine() << "\n";
-        }
-        out.flush();
-    };
+            for (const RetroStageTally& retro : retroBot->finish(world)) {
+                for (const StageTally::Loss& loss : retro.stage.losses)
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                out << retro.summaryLine() << "\n";
+            }
+            out.flush();
+        });
     return bot;
 }
 

@@ -5,7 +5,9 @@
 //   AUTOPILOT lost t=12.34 x=-1.20 y=3.00
 //   AUTOPILOT scene=Arcade_Stage1 seed=1 cleared=yes slots=4 lives_lost=1 time_left=23.45 score=512
 // Hooks already set in `hooks` keep running, before the bot's. Returns the
-// bot, for callers that want to look at it after the run.
+// bot, for callers that want to look at it after the run. A run of the
+// platform-hopping test scene gets its own bot (disk_hopper.h) and returns
+// no arcade bot.
 #include <memory>
 #include <ostream>
 

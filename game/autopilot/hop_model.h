@@ -29,13 +29,20 @@ struct HopModel {
     float hopLength = 1;              // world units per hop
     float frameTime = 1.0f / 600.0f;  // seconds per game frame
     float gateTime = 0.2f;            // the input gate, seconds
+    // The retro frog: its collider is off for the whole hop and back at the
+    // landing (T), its gate never closes, and it may hop again once the
+    // landing has been judged, in the first physics step after T (the bot
+    // waits for that step to see what the frog rides).
+    bool retro = false;
+    static constexpr float kRetroLandingJudged = 0.025f;
 
     // Seconds from the start of a hop until the lock opens again.
     float lockDelay(Hop hop) const {
+        if (retro) return hopTime + kRetroLandingJudged;
         return hop == Hop::Up ? 1.5f * hopTime + 0.01f : 2 * hopTime + 0.01f;
     }
     // Seconds from the start of a hop until the collider is back on.
-    float colliderBack() const { return 0.5f * hopTime; }
+    float colliderBack() const { return retro ? hopTime : 0.5f * hopTime; }
     // Seconds from the start of a hop until the earliest start of the next
     // one: both the lock and the gate must have opened, and a press made in
     // one frame moves the frog in the next.

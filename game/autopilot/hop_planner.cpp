@@ -186,7 +186,9 @@ std::optional<Node> Search::hopFrom(const Node& s, double at, Hop hop, double ex
     if (lane1 < 0 || lane1 > topLane) return std::nullopt;
     const bool sideways = hop == Hop::Left || hop == Hop::Right;
     const float fw = sideways ? f.halfH : f.halfW, fh = sideways ? f.halfW : f.halfH;
-    const float vxHop = float(dx / T), vyHop = float(dy / T);
+    // The retro frog keeps its drift through a sideways hop.
+    const float carried = model_.retro && sideways ? s.vx : 0.0f;
+    const float vxHop = float(dx / T) + carried, vyHop = float(dy / T);
     const double on = at + model_.colliderBack();
     const double contact = on + kContactLag;
     auto flightX = [&](double t) { return float(x0 + vxHop * (t - at)); };
@@ -244,7 +246,7 @@ std::optional<Node> Search::hopFrom(const Node& s, double at, Hop hop, double ex
 
     Node n;
     n.t = at + T;
-    n.x = x0 + dx;
+    n.x = x0 + dx + carried * float(T);
     n.y = y0 + dy;
     n.vx = vx1;
     n.lane = lane1;
@@ -395,6 +397,10 @@ HopModel hopModelOf(const StageView& view) {
     m.hopLength = view.frog.hopLength > 0 ? view.frog.hopLength : (view.topY - view.bottomY) / 12;
     if (m.hopLength <= 0) m.hopLength = 1;
     m.frameTime = view.frameTime;
+    if (view.frog.retro) {
+        m.retro = true;
+        m.gateTime = 0;
+    }
     return m;
 }
 

@@ -13,6 +13,8 @@
 #include "game/hazards/GOctrl.h"
 #include "game/hazards/RiverObjects.h"
 #include "game/hazards/lane_drift.h"
+#include "game/retro/RetroFrogCtrl.h"
+#include "game/retro/retro_state.h"
 
 namespace lilyhop::autopilot {
 
@@ -90,7 +92,8 @@ void lookAtFrog(engine::World& world, StageView& view) {
     engine::SceneObject* frog = world.findWithTag("Player");
     if (!frog) return;
     const auto* main = frog->getComponent<FrgMain>();
-    if (!main) return;
+    const auto* retro = frog->getComponent<RetroFrogCtrl>();
+    if (!main && !retro) return;
     FrogView& f = view.frog;
     f.present = true;
     const engine::Vec3 p = frog->position();
@@ -102,6 +105,14 @@ void lookAtFrog(engine::World& world, StageView& view) {
         f.halfW = box.halfW;
         f.halfH = box.halfH;
     }
+    if (retro) {
+        f.retro = true;
+        f.hopTime = RetroFrogCtrl::kHopTime;
+        f.hopLength = retro->jmpAmt;
+        f.lockOpen = !retro->hopping();
+        view.playing = AppManager_RetroRecord::isPlaying;
+        return;
+    }
     f.hopTime = main->jmpingTme;
     f.hopLength = main->jmpAmt;
     f.lockOpen = main->cnJmp;
@@ -109,7 +120,8 @@ void lookAtFrog(engine::World& world, StageView& view) {
 
 }  // namespace
 
-StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon) {
+StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon,
+                      const ZoneWindows* more) {
     StageView view;
     view.now = world.time();
     view.frameTime = 1.0f / float(world.frameRateTarget());
@@ -138,7 +150,9 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
             return;
         }
         KillZone zone{box};
-        if (auto windows = hazards.windowsFor(o, view.now, horizon)) {
+        auto windows = hazards.windowsFor(o, view.now, horizon);
+        if (!windows && more) windows = more->windowsFor(o, view.now, horizon);
+        if (windows) {
             zone.always = false;
             zone.active = std::move(*windows);
         } else if (!on) {

@@ -9,6 +9,9 @@
 // on and off get their windows from the HazardClock.
 //
 // It never changes the world.
+#include <optional>
+#include <vector>
+
 #include "game/autopilot/hazard_clock.h"
 #include "game/autopilot/stage_view.h"
 
@@ -18,7 +21,18 @@ class World;
 
 namespace lilyhop::autopilot {
 
+// More kill-zone windows for hazards the HazardClock does not watch (the
+// retro crocodiles and lily pads).
+class ZoneWindows {
+  public:
+    virtual ~ZoneWindows() = default;
+    virtual std::optional<std::vector<TimeWindow>> windowsFor(const engine::SceneObject& zone,
+                                                              double now, double horizon) const = 0;
+};
+
 // `horizon`: how many seconds ahead the kill-zone windows are worked out.
-StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon);
+// A retro frog (RetroFrogCtrl) is seen as well as the arcade one.
+StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon,
+                      const ZoneWindows* more = nullptr);
 
 }  // namespace lilyhop::autopilot

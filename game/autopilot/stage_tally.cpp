@@ -58,31 +58,13 @@ void StageWatch::watch(engine::World& world) {
         current_ = StageTally{};
         current_.scene = world.sceneName();
         current_.seed = seed_;
-        frog_ = engine::ObjectRef();
-        frogInPlay_ = false;
+        frogs_.reset();
         sawPlaying_ = false;
         started_ = true;
     }
 
     const int slots = filledSlots();
-    engine::SceneObject* frog = world.findWithTag("Player");
-    if (frogInPlay_ && !frog_.get()) {
-        // The frog in play is gone: home if a slot was filled with it, else lost.
-        if (slots <= current_.slots) {
-            ++current_.livesLost;
-            current_.losses.push_back({world.time(), frogX_, frogY_});
-        }
-        frogInPlay_ = false;
-    }
-    if (!frogInPlay_ && frog) {
-        frog_ = frog;
-        frogInPlay_ = true;
-    }
-    if (engine::SceneObject* f = frog_.get()) {
-        frogX_ = f->position().x;
-        frogY_ = f->position().y;
-    }
-    current_.slots = slots;
+    frogs_.follow(world, slots, current_);
     if (AppManagerRecord::isPlaying) sawPlaying_ = true;
     if (!current_.cleared && slots >= kSlotsPerStage) {
         current_.cleared = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "game/autopilot/frog_loss_watch.h"
 
 namespace engine {
 class World;
@@ -58,10 +59,8 @@ class StageWatch {
     StageTally current_;
     bool started_ = false;
     engine::ObjectRef manager_;  // the stage manager's object: gone with its scene
-    engine::ObjectRef frog_;
-    bool frogInPlay_ = false;  // frog_ was seen alive
+    FrogLossWatch frogs_;      // the frog in play and the lives lost
     bool sawPlaying_ = false;  // play ran at some point of this stage
-    float frogX_ = 0, frogY_ = 0;
 };
 
 // The number of home slots the stage record marks as filled.

@@ -44,12 +44,13 @@ struct FrogView {
     float hopTime = 0.12f;       // the frog's jmpingTme, seconds
     float hopLength = 1;         // the frog's jmpAmt, world units
     bool lockOpen = false;       // the frog's hop lock (cnJmp)
+    bool retro = false;          // the retro frog: see HopModel::retro
 };
 
 struct StageView {
     double now = 0;                          // world time of the look, seconds
     float frameTime = 1.0f / 600.0f;         // seconds per frame at the frame-rate target
-    bool playing = false;                    // the stage record's isPlaying
+    bool playing = false;                    // the stage record's isPlaying (the retro one for a retro frog)
     float clock = 0;                         // seconds left on the stage clock
     float bottomY = -6, topY = 6;            // the two reference objects
     float leftBorder = -6, rightBorder = 6;  // the wrap borders

@@ -8,7 +8,8 @@
 
 namespace lilyhop {
 void ControlsBtnMgr::BttnAppear() {
-    if (!cnPress) return;
+    // One panel at a time: not over the pause dialog or the game-over panel.
+    if (!cnPress || engine::UiSelection::topPanel()) return;
     engine::instantiate(SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
@@ -16,11 +17,14 @@ void ControlsBtnMgr::BttnAppear() {
     engine::scaleTo(*panel, engine::xy(kOpenScaleX, kOpenScaleY), engine::linearOver(kOpenTime));
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
-    engine::UiSelection::clear();
-    engine::UiSelection::select(continueBttn.get());
+    // Back presses Continue.
+    engine::UiSelection::openPanel(panel, continueBttn.get(), continueBttn.get());
 }
 
 void ControlsBtnMgr::StopTime() {
+    // Closed again while it was opening: the game must not freeze.
+    engine::SceneObject* panel = controlsBttn.get();
+    if (!panel || engine::UiSelection::topPanel() != panel) return;
     world().setTimeScale(0);
 }
 
@@ -32,8 +36,8 @@ void ControlsBtnMgr::BttnDisappear() {
     if (!panel) return;
     engine::scaleTo(*panel, engine::xy(0, 0), engine::linearOver(kCloseTime));
     invoke("StartTime", kStartTimeDelay);
-    engine::UiSelection::clear();
-    engine::UiSelection::select(controlsButton.get());
+    // Back in play nothing is selected, so the hop keys only hop.
+    engine::UiSelection::closePanel(panel);
 }
 
 void ControlsBtnMgr::StartTime() {

@@ -3,7 +3,9 @@
 // scales the panel in over 0.3 s and stops the game (time scale 0) once it is
 // fully open; closing restores the time scale first, then scales the panel
 // out over 0.2 s and hides it. Opening is ignored from the first press until
-// the panel is closed again, so a double press opens it once.
+// the panel is closed again, so a double press opens it once. While open it
+// owns the keys (engine::UiSelection panels) from `continueBttn`, which the
+// back input also presses; closed while still opening, it stops no time.
 //
 // States: Closed (cnPress, panel hidden) -> BttnAppear -> Opening (game runs)
 // -> StopTime -> Open (time scale 0) -> BttnDisappear -> Closing (time scale 1)

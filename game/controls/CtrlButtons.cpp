@@ -1,5 +1,7 @@
 #include "game/controls/CtrlButtons.h"
 
+#include "engine/components/ui_selection.h"
+
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
@@ -39,6 +41,9 @@ void CtrlButtons::AllowJump() {
 }
 
 void CtrlButtons::request(bool& flag) {
+    // While a dialog or panel is open its buttons own the keys: the arrows
+    // move its selection and nothing is queued for the frog.
+    if (engine::UiSelection::topPanel()) return;
     if (canJump) flag = true;
     canJump = false;
     invoke("AllowJump", jumpRestrictionTime);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/input/input_action_library.h"
+
 namespace lilyhop {
 namespace {
 
@@ -44,8 +46,25 @@ void callListener(FrogCtrl::IFrogControlActions& listener, std::size_t index,
 
 }  // namespace
 
+namespace {
+const engine::InputActionSource& registeredSource() {
+    static const std::string missing = "input actions '" + std::string(FrogCtrl::kAssetName) +
+                                       "' are not loaded (assets/input/" +
+                                       std::string(FrogCtrl::kAssetName) + ".json)";
+    std::shared_ptr<const engine::InputActionSource> source = engine::findInputActions(FrogCtrl::kAssetName);
+    if (!source) throw std::runtime_error(missing);
+    return *source;  // the registry keeps it alive
+}
+}  // namespace
+
+FrogCtrl::FrogCtrl() : FrogCtrl(registeredSource()) {}
+
 FrogCtrl::FrogCtrl(std::string_view json, std::string_view sourceName)
-    : asset_(engine::InputActionAsset::fromJson(json, sourceName)) {
+    : FrogCtrl(*engine::InputActionSource::parse(json, sourceName)) {}
+
+FrogCtrl::FrogCtrl(const engine::InputActionSource& source)
+    : asset_(engine::InputActionAsset::fromSource(source)) {
+    const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;
     m_FrogControl = asset_->findActionMap(kMapName);
     if (!m_FrogControl) {

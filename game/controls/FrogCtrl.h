@@ -1,6 +1,8 @@
 #pragma once
 // FrogCtrl: the game's hop and pause input, wrapping its own action asset
-// built from kFrogCtrlJson. Each component that needs input owns one
+// built from the shared description "FrogCtrl" (assets/input/FrogCtrl.json,
+// loaded once by the asset layer; engine/input/input_action_library.h). Each
+// component that needs input owns one
 // instance, enables it in onEnable and disables it in onDisable; instances
 // are independent, so a key press reaches every enabled instance.
 //
@@ -22,7 +24,6 @@
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_map.h"
-#include "game/controls/FrogCtrlJson.h"
 
 namespace lilyhop {
 
@@ -72,12 +73,18 @@ class FrogCtrl {
         FrogCtrl* m_Wrapper;
     };
 
-    // Builds the asset from `json` and looks up the map "FrogControl" and its
-    // five actions. Throws std::runtime_error when the text does not load or a
-    // name is missing; the message starts with `sourceName` and names what is
-    // missing. Only tests pass other text than the game's own.
-    explicit FrogCtrl(std::string_view json = kFrogCtrlJson,
-                      std::string_view sourceName = kFrogCtrlSourceName);
+    // Name under which the asset layer registers the game's map.
+    static constexpr std::string_view kAssetName = "FrogCtrl";
+
+    // Builds an own asset from the registered description "FrogCtrl" and
+    // looks up the map "FrogControl" and its five actions. Throws
+    // std::runtime_error when the description is not loaded or a name is
+    // missing; the message names the file and what is missing.
+    FrogCtrl();
+    // The same from a description of one's own (tests).
+    explicit FrogCtrl(const engine::InputActionSource& source);
+    // The same from text (tests); `sourceName` starts the error messages.
+    FrogCtrl(std::string_view json, std::string_view sourceName);
     ~FrogCtrl() = default;
     FrogCtrl(const FrogCtrl&) = delete;
     FrogCtrl& operator=(const FrogCtrl&) = delete;

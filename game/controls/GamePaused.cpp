@@ -13,25 +13,36 @@ void GamePaused::onCreate() {
     frogControl->FrogControl().PauseDialogue()->subscribe(
         engine::ActionEvent::Performed,
         [this](const engine::CallbackContext&) { showPauseDialogue(); });
-    invoke("SetDefaultButtonSlec", kDefaultSelectDelay);
+}
+
+void GamePaused::onDestroy() {
+    // A leave that was under way ends with this scene.
+    if (leaving) AppManagerRecord::isGameOver = false;
 }
 
 void GamePaused::onEnable() {
     if (frogControl) frogControl->Enable();
+    // The back input opens the dialog in play, as the pause button does.
+    backListener = engine::UiSelection::addBackListener([this] { showPauseDialogue(); });
 }
 
 void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
+    engine::UiSelection::removeBackListener(backListener);
+    backListener = 0;
 }
 
 void GamePaused::showPauseDialogue() {
-    if (!cnPress) return;
+    // One panel at a time: not over the controls or the game-over panel.
+    if (!cnPress || engine::UiSelection::topPanel()) return;
     engine::scaleTo(object(), engine::xy(kOpenScaleX, kOpenScaleY),
                     engine::linearOver(isRetro ? 0.0f : kOpenTime));
     engine::instantiate(SFX_ButtonPress, {0, 0, 0});
     // The game runs on until the panel is fully open, also in retro scenes.
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
+    // The dialog's buttons own the keys while it is open, from its default.
+    SetDefaultButtonSlec();
 }
 
 void GamePaused::ExitNotPressed() {
@@ -39,22 +50,30 @@ void GamePaused::ExitNotPressed() {
     engine::scaleTo(object(), engine::xy(0, 0), engine::linearOver(isRetro ? 0.0f : kCloseTime));
     engine::instantiate(SFX_ButtonPress, {0, 0, 0});
     invoke("ResetCnPress", kReopenDelay);
+    // Back in play nothing is selected, so the hop keys only hop.
+    engine::UiSelection::closePanel(&object());
 }
 
 void GamePaused::ExitPressed() {
     world().setTimeScale(1);
     engine::instantiate(SFX_ButtonPress, {0, 0, 0});
     invoke("ExitToMenu", kExitDelay);
-    // Stops the frog and the stage clock for the wait, in every mode.
+    // Stops the frog and the stage clock for the wait, in every mode, and
+    // ends the arcade game: no frog spawns and nothing scores while leaving.
     AppManagerRecord::isPlaying = false;
+    AppManagerRecord::isGameOver = true;
+    leaving = true;
 }
 
 void GamePaused::SetDefaultButtonSlec() {
-    engine::UiSelection::clear();
-    engine::UiSelection::select(DefBttn.get());
+    // Back presses the default, Resume.
+    engine::UiSelection::openPanel(&object(), DefBttn.get(), DefBttn.get());
 }
 
 void GamePaused::StopTime() {
+    // Resumed while it was still opening: the game must not freeze behind a
+    // closed dialog.
+    if (engine::UiSelection::topPanel() != &object()) return;
     world().setTimeScale(0);
 }
 

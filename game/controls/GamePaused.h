@@ -9,6 +9,15 @@
 // States: Closed -> showPauseDialogue -> Opening -> StopTime -> Open;
 // Open -> ExitNotPressed -> Closing -> ResetCnPress (1 s) -> Closed;
 // Open -> ExitPressed -> Leaving -> ExitToMenu (1.5 s).
+//
+// While open the dialog owns the keyboard and pad (engine::UiSelection
+// panels): it opens with DefBttn selected every time, the arrows move among
+// its buttons only, and the hop keys queue no hop. It does not open over
+// another open panel (controls, game over). The back input (Escape, the
+// system back key, any pad's Start or Back) opens it in play and presses
+// Resume while it is open; a second P or space is still ignored. Resuming
+// during the opening cancels the time stop. Leaving ends the arcade game
+// (AppManagerRecord::isGameOver) so no frog spawns during the wait.
 #include <memory>
 
 #include "engine/core/asset_refs.h"
@@ -43,15 +52,16 @@ class GamePaused : public engine::Component {
     static constexpr float kStopTimeDelay = 0.301f;      // s after opening
     static constexpr float kReopenDelay = 1.0f;          // s after resuming
     static constexpr float kExitDelay = 1.5f;            // s after choosing exit
-    static constexpr float kDefaultSelectDelay = 0.05f;  // s after creation
     static constexpr const char* kMenuScene = "Steam_MainMenu";
 
     // This component's own input actions; made on creation.
     std::unique_ptr<FrogCtrl> frogControl;
     bool cnPress = true;                  // the dialog may be opened
     engine::TemplateRef SFX_ButtonPress;  // editor: button sound
-    engine::ObjectRef DefBttn;            // editor: selected 0.05 s after creation
+    engine::ObjectRef DefBttn;            // editor: selected every time the dialog opens
     bool isRetro = false;                 // editor: open and close without animation
+    bool leaving = false;                 // the exit was chosen; the menu loads soon
+    int backListener = 0;                 // the back input, while enabled
 
     // Opens the dialog; ignored unless cnPress (pause action, pause button).
     void showPauseDialogue();
@@ -59,7 +69,7 @@ class GamePaused : public engine::Component {
     void ExitNotPressed();
     // Leaves for the main menu (exit button).
     void ExitPressed();
-    // Clears the selected widget, then selects DefBttn (delayed call).
+    // The dialog takes the keys with DefBttn selected (run at every opening).
     void SetDefaultButtonSlec();
     // Time scale 0 (delayed call).
     void StopTime();
@@ -72,6 +82,7 @@ class GamePaused : public engine::Component {
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 };
 
 }  // namespace lilyhop

@@ -3,7 +3,7 @@
 
 namespace lilyhop {
 
-// Registers LoadScreen.
+// Registers the menu, splash, title and banner components and their helpers.
 void registerFrontendComponents();
 
 }  // namespace lilyhop

@@ -13,6 +13,8 @@ namespace lilyhop {
 
 void GOctrl::start() {
     speed = raisedLaneSpeed(speed, isRetro);
+    // Before the wide-field shrink, which keeps the sign.
+    faceTravel(object(), drawnFacing, left);
     L_HorizReset = world().findWithTag(kLeftBorderTag);
     R_HorizReset = world().findWithTag(kRightBorderTag);
     engine::SceneObject* leftBorder = L_HorizReset.get();

@@ -40,6 +40,7 @@ class GOctrl : public engine::Component {
     static void describe(engine::TypeBuilder<GOctrl>& t) {
         t.field("speed", &GOctrl::speed);
         t.field("left", &GOctrl::left);
+        t.field("drawnFacing", &GOctrl::drawnFacing);
         t.field("isRetro", &GOctrl::isRetro);
         t.field("isLeftSnake", &GOctrl::isLeftSnake);
         t.field("isRightSnake", &GOctrl::isRightSnake);
@@ -75,6 +76,7 @@ class GOctrl : public engine::Component {
     // Editor fields.
     float speed = 0;            // strength of the one push (force units); raised at start
     bool left = false;          // true: drifts to the left
+    std::string drawnFacing;    // "left" / "right": way the art points; mirrored to face the drift
     bool isRetro = false;       // retro stage object: smaller start-up raise of speed
     bool isLeftSnake = false;   // left-drifting crossing snake: destroyed at the left border
     bool isRightSnake = false;  // right-drifting crossing snake: destroyed at the right border

@@ -9,6 +9,7 @@ namespace lilyhop {
 
 void RiverObjects::start() {
     speed = raisedLaneSpeed(speed, isRetro);
+    faceTravel(object(), drawnFacing, left);
     L_HorizReset = world().findWithTag(kLeftBorderTag);
     R_HorizReset = world().findWithTag(kRightBorderTag);
     rb = object().getComponent<engine::Rigidbody2D>();

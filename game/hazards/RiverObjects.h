@@ -11,6 +11,8 @@
 // Scene set-up: the object needs a Rigidbody2D (its mass, drag and gravity
 // scale set so one push gives a steady drift) and the two wrap borders must
 // exist when it starts. A missing border or body ends the step quietly.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
@@ -27,12 +29,14 @@ class RiverObjects : public engine::Component {
     static void describe(engine::TypeBuilder<RiverObjects>& t) {
         t.field("speed", &RiverObjects::speed);
         t.field("left", &RiverObjects::left);
+        t.field("drawnFacing", &RiverObjects::drawnFacing);
         t.field("isRetro", &RiverObjects::isRetro);
     }
 
     // Editor fields.
     float speed = 0;       // strength of the one push (force units); raised at start
     bool left = false;     // true: drifts to the left; false: to the right
+    std::string drawnFacing;  // "left" / "right": way the art points; mirrored to face the drift
     bool isRetro = false;  // retro stage object: smaller start-up raise of speed
 
     // Working state, set by the start step (not editor fields).

@@ -9,6 +9,8 @@
 //    "R_HorizReset"; only their world x is used, read every frame;
 //  - an object that reaches the border it drifts towards has its x set at
 //    once to the x of the other border (y, z and velocity unchanged).
+#include <string>
+
 namespace engine {
 class Rigidbody2D;
 class SceneObject;
@@ -35,5 +37,12 @@ void pushLaneObject(engine::Rigidbody2D& rb, float speed, bool left);
 // Sets the object's world x at once (a linear move tween of duration 0) and
 // leaves y, z and the rigid body's velocity alone.
 void setLaneX(engine::SceneObject& object, float x);
+
+// Faces the object the way it drifts. `drawnFacing` says which way its art
+// points: "left" or "right"; anything else (a log, a gap) has no facing and
+// is left alone. A drawing that points against the drift is mirrored by a
+// negative x scale, which mirrors its children and collider offsets too (a
+// crocodile's jaws stay at its head); the size is kept.
+void faceTravel(engine::SceneObject& object, const std::string& drawnFacing, bool left);
 
 }  // namespace lilyhop

@@ -30,12 +30,15 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         inputSystem().reset();
-        UiSelection::clear();
+        UiSelection::reset();
         SceneObject* cam = world.createObject("Camera");
         cam->addComponent<Camera>();
         target = world.createObject("Target")->addComponent<Counter>();
     }
-    void TearDown() override { inputSystem().reset(); }
+    void TearDown() override {
+        inputSystem().reset();
+        UiSelection::reset();
+    }
 
     Button* makeButton(const char* name, Vec2 at, const char* method = "Counter.Hit") {
         SceneObject* o = world.createObject(name);
@@ -82,7 +85,8 @@ TEST_F(WidgetsTest, BadBindingsAreReportedAndMissingTargetsEndQuietly) {
 TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     Button* top = makeButton("Top", {0, 2}, "Counter.Other");
     Button* bottom = makeButton("Bottom", {0, -2});
-    Button* right = makeButton("Right", {3, -2});
+    Button* right = makeButton("Right", {2.5f, -2});
+    makeButton("Beside", {1.5f, -12});   // below the view (half height 5): out of reach
     Button* shrunk = makeButton("Shrunk", {0, -4});
     shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
     int listener = UiSelection::connectInput();
@@ -109,6 +113,110 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     world.frame(0.01f);
     EXPECT_EQ(UiSelection::selected(), &bottom->object());
     EXPECT_EQ(target->hits, 2);
+    inputSystem().removeRawListener(listener);
+}
+
+TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
+    Button* play = makeButton("PlayButton", {0, 4}, "Counter.Other");  // a button of the play screen
+    SceneObject* panel = world.createObject("Panel");
+    SceneObject* lower = world.createObject("Lower");
+    Button* resume = makeButton("Resume", {0, 1});
+    Button* exit = makeButton("Exit", {0, -1}, "Counter.Other");
+    resume->object().setParent(panel);
+    exit->object().setParent(panel);
+    Button* lowerOk = makeButton("LowerOk", {3, 0});
+    lowerOk->object().setParent(lower);
+    int listener = UiSelection::connectInput();
+    auto press = [&](const char* key) {
+        inputSystem().keyDown(key);
+        world.frame(0.01f);
+        inputSystem().keyUp(key);
+        world.frame(0.01f);
+    };
+
+    // Nothing selected (a stage in play): arrows and Enter do nothing.
+    press("upArrow");
+    press("enter");
+    EXPECT_EQ(UiSelection::selected(), nullptr);
+    EXPECT_EQ(target->others, 0);
+
+    UiSelection::openPanel(lower, &lowerOk->object());
+    UiSelection::openPanel(panel, &resume->object());
+    EXPECT_EQ(UiSelection::topPanel(), panel);
+    EXPECT_EQ(UiSelection::selected(), &resume->object());
+    press("upArrow");  // the play screen's button above is out of reach
+    press("rightArrow");  // so is the lower panel's
+    EXPECT_EQ(UiSelection::selected(), &resume->object());
+    press("downArrow");
+    EXPECT_EQ(UiSelection::selected(), &exit->object());
+    press("enter");
+    EXPECT_EQ(target->others, 1);
+
+    // A selection moved outside the panel (by code or a pointer) presses nothing.
+    UiSelection::select(&play->object());
+    press("enter");
+    EXPECT_EQ(target->others, 1);
+
+    // Opening again starts on the default, wherever the selection was.
+    UiSelection::openPanel(panel, &resume->object());
+    EXPECT_EQ(UiSelection::selected(), &resume->object());
+
+    // Closing the top hands the keys to the panel below, then to nobody.
+    UiSelection::closePanel(panel);
+    EXPECT_EQ(UiSelection::topPanel(), lower);
+    EXPECT_EQ(UiSelection::selected(), &lowerOk->object());
+    UiSelection::closePanel(panel);  // not open: nothing
+    EXPECT_EQ(UiSelection::selected(), &lowerOk->object());
+    world.destroy(lower);  // gone with its scene
+    world.frame(0.01f);
+    EXPECT_EQ(UiSelection::topPanel(), nullptr);
+
+    // A selected button that cannot be reached is not pressed.
+    UiSelection::select(&exit->object());
+    panel->setLocalScale({0, 0, 1});
+    press("enter");
+    EXPECT_EQ(target->others, 1);
+    inputSystem().removeRawListener(listener);
+}
+
+TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
+    SceneObject* panel = world.createObject("Panel");
+    Button* resume = makeButton("Resume", {0, 1});
+    resume->object().setParent(panel);
+    int listened = 0;
+    int id = UiSelection::addBackListener([&] { ++listened; });
+    int listener = UiSelection::connectInput();
+    inputSystem().gamepadAdded(1, "XInputController");
+    inputSystem().gamepadAdded(2, "DualShockGamepad");
+    struct Press {
+        int pad;  // -1: the keyboard
+        const char* control;
+    } presses[] = {{-1, "escape"}, {-1, "acBack"}, {1, "start"}, {1, "select"}, {2, "start"}, {2, "select"}};
+    auto press = [&](const Press& p) {
+        if (p.pad < 0) inputSystem().keyDown(p.control);
+        else inputSystem().gamepadButton(p.pad, p.control, true);
+        world.frame(0.01f);
+        if (p.pad < 0) inputSystem().keyUp(p.control);
+        else inputSystem().gamepadButton(p.pad, p.control, false);
+        world.frame(0.01f);
+    };
+    for (const Press& p : presses) press(p);  // in play: the listeners
+    EXPECT_EQ(listened, 6);
+    EXPECT_EQ(target->hits, 0);
+
+    UiSelection::openPanel(panel, nullptr, &resume->object());
+    for (const Press& p : presses) press(p);  // a panel open: its back button, no listener
+    EXPECT_EQ(target->hits, 6);
+    EXPECT_EQ(listened, 6);
+
+    UiSelection::openPanel(panel, nullptr);  // a panel without a back button swallows it
+    press(presses[0]);
+    EXPECT_EQ(target->hits, 6);
+    EXPECT_EQ(listened, 6);
+
+    UiSelection::closePanel(panel);
+    UiSelection::removeBackListener(id);
+    EXPECT_FALSE(UiSelection::back());
     inputSystem().removeRawListener(listener);
 }
 

@@ -211,3 +211,34 @@ TEST_F(InputTest, MinimalAssetUsesDefaults) {
 
 }  // namespace
 }  // namespace lilyhop_test
+
+namespace lilyhop_test {
+namespace {
+
+// A folder of maps is parsed once and registered by file name; every asset
+// built from the shared description is its own, and a broken file names itself.
+TEST_F(InputTest, LibraryParsesAFolderOnceAndBuildsIndependentAssets) {
+    engine::loadInputActionsFolder(LILYHOP_TEST_FIXTURES "/engine/input");
+    auto source = engine::findInputActions("frog_controls");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(engine::findInputActions("nothing"), nullptr);
+    auto first = engine::InputActionAsset::fromSource(*source);
+    auto second = engine::InputActionAsset::fromSource(*source);
+    ActionRecorder a(*first), b(*second);
+    first->enable();
+    tap("w");
+    EXPECT_EQ(a.performed(), Names{"Jump_Forward"});
+    EXPECT_TRUE(b.performed().empty());  // its own asset, still disabled
+
+    try {
+        engine::loadInputActionsFolder(LILYHOP_TEST_FIXTURES "/engine/input_broken");
+        FAIL() << "a broken map loaded";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("typo.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("Gamepd"), std::string::npos) << what;
+    }
+}
+
+}  // namespace
+}  // namespace lilyhop_test

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/input/input_action_asset.h"
+#include "engine/input/input_action_library.h"
 #include "engine/input/input_system.h"
-#include "frog_controls.h"
 
 namespace lilyhop_test {
 
@@ -52,8 +52,14 @@ class InputTest : public ::testing::Test {
     void SetUp() override { engine::inputSystem().reset(); }
     void TearDown() override { engine::inputSystem().reset(); }
 
+    // The frog map of the fixture folder, parsed once for the whole program.
     static std::unique_ptr<engine::InputActionAsset> loadFrog() {
-        return engine::InputActionAsset::fromJson(kFrogControlsJson, "frog_controls.json");
+        static const bool loaded = [] {
+            engine::loadInputActionsFolder(LILYHOP_TEST_FIXTURES "/engine/input");
+            return true;
+        }();
+        (void)loaded;
+        return engine::InputActionAsset::fromSource(*engine::findInputActions("frog_controls"));
     }
     static engine::InputSystem& input() { return engine::inputSystem(); }
     static void tap(std::string_view key) {

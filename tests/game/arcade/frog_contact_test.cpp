@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/components/text.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "frog_test_world.h"
 #include "game/arcade/AppManager.h"
 
@@ -106,6 +107,27 @@ TEST_F(FrogContactTest, RidingARiverObjectDriftsTheFrogUntilItHopsOff) {
     EXPECT_NEAR(frog()->position().y, 2, 1e-3f);
 }
 
+// The clock runs out while the frog rides towards the side wall: the frog
+// stands where it was and the wall does not drown it.
+TEST_F(FrogContactTest, AtTheGameOverARidingFrogStopsAndTouchesNothing) {
+    FrgMain* f = addFrog();
+    addDrifter("RiverObject", {0, 1, 0}, {2, 0});
+    addLaneObject("RiverKill", {3, 1, 0}, {1, 1});  // the wall
+    hop(CtrlButtonsRecord::Up);
+    AppManagerRecord::isGameOver = true;
+    world.frame(kFrame);
+    const engine::Vec3 stop = frog()->position();
+    run(world, 3);  // the ride would have reached the wall within a second
+    ASSERT_EQ(frog(), &f->object());
+    EXPECT_NEAR(frog()->position().x, stop.x, 1e-4f);
+    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_EQ(deathJingles(), 0);
+    CtrlButtonsRecord::Up = true;  // and it hops no more
+    run(world, 0.5f);
+    EXPECT_NEAR(frog()->position().y, stop.y, 1e-4f);
+    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
+}
+
 TEST_F(FrogContactTest, ASidewaysHopOnARiverObjectRidesItAgain) {
     FrgMain* f = addFrog();
     addDrifter("RiverObject", {0, 1, 0}, {-0.5f, 0});
@@ -152,6 +174,22 @@ TEST_F(FrogContactTest, ArrivalFillsTheSlotAndAFilledSlotKillsAsARoad) {
     EXPECT_TRUE(AppManagerRecord::isDead);
     EXPECT_TRUE(FrgDthUIRecord::plyFrgDthAnima);
     EXPECT_FALSE(AppManagerRecord::gotToTarget);
+}
+
+// The slot takes the frog at mid-hop, below the fly that sits on it: the
+// arrival itself eats the fly, and only that slot's.
+TEST_F(FrogContactTest, AFrogReachingASlotEatsTheFlyOnIt) {
+    addLaneObject("Target1", {0, 1, 0}, {0.8f, 0.6f});
+    addLaneObject("Target2", {2, 1, 0}, {0.8f, 0.6f});
+    engine::SceneObject* fly = addLaneObject("Fly", {0, 1.25f, 0}, {0.5f, 0.5f});
+    engine::SceneObject* other = addLaneObject("Fly", {2, 1.25f, 0}, {0.5f, 0.5f});
+    addFrog();
+    hop(CtrlButtonsRecord::Up);
+    EXPECT_TRUE(AppManagerRecord::target1Done);
+    EXPECT_EQ(log.count("Text_Bns50fly"), 1);
+    EXPECT_EQ(log.count("FlySound"), 1);
+    EXPECT_EQ(world.findAllWithTag("Fly"), std::vector<engine::SceneObject*>{other});
+    (void)fly;
 }
 
 TEST_F(FrogContactTest, KillTagsAndTheSlotGuard) {
@@ -208,6 +246,28 @@ TEST_F(FrogContactTest, BonusObjectsCopyTheirPopUpAndMostAreRemoved) {
         EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5 + c.seconds);
         EXPECT_EQ(field.log.count("SecondsSound"), c.seconds > 0 ? 1 : 0);
         EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);  // the pop-up pays
+    }
+}
+
+// A heavy time token drifting across the frog's row: collecting it through a
+// real solid contact shoves nothing, and every later hop lands on a whole row.
+TEST_F(FrogContactTest, CollectingAMovingTokenLeavesTheFrogOnItsRows) {
+    addFrog();
+    engine::SceneObject* token = world.createObject("Token");
+    token->setTag("TmeBns10");
+    token->setPosition({-1, 1, 0});
+    auto* body = token->addComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->setMass(1000);
+    token->addComponent<engine::CircleCollider2D>()->radius = 0.35f;
+    body->setVelocity({1.5f, 0});
+    run(world, 0.3f);  // the token is just short of the frog's column
+    hop(CtrlButtonsRecord::Up);
+    ASSERT_EQ(log.count("Text_TmeBns10"), 1);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_NEAR(frog()->position().x, 0, 1e-4f) << "row " << row;
+        EXPECT_NEAR(frog()->position().y, row, 1e-4f) << "row " << row;
+        hop(CtrlButtonsRecord::Up);
     }
 }
 

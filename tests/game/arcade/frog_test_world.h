@@ -1,7 +1,7 @@
 #pragma once
 // A tiny arcade field for the frog tests: the two reference objects twelve
 // units apart (so one hop is 1 unit), a frog at the origin built as its
-// template would be (rigid body without gravity, solid box, sprite renderer,
+// template would be (kinematic rigid body, solid box, sprite renderer,
 // idle animation, FrgMain with stand-in templates), and helpers for lane
 // objects with trigger or solid boxes.
 #include <string>
@@ -37,6 +37,7 @@ class FrogWorld {
         o->setTag("Player");
         o->setPosition(at);
         auto* body = o->addComponent<engine::Rigidbody2D>();
+        body->bodyType = "kinematic";
         body->gravityScale = 0;
         body->fixedRotation = true;
         o->addComponent<engine::BoxCollider2D>()->size = {0.4f, 0.4f};

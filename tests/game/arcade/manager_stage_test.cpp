@@ -8,7 +8,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "engine/runtime/game_assets.h"
 #include "game/arcade/AppManager.h"
+#include "game/arcade/direct_stage_launch.h"
+#include "game/register_components.h"
 #include "manager_test_kit.h"
 
 namespace lilyhop {
@@ -21,7 +24,7 @@ class StageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::resetAllRecords();
-        engine::UiSelection::clear();
+        engine::UiSelection::reset();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
         spawn = world.createObject("Spawn");
@@ -262,6 +265,100 @@ TEST_F(StageManagerTest, ExtraLifeWithFewerLivesIsGrantedAtOnce) {
     EXPECT_EQ(log.count("LifeBanner"), 1);
     run(world, 2.1f);
     EXPECT_EQ(frogCount(), 1);  // the frog in play stays the only one
+}
+
+}  // namespace
+}  // namespace lilyhop
+
+namespace lilyhop {
+namespace {
+
+// However the game ends, it stays over: the spawn a death scheduled brings no
+// frog, and deaths, arrivals and extra lives reported later count for nothing.
+TEST_F(StageManagerTest, AGameOverSticks) {
+    enum class End { TimeOut, LastLife, PauseExit };
+    for (End end : {End::TimeOut, End::LastLife, End::PauseExit}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        testing::resetAllRecords();
+        engine::UiSelection::reset();
+        AppManagerRecord::lfeCount = 2;
+        goPanel->setActive(false);
+        world.frame(kFrame);  // the first round starts the manager
+        m->SpnFrog();
+        ASSERT_NE(frog(), nullptr);
+        // The frog dies: a spawn is due 2 s later.
+        AppManagerRecord::isDead = true;
+        world.destroy(frog());
+        world.frame(kFrame);
+        ASSERT_EQ(AppManagerRecord::lfeCount, 1);
+        switch (end) {
+            case End::TimeOut:
+                AppManagerRecord::outOfTime = true;
+                break;
+            case End::LastLife:
+                AppManagerRecord::lfeCount = 1;
+                m->SpnFrog();  // a frog in play, then its death
+                AppManagerRecord::isDead = true;
+                world.destroy(frog());
+                break;
+            case End::PauseExit:
+                AppManagerRecord::isPlaying = false;  // what the dialog's exit does
+                AppManagerRecord::isGameOver = true;
+                break;
+        }
+        world.frame(kFrame);
+        const int lives = AppManagerRecord::lfeCount;
+        AppManagerRecord::gotToTarget = true;
+        AppManagerRecord::AddFrg = true;
+        AppManagerRecord::isDead = true;
+        run(world, 3);
+        EXPECT_EQ(frog(), nullptr);
+        EXPECT_FALSE(AppManagerRecord::isPlaying);
+        EXPECT_EQ(AppManagerRecord::lfeCount, lives);
+        EXPECT_EQ(m->targetCounter, 0);
+        EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
+        EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
+        if (end != End::PauseExit) {
+            EXPECT_EQ(engine::UiSelection::topPanel(), goPanel);
+        }
+    }
+    // The end belongs to the stage: its manager goes with the scene.
+    world.destroy(&m->object());
+    world.frame(kFrame);
+    EXPECT_FALSE(AppManagerRecord::isGameOver);
+}
+
+}  // namespace
+}  // namespace lilyhop
+
+namespace lilyhop {
+namespace {
+
+// Only a stage scene, and only with no run under way, gets a fresh run.
+TEST(DirectStageLaunch, SetsUpARunOnlyForAStageWithNoRunInProgress) {
+    registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    engine::AssetLibrary& library = *assets.library;
+    const struct {
+        const char* scene;
+        int livesBefore;
+        bool prepared;
+        int livesAfter;
+    } cases[] = {
+        {"Arcade_Stage3", 0, true, 4},   {"Arcade_Stage3", 2, false, 2}, {"Steam_MainMenu", 0, false, 0},
+        {"NoSuchScene", 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        testing::resetAllRecords();
+        AppManagerRecord::lfeCount = c.livesBefore;
+        UI_TextManagerRecord::presentScore = 70;
+        LfeReplenRecord::rchd_750 = true;
+        EXPECT_EQ(prepareDirectStageLaunch(library, c.scene), c.prepared);
+        EXPECT_EQ(AppManagerRecord::lfeCount, c.livesAfter);
+        EXPECT_EQ(UI_TextManagerRecord::presentScore, c.prepared ? 0 : 70);
+        EXPECT_EQ(LfeReplenRecord::rchd_750, !c.prepared);
+    }
 }
 
 }  // namespace

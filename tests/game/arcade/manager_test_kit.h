@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "game/arcade/shared_state.h"
 #include "game/arcade/test_mode_flags.h"
+#include "../game_input_maps.h"
 
 namespace lilyhop::testing {
 

@@ -116,6 +116,16 @@ TEST_F(PopUpTest, APopUpDestroyedInItsFirstSecondPaysNothing) {
     EXPECT_EQ(countNamed(world, "PlusScoreSound"), 0);
 }
 
+TEST_F(PopUpTest, APopUpThatArrivesAfterTheGameOverPaysNothing) {
+    TxtFlying* p = popUp({0, 0, 88});
+    p->hitScore = true;
+    p->howMuchScore = 50;
+    runFor(world, 0.5, kDt);
+    AppManagerRecord::isGameOver = true;
+    runFor(world, 1.0, kDt);
+    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+}
+
 TEST_F(PopUpTest, ClockAndBonusPopUpsFlyThereAndPayNothing) {
     struct Case {
         bool TxtFlying::*flag;

@@ -55,25 +55,28 @@ TEST(MusicCarryTest, MenuMusicMutedBySwitchStaysMutedThroughTheNextScenes) {
     EXPECT_EQ(prefs.table.getInt("MusicStatus"), 1);
 }
 
-// Leaving a scene through a loading button lifts the carried music to 0.3
-// even when it is switched off; a scene with a title switch applies the
-// stored setting again.
-TEST(MusicCarryTest, LoadingButtonVolumeLastsUntilASwitchShowsTheStateAgain) {
-    ScopedPrefs prefs;
-    prefs.table.setInt("Mus_Status", 1);
-    MusicWorld mw;
-    mw.settle("Title");
-    engine::ObjectRef track = mw.music("GameMusic");
-    auto* loader = mw.world.createObject("Loader")->addComponent<lilyhop::LoadScreen>();
-    loader->sceneName = "Corridor";
-    loader->loadScene();
-    mw.run(lilyhop::LoadScreen::kLoadDelay + 0.2);
-    ASSERT_EQ(mw.world.sceneName(), "Corridor");
-    EXPECT_EQ(mw.music("GameMusic"), track.get());
-    EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0.3f);
+// Leaving a scene through a loading button lifts the carried music to 0.3; a
+// scene that keeps the track honours a stored "off" at once (no restart),
+// and with the music on it plays on at 0.3 until a switch shows the state.
+TEST(MusicCarryTest, AKeptTrackHonoursTheStoredSwitchAfterALoadingButton) {
+    for (int status : {1, 0}) {
+        SCOPED_TRACE(status);
+        ScopedPrefs prefs;
+        prefs.table.setInt("Mus_Status", status);
+        MusicWorld mw;
+        mw.settle("Title");
+        engine::ObjectRef track = mw.music("GameMusic");
+        auto* loader = mw.world.createObject("Loader")->addComponent<lilyhop::LoadScreen>();
+        loader->sceneName = "Corridor";
+        loader->loadScene();
+        mw.run(lilyhop::LoadScreen::kLoadDelay + 0.2);
+        ASSERT_EQ(mw.world.sceneName(), "Corridor");
+        EXPECT_EQ(mw.music("GameMusic"), track.get());
+        EXPECT_FLOAT_EQ(mw.volume("GameMusic"), status == 1 ? 0 : 0.3f);
 
-    mw.settle("Stage");
-    EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0);
+        mw.settle("Stage");
+        EXPECT_FLOAT_EQ(mw.volume("GameMusic"), status == 1 ? 0 : 0.47f);
+    }
 }
 
 // A preferences file of its own in the temporary folder, removed afterwards.

@@ -18,7 +18,7 @@ class ControlsPanelTest : public lilyhop_test::ControlsTest {
         panel = world.createObject("ControlsPanel");
         panel->setLocalScale({0, 0, 1});
         panel->setActive(false);
-        continueBttn = world.createObject("Continue");
+        continueBttn = world.createObject("Continue", panel);  // the panel's own button
         controlsButton = world.createObject("ControlsButton");
         mgr = world.createObject("PanelManager")->addComponent<ControlsBtnMgr>();
         mgr->controlsBttn = panel;
@@ -62,7 +62,9 @@ TEST_F(ControlsPanelTest, ClosingRestoresTimeBeforeTheScaleOutAndAllowsReopening
     mgr->BttnDisappear();
     EXPECT_EQ(world.timeScale(), 1);
     EXPECT_FLOAT_EQ(panel->localScale().x, 0.71f);  // the scale-out has not run yet
-    EXPECT_EQ(engine::UiSelection::selected(), controlsButton);
+    // Back in play nothing is selected, so the arrows only hop.
+    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
+    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
     EXPECT_EQ(soundsPlayed(), 2);
 
     runFor(0.1f);

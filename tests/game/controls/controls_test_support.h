@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/arcade/shared_state.h"
+#include "../game_input_maps.h"
 
 namespace lilyhop_test {
 
@@ -34,11 +35,11 @@ class ControlsTest : public ::testing::Test {
     void SetUp() override {
         lilyhop::resetArcadeRecords();
         engine::inputSystem().reset();
-        engine::UiSelection::clear();
+        engine::UiSelection::reset();
     }
     void TearDown() override {
         engine::inputSystem().reset();
-        engine::UiSelection::clear();
+        engine::UiSelection::reset();
     }
 
     // Runs frames of kDt for `seconds` of unscaled time.

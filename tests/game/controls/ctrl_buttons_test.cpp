@@ -166,3 +166,21 @@ TEST_F(CtrlButtonsTest, DisabledComponentIgnoresKeysUntilEnabledAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CtrlButtonsTest, NoHopIsQueuedWhileAPanelOwnsTheKeys) {
+    CtrlButtons* c = makeButtons();
+    engine::SceneObject* panel = world.createObject("PauseDialog");
+    engine::UiSelection::openPanel(panel, nullptr);
+    tapKey("upArrow");
+    c->left();  // an on-screen arrow
+    EXPECT_EQ(flags(), (Flags{false, false, false, false}));
+    EXPECT_TRUE(c->canJump);  // the gate is untouched
+
+    engine::UiSelection::closePanel(panel);
+    tapKey("upArrow");
+    EXPECT_EQ(flags(), (Flags{true, false, false, false}));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls_test_support.h"
+#include "engine/components/button.h"
 #include "engine/components/ui_selection.h"
 #include "game/arcade/shared_state.h"
 #include "game/controls/GamePaused.h"
@@ -138,20 +139,72 @@ TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Steam_MainMenu"});
 }
 
-TEST_F(GamePausedTest, DefaultButtonIsSelectedOnceShortlyAfterCreation) {
+TEST_F(GamePausedTest, EveryOpeningSelectsTheDefaultAndClosingClearsIt) {
     GamePaused* dialog = makeDialog();
     engine::SceneObject* resume = world.createObject("Resume");
+    resume->setParent(&dialog->object());
     engine::SceneObject* other = world.createObject("Other");
     dialog->DefBttn = resume;
-    runFor(0.04f);
-    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
-    runFor(0.02f);
-    EXPECT_EQ(engine::UiSelection::selected(), resume);
+    runFor(0.1f);
+    EXPECT_EQ(engine::UiSelection::selected(), nullptr);  // closed: nothing selected in play
 
-    engine::UiSelection::select(other);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        engine::UiSelection::select(other);  // e.g. moved by a pointer
+        tapKey("p");
+        EXPECT_EQ(engine::UiSelection::selected(), resume);
+        EXPECT_EQ(engine::UiSelection::topPanel(), &dialog->object());
+        runFor(0.31f);
+        dialog->ExitNotPressed();
+        EXPECT_EQ(engine::UiSelection::selected(), nullptr);
+        EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+        runFor(1.1f);
+    }
+}
+
+TEST_F(GamePausedTest, DoesNotOpenOverAnotherPanel) {
+    GamePaused* dialog = makeDialog();
+    engine::SceneObject* gameOver = world.createObject("GameOver");
+    engine::UiSelection::openPanel(gameOver, nullptr);
+    tapKey("p");
+    EXPECT_TRUE(dialog->cnPress);
+    EXPECT_EQ(soundsPlayed(), 0);
+    engine::UiSelection::closePanel(gameOver);
+    tapKey("p");
+    EXPECT_FALSE(dialog->cnPress);
+}
+
+TEST_F(GamePausedTest, ExitEndsTheArcadeGameUntilTheDialogGoes) {
+    GamePaused* dialog = makeDialog();
     tapKey("p");
     runFor(0.31f);
-    EXPECT_EQ(engine::UiSelection::selected(), other);  // opening does not move it
+    dialog->ExitPressed();
+    EXPECT_TRUE(lilyhop::AppManagerRecord::isGameOver);
+    world.destroy(&dialog->object());  // unloaded with its scene
+    world.frame(kDt);
+    EXPECT_FALSE(lilyhop::AppManagerRecord::isGameOver);
+    EXPECT_FALSE(engine::UiSelection::back());  // its panel and its back listener went with it
+}
+
+TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
+    GamePaused* dialog = makeDialog();
+    auto* resume = world.createObject("Resume", &dialog->object())->addComponent<engine::Button>();
+    resume->onClickTargets = {engine::ObjectRef(&dialog->object())};
+    resume->onClickMethods = {"GamePaused.ExitNotPressed"};
+    dialog->DefBttn = &resume->object();
+    const int listener = engine::UiSelection::connectInput();
+    tapKey("escape");
+    EXPECT_FALSE(dialog->cnPress);
+    runFor(0.31f);
+    ASSERT_EQ(world.timeScale(), 0);
+    tapKey("p");  // still ignored while open
+    EXPECT_EQ(world.timeScale(), 0);
+    tapKey("escape");
+    EXPECT_EQ(world.timeScale(), 1);
+    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+    runFor(0.4f);
+    EXPECT_EQ(world.timeScale(), 1);
+    engine::inputSystem().removeRawListener(listener);
 }
 
 }  // namespace

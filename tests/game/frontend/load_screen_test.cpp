@@ -9,6 +9,7 @@
 #include "engine/components/audio_source.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/world.h"
+#include "frontend_test_kit.h"
 #include "game/frontend/LoadScreen.h"
 
 using lilyhop::LoadScreen;
@@ -20,10 +21,6 @@ class LoadScreenTest : public ::testing::Test {
     static constexpr float kDt = 1.0f / 600;
 
     LoadScreenTest() {
-        engine::BlueprintNode node;
-        node.name = "SFX_Press";
-        soundBlueprint.name = "SFX_Press";
-        soundBlueprint.nodes.push_back(node);
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
         button = world.createObject("PlayButton")->addComponent<LoadScreen>();
@@ -39,7 +36,7 @@ class LoadScreenTest : public ::testing::Test {
         return n;
     }
 
-    engine::Blueprint soundBlueprint;
+    engine::Blueprint soundBlueprint = frontend_test::markerTemplate("SFX_Press");
     std::vector<std::string> loaded;
     engine::World world;
     LoadScreen* button = nullptr;

@@ -159,3 +159,50 @@ TEST(RiverObjects, SpeedIsRaisedOnceAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mover faces the way it drifts: art that points the other way is mirrored
+// (children with it), art without a facing is never touched, and the mirror
+// is set, not toggled, so a scene scale of -1 does not undo it. GOctrl keeps
+// the mirror through its wide-field shrink.
+TEST(LaneFacing, MoversFaceTheWayTheyDrift) {
+    const struct {
+        const char* drawn;
+        bool left;
+        float sceneScaleX;
+        float expectX;
+    } cases[] = {
+        {"right", false, 1, 1},  {"right", true, 1, -1}, {"left", true, 1, 1},
+        {"left", false, 1, -1},  {"", true, 1, 1},       {"", true, -1, -1},
+        {"right", false, -1, 1}, {"right", true, -2, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drawn) + (c.left ? " drifting left" : " drifting right"));
+        engine::World world;
+        makeBorders(world, -5, 5);
+        engine::SceneObject* croc = world.createObject("Croc");
+        croc->setLocalScale({c.sceneScaleX, 1, 1});
+        engine::SceneObject* jaws = world.createObject("Jaws", croc);
+        jaws->setLocalPosition({1.1f, 0, 0});
+        auto* mover = croc->addComponent<RiverObjects>();
+        mover->drawnFacing = c.drawn;
+        mover->left = c.left;
+        world.frame(kFrame);
+        EXPECT_FLOAT_EQ(croc->localScale().x, c.expectX);
+        EXPECT_NEAR(jaws->position().x, 1.1f * c.expectX, 1e-4f);
+    }
+
+    engine::World world;
+    makeBorders(world, -6, 6);  // wide: the lane mover shrinks to 85 %
+    engine::SceneObject* car = world.createObject("Car");
+    auto* lane = car->addComponent<GOctrl>();
+    lane->drawnFacing = "right";
+    lane->left = true;
+    world.frame(kFrame);
+    world.frame(kFrame);
+    EXPECT_NEAR(car->localScale().x, -0.85f, 1e-5f);
+    EXPECT_NEAR(car->localScale().y, 0.85f, 1e-5f);
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ struct Played {
 };
 
 Played playFirstStage(engine::GameAssets& assets, bool record) {
-    engine::beginSession(21);
+    engine::beginSession(21, *assets.library, "Arcade_Stage1");
     engine::World world;
     assets.library->attach(world);
     std::unique_ptr<engine::ReplayRecorder> recorder;

@@ -43,7 +43,7 @@ class FixtureAssets {
   public:
     explicit FixtureAssets(const std::string& modeTable = "") {
         const fs::path shipped = LILYHOP_ASSET_DIR;
-        for (const char* part : {"sprites", "sounds", "music", "fonts", "templates"})
+        for (const char* part : {"sprites", "sounds", "music", "fonts", "templates", "input"})
             fs::create_directory_symlink(shipped / part, dir_ / part);
         fs::create_directory(dir_ / "scenes");
         for (const fs::path& from : {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/replay/scenes")})

@@ -47,23 +47,30 @@ void expectSameEnd(const nlohmann::json& recorded, const nlohmann::json& replaye
     EXPECT_EQ(recorded["prefs"], replayed["prefs"]);
 }
 
-TEST(ReplayRun, ScriptedMenuAndBotRunsEndExactlyAsRecorded) {
+TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
     struct Case {
         const char* name;
+        const char* mode;  // whose best run the session leaves beside the preferences
         std::string args, script;
     } cases[] = {
-        {"scripted", "--scene Arcade_Stage1 --seconds 9 --seed 3", kHops},
-        // From the menu: Enter presses the arcade button; the stage loads 1.25 s later.
-        {"menu", "--scene Steam_MainMenu --seconds 9 --seed 8", "0.5 key enter\n4.5 key w\n5 key w\n"},
-        {"bot", "--autopilot --scene Arcade_Stage1 --seconds 70 --seed 11", ""},
+        {"scripted", "arcade", "--scene Arcade_Stage1 --seconds 9 --seed 3", kHops},
+        // From the menu: Play opens the modes panel, Arcade loads the stage 1.25 s later.
+        {"menu", "arcade", "--scene Steam_MainMenu --seconds 10 --seed 8",
+         "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n6.5 key w\n7 key w\n"},
+        {"bot", "arcade", "--autopilot --scene Arcade_Stage1 --seconds 70 --seed 11", ""},
+        // Two hops right along the bank to a clear column, then up and back.
+        {"retro scripted", "retro", "--scene Retro_Stage1 --seconds 7.2 --seed 3",
+         "5.2 key d\n5.4 key d\n5.6 key w\n5.8 key s\n6.2 key p\n"},
+        {"retro bot", "retro", "--autopilot --scene Retro_Stage1 --seconds 45 --seed 2", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs_test::TempFolder dir;
-        Recorded rec = record(dir, c.name, c.args, c.script);
+        Recorded rec = record(dir, "session", c.args + " --prefs " + (dir / "prefs.json").string(), c.script);
         ASSERT_EQ(rec.run.code, 0) << rec.run.out;
         engine::Replay kept = engine::parseReplay(readText(rec.file), rec.file.string());
         EXPECT_FALSE(kept.events.empty());
+        EXPECT_EQ(kept.mode, c.mode);
         EXPECT_EQ(kept.endFrame, rec.run.dump["frames"].get<std::uint64_t>());
         EXPECT_EQ(kept.final.score, rec.run.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
         EXPECT_GT(kept.final.score, 0);
@@ -73,6 +80,12 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsEndExactlyAsRecorded) {
         EXPECT_NE(back.out.find("reproduces: score " + std::to_string(kept.final.score)), std::string::npos)
             << back.out;
         expectSameEnd(rec.run.dump, back.dump);
+
+        // The run raised the mode's best: it is kept, and plays back too.
+        const fs::path best = dir / (std::string("best-") + c.mode + ".replay");
+        ASSERT_TRUE(fs::exists(best));
+        RunResult bestBack = replay(dir, best);
+        EXPECT_EQ(bestBack.code, 0) << bestBack.out;
     }
 }
 

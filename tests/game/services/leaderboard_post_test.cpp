@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/arcade/shared_state.h"
+#include "../game_input_maps.h"
 #include "services_kit.h"
 
 namespace {

@@ -1,0 +1,36 @@
+#include "game/arcade/direct_stage_launch.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/core/blueprint.h"
+#include "engine/data/asset_library.h"
+#include "game/arcade/AppManager.h"
+#include "game/arcade/shared_state.h"
+
+namespace lilyhop {
+
+namespace {
+// Lives of a fresh run, as a first stage sets them.
+constexpr int kFirstStageLives = 4;
+}  // namespace
+
+bool prepareDirectStageLaunch(engine::AssetLibrary& library, const std::string& scene) {
+    std::unique_ptr<engine::Blueprint> bp;
+    try {
+        bp = library.compileScene(scene);
+    } catch (const std::exception&) {
+        return false;  // the load itself reports the broken file
+    }
+    bool isStage = false;
+    for (const engine::BlueprintNode& node : bp->nodes)
+        for (const engine::BlueprintComponent& c : node.components)
+            isStage = isStage || (c.type && c.type->name == AppManager::kTypeName);
+    if (!isStage || AppManagerRecord::lfeCount > 0) return false;
+    AppManagerRecord::lfeCount = kFirstStageLives;
+    UI_TextManagerRecord::presentScore = 0;
+    LfeReplenRecord::clearAll();
+    return true;
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,57 @@
+#include "game/frontend/AttractMode.h"
+
+#include <cmath>
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/tween/tween.h"
+#include "game/frontend/attract_demo.h"
+
+namespace lilyhop {
+
+void AttractMode::onEnable() {
+    idle_ = 0;
+    pointerPresses_ = engine::UiSelection::pointerPressCount();
+    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+        if (e.down) pressed_ = true;
+    });
+}
+
+void AttractMode::onDisable() {
+    engine::inputSystem().removeRawListener(listener_);
+    listener_ = 0;
+}
+
+void AttractMode::start() {
+    if (const engine::SceneObject* panel = watchPanel.get()) panelHomeX_ = panel->position().x;
+    lastSelected_ = engine::UiSelection::selected();
+}
+
+bool AttractMode::watchedPanelHome() const {
+    const engine::SceneObject* panel = watchPanel.get();
+    if (!panel) return watchPanel.id().generation == 0;  // none named: the whole scene counts
+    return panel->activeInHierarchy() && engine::tweenCount(*panel) == 0 &&
+           std::fabs(panel->position().x - panelHomeX_) < 0.01f;
+}
+
+void AttractMode::update(float) {
+    if (AttractDemo::running(world())) return;
+    const std::uint64_t presses = engine::UiSelection::pointerPressCount();
+    engine::SceneObject* selected = engine::UiSelection::selected();
+    const bool touched = pressed_ || presses != pointerPresses_ || selected != lastSelected_.get();
+    pressed_ = false;
+    pointerPresses_ = presses;
+    lastSelected_ = selected;
+    if (touched || !watchedPanelHome()) {
+        idle_ = 0;
+        return;
+    }
+    idle_ += world().unscaledDeltaTime();
+    if (idle_ < idleTime) return;
+    idle_ = 0;
+    AttractDemo::begin(world(), demoScene, returnScene, Prf_Banner);
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,140 @@
+#include "game/retro/AppManager_Retro.h"
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "game/arcade/shared_state.h"
+
+namespace lilyhop {
+
+namespace {
+
+void setShown(const engine::ObjectRef& ref, bool shown) {
+    if (engine::SceneObject* o = ref.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void AppManager_Retro::describe(engine::TypeBuilder<AppManager_Retro>& t) {
+    t.field("Prf_Froggy", &AppManager_Retro::Prf_Froggy);
+    t.field("FroggySpnPos", &AppManager_Retro::FroggySpnPos);
+    t.field("firstStge", &AppManager_Retro::firstStge);
+    t.field("stgTme", &AppManager_Retro::stgTme);
+    t.field("GO_Display", &AppManager_Retro::GO_Display);
+    t.field("UI_Life0", &AppManager_Retro::UI_Life0);
+    t.field("UI_Life1", &AppManager_Retro::UI_Life1);
+    t.field("UI_Life2", &AppManager_Retro::UI_Life2);
+    t.field("UI_Life3", &AppManager_Retro::UI_Life3);
+    t.field("nxtStgeString", &AppManager_Retro::nxtStgeString);
+    t.field("DefBttn", &AppManager_Retro::DefBttn);
+    t.field("SFX_RetroStageClr", &AppManager_Retro::SFX_RetroStageClr);
+    t.field("isFinalStage", &AppManager_Retro::isFinalStage);
+    t.field("moreStagesComingObj", &AppManager_Retro::moreStagesComingObj);
+    t.method("ChkLives", &AppManager_Retro::ChkLives);
+    t.method("SpnFrog", &AppManager_Retro::SpnFrog);
+    t.method("loadNxtStge", &AppManager_Retro::loadNxtStge);
+}
+
+void AppManager_Retro::onCreate() {
+    frogControl = std::make_unique<FrogCtrl>();
+}
+
+void AppManager_Retro::onEnable() {
+    if (frogControl) frogControl->Enable();
+}
+
+void AppManager_Retro::onDisable() {
+    if (frogControl) frogControl->Disable();
+}
+
+void AppManager_Retro::start() {
+    world().setFrameRateTarget(kFrameRate);
+    setShown(GO_Display, false);
+    STATIC_firstStge = firstStge;
+    static_stgTme = stgTme;
+    spawnTme = kFirstFrogDelay;
+    invoke("ChkLives", 0);  // runs on a following frame, after this step
+    gotToTarget = false;
+    isDead = false;
+    for (int n = 0; n < kSlots; ++n) slotDone(n) = false;
+    targetCounter = 0;
+    isPlaying = false;  // the bar waits for the first frog
+    if (isFinalStage) setShown(moreStagesComingObj, false);
+    if (STATIC_firstStge) {
+        UI_TextManagerRecord::presentScore = 0;
+        UI_TextManagerRecord::checkScoreDisplay = true;
+        lfeCount = kStartLives;
+        showLifeIcons(kStartLives);
+    }
+    // On a later stage lives and score carry over unchanged.
+}
+
+void AppManager_Retro::update(float) {
+    // A death and an arrival reported in the same frame are both handled, the death first.
+    if (isDead) {
+        isDead = false;
+        if (!gameOver_) {
+            --lfeCount;
+            spawnTme = kFrogAfterDeath;
+            ChkLives();
+        }
+    }
+    if (gotToTarget) {
+        gotToTarget = false;
+        if (!gameOver_) {
+            ++targetCounter;
+            if (targetCounter >= 1 && targetCounter <= 4) invoke("SpnFrog", kFrogAfterArrival);
+            if (targetCounter == kSlots) stageClear();
+        }
+    }
+}
+
+void AppManager_Retro::stageClear() {
+    isPlaying = false;
+    engine::instantiate(SFX_RetroStageClr, {0, 0, 0});
+    invoke("loadNxtStge", kNextStageAfterClear);
+    if (isFinalStage) setShown(moreStagesComingObj, true);
+}
+
+void AppManager_Retro::ChkLives() {
+    if (gameOver_) return;
+    if (lfeCount == 0) {
+        gameOver();
+        return;
+    }
+    if (lfeCount < 1 || lfeCount > kStartLives) return;  // out of range: nothing happens
+    showLifeIcons(lfeCount);
+    invoke("SpnFrog", spawnTme);
+}
+
+void AppManager_Retro::showLifeIcons(int lives) {
+    setShown(UI_Life0, lives >= 2);
+    setShown(UI_Life1, lives >= 3);
+    setShown(UI_Life2, lives >= 4);
+    setShown(UI_Life3, lives >= 5);
+}
+
+void AppManager_Retro::gameOver() {
+    gameOver_ = true;
+    isPlaying = false;
+    setShown(GO_Display, true);
+    engine::UiSelection::clear();
+    if (engine::SceneObject* button = DefBttn.get()) engine::UiSelection::select(button);
+}
+
+void AppManager_Retro::SpnFrog() {
+    if (gameOver_) return;
+    if (world().findWithTag("Player")) return;  // a frog is already in play
+    if (targetCounter > 4) return;              // the stage is complete
+    engine::SceneObject* spawn = FroggySpnPos.get();
+    if (!spawn) return;
+    isPlaying = true;
+    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+}
+
+void AppManager_Retro::loadNxtStge() {
+    world().requestSceneLoad(nxtStgeString);
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,47 @@
+#include "game/retro/InsectManagerRetro.h"
+
+#include "engine/base/random.h"
+#include "game/retro/retro_parts.h"
+#include "game/retro/retro_state.h"
+
+namespace lilyhop {
+
+engine::ObjectRef& InsectManagerRetro::insect(int slot) {
+    engine::ObjectRef* insects[] = {&insect0, &insect1, &insect2, &insect3, &insect4};
+    return *insects[slot];
+}
+
+void InsectManagerRetro::start() {
+    for (int n = 0; n < AppManager_RetroRecord::kSlots; ++n) setPartShown(insect(n), false);
+}
+
+void InsectManagerRetro::update(float dt) {
+    tmr += dt;
+    if (tmr >= kEvery && AppManager_RetroRecord::targetCounter <= kLastDrawAfter) {
+        tmr = 0;
+        ChooseFly();
+    }
+}
+
+void InsectManagerRetro::ChooseFly() {
+    using R = AppManager_RetroRecord;
+    // Draws again while the slot is filled. Called with at most three slots
+    // filled the draw always ends; with all five filled nothing is shown.
+    FlySelected = false;
+    bool anyFree = false;
+    for (int n = 0; n < R::kSlots; ++n) anyFree = anyFree || !R::slotDone(n);
+    while (anyFree && !FlySelected) {
+        rndFlySlec = engine::randomInt(0, R::kSlots);
+        if (R::slotDone(rndFlySlec)) continue;
+        FlySelected = true;
+        setPartShown(insect(rndFlySlec), true);
+        currectInsect = insect(rndFlySlec);
+    }
+    invoke("TurnOffCurrentInsect", kShownFor);
+}
+
+void InsectManagerRetro::TurnOffCurrentInsect() {
+    setPartShown(currectInsect, false);
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,90 @@
+#pragma once
+// The front-end fixtures (tests/fixtures/game/frontend) with a world of their
+// own, a fresh preference table and the input system reset around each test.
+// Frames are 1/600 s, the rate of the splash, the title and the stages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/components/ui_selection.h"
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/data/asset_library.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/engine_components.h"
+#include "game/register_components.h"
+
+namespace frontend_test {
+
+inline constexpr float kFrame = 1.0f / 600;
+
+// A template of one empty object named `name`: a stand-in sound whose copies
+// the tests count by name.
+inline engine::Blueprint markerTemplate(const char* name) {
+    engine::Blueprint blueprint;
+    blueprint.name = name;
+    engine::BlueprintNode node;
+    node.name = name;
+    blueprint.nodes.push_back(node);
+    return blueprint;
+}
+
+class FrontendWorld : public ::testing::Test {
+  protected:
+    FrontendWorld() {
+        engine::registerEngineComponents();
+        lilyhop::registerGameComponents();
+        engine::inputSystem().reset();
+        engine::UiSelection::clear();
+        engine::UiSelection::connectInput();  // as the runners do
+        engine::setActivePreferences(&prefs);
+        library.attach(world);
+    }
+    ~FrontendWorld() override {
+        engine::inputSystem().reset();
+        engine::UiSelection::clear();
+        engine::setActivePreferences(nullptr);
+    }
+
+    void enter(const std::string& scene) {
+        world.loadSceneNow(scene);
+        world.frame(kFrame);
+    }
+    void run(double seconds) {
+        for (long i = std::lround(seconds / kFrame); i > 0; --i) world.frame(kFrame);
+    }
+    // A key tapped: down in one frame, up in the next.
+    void tap(const char* key) {
+        engine::inputSystem().keyDown(key);
+        world.frame(kFrame);
+        engine::inputSystem().keyUp(key);
+        world.frame(kFrame);
+    }
+    void padTap(const char* button) {
+        if (!engine::inputSystem().gamepadConnected(1)) engine::inputSystem().gamepadAdded(1, "Gamepad");
+        engine::inputSystem().gamepadButton(1, button, true);
+        world.frame(kFrame);
+        engine::inputSystem().gamepadButton(1, button, false);
+        world.frame(kFrame);
+    }
+    engine::SceneObject* at(const char* path) const { return world.findByPath(path); }
+    float x(const char* path) const { return at(path)->position().x; }
+    int copies(const char* name) const {
+        int n = 0;
+        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == name; });
+        return n;
+    }
+    std::string selectedName() const {
+        engine::SceneObject* s = engine::UiSelection::selected();
+        return s ? s->name() : "";
+    }
+
+    engine::Preferences prefs;
+    engine::AssetLibrary library{LILYHOP_TEST_FIXTURES "/game/frontend", {}};
+    engine::World world;
+};
+
+}  // namespace frontend_test
