@@ -9,6 +9,15 @@
 
 namespace lilyhop {
 
+engine::ReplayFinalState stagedRunEnd(engine::World& world, int lives) {
+    engine::ReplayFinalState s;
+    s.score = UI_TextManagerRecord::presentScore;
+    s.lives = lives;
+    s.stage = world.sceneName();
+    if (engine::SceneObject* frog = world.findWithTag("Player")) s.frog = frog->position().xy();
+    return s;
+}
+
 void registerArcadeReplayHooks() {
     engine::addSessionStartHook([](engine::AssetLibrary& library, const std::string& startScene) {
         resetArcadeRecords();
@@ -18,14 +27,7 @@ void registerArcadeReplayHooks() {
         // A later arcade stage named on the command line starts a fresh run.
         prepareDirectStageLaunch(library, startScene);
     });
-    auto arcadeState = [](engine::World& world) {
-        engine::ReplayFinalState s;
-        s.score = UI_TextManagerRecord::presentScore;
-        s.lives = AppManagerRecord::lfeCount;
-        s.stage = world.sceneName();
-        if (engine::SceneObject* frog = world.findWithTag("Player")) s.frog = frog->position().xy();
-        return s;
-    };
+    auto arcadeState = [](engine::World& world) { return stagedRunEnd(world, AppManagerRecord::lfeCount); };
     engine::setFinalStateHook("arcade", arcadeState);
     engine::setFinalStateHook("", arcadeState);  // whole sessions: the score counter is shared
 }
