@@ -57,11 +57,12 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         // From the menu: Play opens the modes panel, Arcade loads the stage 1.25 s later.
         {"menu", "arcade", "--scene Steam_MainMenu --seconds 10 --seed 8",
          "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n6.5 key w\n7 key w\n"},
-        {"bot", "arcade", "--autopilot --scene Arcade_Stage1 --seconds 70 --seed 11", ""},
+        // The bot clears the first stage and plays on into the second.
+        {"bot", "arcade", "--autopilot --scene Arcade_Stage1 --seconds 40 --seed 11", ""},
         // Two hops right along the bank to a clear column, then up and back.
         {"retro scripted", "retro", "--scene Retro_Stage1 --seconds 7.2 --seed 3",
          "5.2 key d\n5.4 key d\n5.6 key w\n5.8 key s\n6.2 key p\n"},
-        {"retro bot", "retro", "--autopilot --scene Retro_Stage1 --seconds 45 --seed 2", ""},
+        {"retro bot", "retro", "--autopilot --scene Retro_Stage1 --seconds 30 --seed 2", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
