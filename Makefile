@@ -1,13 +1,18 @@
 # Entry points for a fresh Debian machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs the whole test suite,
-#               then runs it once more in a build with the address and
-#               undefined-behaviour sanitizers, and checks the desktop package
+#               checks the desktop package, runs the suite once more in a
+#               build with the address and undefined-behaviour sanitizers,
+#               then runs each fuzz target for FUZZ_SECONDS in a clang build
+#               (when clang is present)
+#   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 45
+FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps build play test test-plain test-sanitize test-package bench clean
+.PHONY: deps build play test test-plain test-sanitize test-package fuzz bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -33,6 +38,16 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLILYHOP_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system_libs.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz
+
+# The fuzz targets side by side, in a clang build with the sanitizers and
+# clang's conversion checks; skipped (with a note) when clang is missing.
+fuzz: deps
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DLILYHOP_SANITIZE=ON -DLILYHOP_FUZZ=ON && \
+	  cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS) && \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./fuzz/run.sh build-fuzz $(FUZZ_SECONDS); \
+	else echo "clang++ not found: fuzz runs skipped"; fi
 
 test-package: build
 	./scripts/check-package build
@@ -45,4 +60,4 @@ bench: build
 	./build/bench_busy_lanes 5 record
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -121,18 +121,28 @@ int main(int argc, char** argv) {
 
     // Headless runs keep preferences in memory unless --prefs names a file, so
     // a scripted run never touches the player's own best scores.
+    // A preferences path that cannot be used never keeps the game from
+    // starting: it runs with a table in memory.
     std::unique_ptr<engine::Preferences> prefs;
-    if (!options.prefs.empty()) {
-        prefs = std::make_unique<engine::Preferences>(options.prefs);
-    } else if (!options.headless) {
-        prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile());
+    try {
+        if (!options.prefs.empty()) {
+            prefs = std::make_unique<engine::Preferences>(options.prefs, engine::WriteMode::Background);
+        } else if (!options.headless) {
+            prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile(),
+                                                          engine::WriteMode::Background);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "; preferences are kept in memory for this run\n";
+        prefs = std::make_unique<engine::Preferences>();
     }
     if (prefs) engine::setActivePreferences(prefs.get());
-    // The leaderboard is kept beside the preferences (in memory with them).
+    // The leaderboard is kept beside the preferences (in memory with them, also
+    // when the preferences path is unusable: nothing is written beside a
+    // folder or a device such as /dev/null).
     std::unique_ptr<lilyhop::DesktopServices> services;
     try {
         services = std::make_unique<lilyhop::DesktopServices>(
-            library.root(), prefs ? prefs->file() : std::nullopt);
+            library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt);
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
         engine::setActivePreferences(nullptr);
@@ -166,5 +176,6 @@ int main(int argc, char** argv) {
     }
     services.reset();
     engine::setActivePreferences(nullptr);
+    prefs.reset();  // waits for the writer: everything is on disk at quit
     return code;
 }

@@ -13,11 +13,13 @@
 #include "game/hazards/register_bonus.h"
 #include "game/hazards/register_crocs.h"
 #include "game/hazards/register_hazards.h"
+#include "game/hazards/register_hearts.h"
 #include "game/hazards/register_machines.h"
 #include "game/replay/register_replay.h"
 #include "game/services/register_services.h"
 #include "game/survival/register_survival_test.h"
 #include "game/retro/register_retro.h"
+#include "game/survival/register_survival.h"
 
 namespace lilyhop {
 
@@ -30,6 +32,8 @@ void registerGameComponents() {
     registerBonusComponents();
     registerCrocsComponents();
     registerMachinesComponents();
+    registerHeartsComponents();
+    registerSurvivalComponents();
     registerEffectsComponents();
     registerFrontendComponents();
     registerAudioComponents();

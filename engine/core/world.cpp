@@ -163,7 +163,14 @@ void World::endConstruction(const std::vector<SceneObject*>& created) {
 void World::schedule(Component& component, const MethodInfo& method, float delaySeconds) {
     if (component.object_->dying_) return;
     double delay = delaySeconds > 0 ? delaySeconds : 0.0;
-    calls_.push({time_ + delay, callSeq_++, component.object_->id(), &component, &method});
+    const double due = time_ + delay;
+    if (lastCall_ && lastCall_->component == &component && lastCall_->method == &method &&
+        lastCall_->due == due && lastCall_->object == component.object_->id()) {
+        ++repeats_[lastCall_->seq];
+        return;
+    }
+    lastCall_ = Call{due, callSeq_++, component.object_->id(), &component, &method};
+    calls_.push(*lastCall_);
 }
 
 void World::frame(float unscaledDt) {
@@ -234,14 +241,24 @@ void World::updatePass(float dt) {
 
 void World::callPass() {
     const std::uint64_t firstNew = callSeq_;
+    // Calls scheduled from here on wait for the next pass, so none may fold
+    // into one that runs in this one.
+    lastCall_.reset();
     while (!calls_.empty()) {
         const Call& top = calls_.top();
         if (top.due > time_ + kTimeEpsilon || top.seq >= firstNew) break;
         Call call = top;
         calls_.pop();
-        SceneObject* o = resolve(call.object);
-        if (!o || call.component->removed_) continue;
-        call.method->call(*call.component);
+        std::uint64_t runs = 1;
+        if (auto it = repeats_.find(call.seq); it != repeats_.end()) {
+            runs += it->second;
+            repeats_.erase(it);
+        }
+        for (std::uint64_t i = 0; i < runs; ++i) {
+            SceneObject* o = resolve(call.object);
+            if (!o || call.component->removed_) break;
+            call.method->call(*call.component);
+        }
     }
 }
 
@@ -297,9 +314,11 @@ void World::unloadScene() {
     std::vector<Call> keep;
     while (!calls_.empty()) {
         if (resolve(calls_.top().object)) keep.push_back(calls_.top());
+        else repeats_.erase(calls_.top().seq);
         calls_.pop();
     }
     for (const Call& c : keep) calls_.push(c);
+    lastCall_.reset();
 }
 
 void World::loadSceneNow(const std::string& name) {

@@ -22,7 +22,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +88,14 @@ public:
     void frame(float unscaledDt);
 
     // ---- delayed calls
+    // Queues `method` of `component` to run after `delaySeconds` of scaled
+    // time. A call that repeats the one scheduled just before it (same
+    // component, method and due time, nothing scheduled in between) is
+    // counted on that entry instead of queued again: it would have run right
+    // after it anyway. So while time stands still (paused), pressing a key
+    // that schedules a call every press keeps memory flat.
     void schedule(Component& component, const MethodInfo& method, float delaySeconds);
+    // Pending queue entries (repeats folded into one entry count once).
     std::size_t pendingCallCount() const { return calls_.size(); }
 
     // ---- scenes
@@ -170,6 +179,10 @@ private:
 
     std::priority_queue<Call, std::vector<Call>, std::greater<>> calls_;
     std::uint64_t callSeq_ = 0;
+    // The call scheduled last, while it is still queued and may take repeats.
+    std::optional<Call> lastCall_;
+    // Extra runs of queued calls that took repeats, by seq.
+    std::unordered_map<std::uint64_t, std::uint64_t> repeats_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;

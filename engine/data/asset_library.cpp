@@ -1,27 +1,44 @@
 #include "engine/data/asset_library.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/json_depth.h"
 #include "engine/core/world.h"
 #include "engine/data/blueprint_compiler.h"
+#include "engine/prefs/preferences.h"
 #include "engine/data/scene_base.h"
 
 namespace engine {
 namespace {
 
+// Scene and template files larger than this are refused (bytes).
+constexpr std::uintmax_t kMaxAssetFileBytes = 16 * 1024 * 1024;
+
+nlohmann::json parseJsonText(const std::string& text, const std::string& label) {
+    if (jsonNestingDepth(text) > kMaxJsonNesting)
+        throw LoadError(label + ": nested more than " + std::to_string(kMaxJsonNesting) +
+                        " levels deep");
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number too large (1e400)
+        throw LoadError(label + ": bad JSON: " + e.what());
+    }
+}
+
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& label) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw LoadError(label + ": not a regular file");
+    if (std::filesystem::file_size(file, ec) > kMaxAssetFileBytes)
+        throw LoadError(label + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LoadError(label + ": cannot be read");
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        return nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(label + ": bad JSON: " + e.what());
-    }
+    return parseJsonText(buffer.str(), label);
 }
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
@@ -66,16 +83,20 @@ std::unique_ptr<Blueprint> AssetLibrary::compileScene(std::string_view name) {
 }
 
 std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& text, const std::string& fileLabel) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(fileLabel + ": bad JSON: " + e.what());
-    }
+    nlohmann::json doc = parseJsonText(text, fileLabel);
     doc = resolveSceneBase(doc, fileLabel, baseReader());
     auto bp = std::make_unique<Blueprint>();
     bp->name = fileLabel;
     BlueprintCompiler(*this, fileLabel, *bp).compileScene(doc);
+    return bp;
+}
+
+std::unique_ptr<Blueprint> AssetLibrary::compileTemplateText(const std::string& text,
+                                                           const std::string& fileLabel) {
+    nlohmann::json doc = parseJsonText(text, fileLabel);
+    auto bp = std::make_unique<Blueprint>();
+    bp->name = fileLabel;
+    BlueprintCompiler(*this, fileLabel, *bp).compileTemplate(doc);
     return bp;
 }
 
@@ -96,6 +117,12 @@ const Blueprint& AssetLibrary::templ(std::string_view name) {
 }
 
 const Blueprint* AssetLibrary::templateForRef(std::string_view name) {
+    if (auto cycle = std::find(inlining_.begin(), inlining_.end(), name); cycle != inlining_.end()) {
+        // Still being compiled: a chain of references came back to it.
+        std::string chain;
+        for (auto it = cycle; it != inlining_.end(); ++it) chain += "templates/" + *it + ".json -> ";
+        throw LoadError("template reference cycle: " + chain + "templates/" + std::string(name) + ".json");
+    }
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     if (!isValidName(name)) throw LoadError("\"" + std::string(name) + "\" is not a template name");
     std::filesystem::path file = fileOf("templates", name);
@@ -103,27 +130,34 @@ const Blueprint* AssetLibrary::templateForRef(std::string_view name) {
     if (!std::filesystem::exists(file)) throw LoadError(label + ": no such template");
     nlohmann::json doc = readJsonFile(file, label);
 
-    // Hand out the pointer before compiling, so that templates may refer to
-    // each other (a pop-up that copies a sound that ...).
+    // Cached only once compiled: a template that fails leaves nothing behind,
+    // and neither does any template first compiled on its behalf (nothing in
+    // the cache can point at a removed entry).
+    const std::size_t cachedBefore = cacheOrder_.size();
     auto owned = std::make_unique<Blueprint>();
-    Blueprint* bp = owned.get();
-    bp->name = std::string(name);
-    templates_.emplace(std::string(name), std::move(owned));
+    owned->name = std::string(name);
     inlining_.emplace_back(name);
     try {
-        BlueprintCompiler(*this, label, *bp).compileTemplate(doc);
+        BlueprintCompiler(*this, label, *owned).compileTemplate(doc);
     } catch (...) {
         inlining_.pop_back();
-        templates_.erase(templates_.find(name));
+        while (cacheOrder_.size() > cachedBefore) {
+            templates_.erase(templates_.find(cacheOrder_.back()));
+            cacheOrder_.pop_back();
+        }
         throw;
     }
     inlining_.pop_back();
+    Blueprint* bp = owned.get();
+    templates_.emplace(std::string(name), std::move(owned));
+    cacheOrder_.emplace_back(name);
     return bp;
 }
 
 void AssetLibrary::attach(World& world) {
     world.setSceneLoader([this](World& w, const std::string& name) {
         std::unique_ptr<Blueprint> bp = compileScene(name);  // throws before anything is touched
+        flushActivePreferences();  // a scene change is a natural point to be on disk
         w.unloadScene();
         buildBlueprint(w, *bp);
     });

@@ -43,6 +43,8 @@ public:
     const Blueprint& templ(std::string_view name);
     // Compiles the JSON text of a scene as if read from `fileLabel` (tests, tools).
     std::unique_ptr<Blueprint> compileSceneText(const std::string& text, const std::string& fileLabel);
+    // Compiles the JSON text of a template the same way, without caching it.
+    std::unique_ptr<Blueprint> compileTemplateText(const std::string& text, const std::string& fileLabel);
 
     // Installs a scene loader into the world: compile, then unload, then build.
     void attach(World& world);
@@ -60,14 +62,16 @@ private:
     std::filesystem::path fileOf(const char* folder, std::string_view name) const;
     // Reads base scenes for scene files that name one (scene_base.h).
     SceneFileReader baseReader() const;
-    // Template blueprint for a reference, compiled on first use (a cycle of
-    // references is fine: the pointer is handed out before it is filled).
+    // Template blueprint for a reference, compiled on first use. A chain of
+    // references that comes back to a template being compiled is refused,
+    // naming the chain of files.
     const Blueprint* templateForRef(std::string_view name);
 
     std::filesystem::path root_;
     AssetLookup lookup_;
     std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> templates_;
-    std::vector<std::string> inlining_;  // templates being inlined, to catch self-inclusion
+    std::vector<std::string> inlining_;  // templates being compiled, innermost last (cycles)
+    std::vector<std::string> cacheOrder_;  // cached templates in the order they were added
 };
 
 }  // namespace engine

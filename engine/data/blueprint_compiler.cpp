@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -13,22 +16,57 @@ namespace {
 using json = nlohmann::json;
 
 std::string shown(const json& v) {
-    std::string s = v.dump();
+    // Files are refused beyond kMaxJsonNesting before they get here, so this
+    // recursive printer is bounded.
+    std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
     if (s.size() > 60) s = s.substr(0, 57) + "...";
     return s;
 }
 
-float number(const json& v, const LoadContext& where, const char* what) {
-    if (!v.is_number()) throw LoadError(where, std::string("expected ") + what + ", got " + shown(v));
-    return v.get<float>();
+std::string shownLimit(double limit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", limit);
+    return text;
 }
 
-Vec3 readVec(const json& v, const LoadContext& where, const char* what, float defaultZ) {
+// A JSON number as a float, refused unless it is finite and within ±limit
+// (a double beyond the float range would be undefined behaviour to convert).
+float number(const json& v, const LoadContext& where, const char* what, double limit = kMaxFieldFloat) {
+    if (!v.is_number()) throw LoadError(where, std::string("expected ") + what + ", got " + shown(v));
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > limit)
+        throw LoadError(where, std::string(what) + ": " + shown(v) + " is outside -" + shownLimit(limit) +
+                                   " .. " + shownLimit(limit));
+    return static_cast<float>(d);
+}
+
+Vec3 readVec(const json& v, const LoadContext& where, const char* what, float defaultZ,
+             double limit = kMaxFieldFloat) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
         throw LoadError(where, std::string(what) + ": expected [x, y] or [x, y, z], got " + shown(v));
-    Vec3 r{number(v[0], where, what), number(v[1], where, what), defaultZ};
-    if (v.size() == 3) r.z = number(v[2], where, what);
+    Vec3 r{number(v[0], where, what, limit), number(v[1], where, what, limit), defaultZ};
+    if (v.size() == 3) r.z = number(v[2], where, what, limit);
     return r;
+}
+
+// A whole JSON number that fits an int; anything else is refused.
+int wholeNumber(const json& v, const LoadContext& where, const std::string& problem) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v.get<std::uint64_t>());
+    } else if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i >= kMin && i <= kMax) return static_cast<int>(i);
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::floor(d) == d && d >= kMin && d <= kMax) return static_cast<int>(d);
+        if (!std::isfinite(d) || std::floor(d) != d) throw LoadError(where, problem);
+    } else {
+        throw LoadError(where, problem);
+    }
+    throw LoadError(where, shown(v) + " is outside the int range " + std::to_string(kMin) + " .. " +
+                               std::to_string(kMax));
 }
 
 int hexDigit(char c) {
@@ -53,10 +91,12 @@ Color readColor(const json& v, const LoadContext& where) {
         }
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         Color c;
-        c.r = number(v[0], where, "colour");
-        c.g = number(v[1], where, "colour");
-        c.b = number(v[2], where, "colour");
-        if (v.size() == 4) c.a = number(v[3], where, "colour");
+        float* channels[4] = {&c.r, &c.g, &c.b, &c.a};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const float x = number(v[i], where, "colour");
+            if (x < 0 || x > 1) throw LoadError(where, "colour: channel " + shown(v[i]) + " is outside 0 .. 1");
+            *channels[i] = x;
+        }
         return c;
     }
     throw LoadError(where, "expected colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + shown(v));
@@ -85,7 +125,8 @@ void BlueprintCompiler::compileScene(const json& doc) {
     auto objs = doc.find("objects");
     if (objs == doc.end() || !objs->is_array())
         throw LoadError(where, "expected \"objects\": [ ... ]");
-    for (const json& o : *objs) compileObject(o, -1, "");
+    for (const json& o : *objs) compileObject(o, -1, "", 1);
+    checkWorldBounds();
     resolveReferences();
 }
 
@@ -96,7 +137,8 @@ void BlueprintCompiler::compileTemplate(const json& doc) {
         if (it.key() != "object") throw LoadError(where, "unknown key \"" + it.key() + "\"");
     auto obj = doc.find("object");
     if (obj == doc.end() || !obj->is_object()) throw LoadError(where, "expected \"object\": { ... }");
-    compileObject(*obj, -1, "");
+    compileObject(*obj, -1, "", 1);
+    checkWorldBounds();
     resolveReferences();
 }
 
@@ -118,21 +160,26 @@ void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node, con
         if (!a->is_boolean()) throw LoadError(where, "active: expected true or false, got " + shown(*a));
         node.active = a->get<bool>();
     }
-    if (auto p = obj.find("position"); p != obj.end()) node.position = readVec(*p, where, "position", 0);
+    if (auto p = obj.find("position"); p != obj.end())
+        node.position = readVec(*p, where, "position", 0, kMaxPosition);
     if (auto r = obj.find("rotation"); r != obj.end()) {
         if (r->is_number()) {
-            node.euler = {0, 0, r->get<float>()};
+            node.euler = {0, 0, number(*r, where, "rotation", kMaxRotation)};
         } else {
-            node.euler = readVec(*r, where, "rotation", 0);
+            node.euler = readVec(*r, where, "rotation", 0, kMaxRotation);
         }
     }
-    if (auto s = obj.find("scale"); s != obj.end()) node.scale = readVec(*s, where, "scale", 1);
+    if (auto s = obj.find("scale"); s != obj.end()) node.scale = readVec(*s, where, "scale", 1, kMaxScale);
 }
 
-int BlueprintCompiler::compileObject(const json& obj, int parent, const std::string& parentPath) {
+int BlueprintCompiler::compileObject(const json& obj, int parent, const std::string& parentPath,
+                                     int depth) {
     LoadContext where{file_, parentPath.empty() ? "" : parentPath + "/?"};
+    if (depth > kMaxObjectNesting)
+        throw LoadError(where, "children nested more than " + std::to_string(kMaxObjectNesting) +
+                                   " levels deep");
     if (!obj.is_object()) throw LoadError(where, "expected an object entry, got " + shown(obj));
-    if (obj.contains("template")) return inlineTemplate(obj, parent, parentPath);
+    if (obj.contains("template")) return inlineTemplate(obj, parent, parentPath, depth);
 
     auto n = obj.find("name");
     if (n == obj.end() || !n->is_string() || !validObjectName(n->get<std::string>()))
@@ -151,16 +198,16 @@ int BlueprintCompiler::compileObject(const json& obj, int parent, const std::str
         if (!comps->is_array()) throw LoadError(where, "components: expected a list");
         for (const json& c : *comps) compileComponent(c, index, where);
     }
-    compileChildren(obj, index, path, where);
+    compileChildren(obj, index, path, where, depth);
     return index;
 }
 
 void BlueprintCompiler::compileChildren(const json& obj, int node, const std::string& path,
-                                        const LoadContext& where) {
+                                        const LoadContext& where, int depth) {
     auto kids = obj.find("children");
     if (kids == obj.end()) return;
     if (!kids->is_array()) throw LoadError(where, "children: expected a list");
-    for (const json& k : *kids) compileObject(k, node, path);
+    for (const json& k : *kids) compileObject(k, node, path, depth + 1);
 }
 
 void BlueprintCompiler::compileComponent(const json& comp, int node, const LoadContext& objWhere) {
@@ -238,10 +285,8 @@ FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field
     switch (field.kind) {
         case FieldKind::Bool: expect(v.is_boolean()); return v.get<bool>();
         case FieldKind::Int:
-            expect(v.is_number_integer() ||
-                   (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()));
-            return static_cast<int>(v.get<double>());
-        case FieldKind::Float: expect(v.is_number()); return v.get<float>();
+            return wholeNumber(v, where, std::string("expected int, got ") + shown(v));
+        case FieldKind::Float: expect(v.is_number()); return number(v, where, "float");
         case FieldKind::String: expect(v.is_string()); return v.get<std::string>();
         case FieldKind::Vec2: {
             expect(v.is_array() && v.size() == 2);
@@ -260,7 +305,11 @@ FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field
             TemplateRef ref{name, nullptr};
             if (name.empty()) return ref;
             if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
-            ref.blueprint = library_.templateForRef(name);
+            try {
+                ref.blueprint = library_.templateForRef(name);
+            } catch (const LoadError& e) {  // name the field that refers to it, too
+                throw LoadError(where, "template \"" + name + "\": " + e.what());
+            }
             return ref;
         }
         case FieldKind::Sprite: {
@@ -283,7 +332,8 @@ FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field
     throw LoadError(where, "unsupported field kind");
 }
 
-int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::string& parentPath) {
+int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::string& parentPath,
+                                      int depth) {
     LoadContext where{file_, parentPath};
     const json& t = obj["template"];
     if (!t.is_string()) throw LoadError(where, "template: expected a template name, got " + shown(t));
@@ -291,7 +341,13 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
     if (std::find(library_.inlining_.begin(), library_.inlining_.end(), name) != library_.inlining_.end())
         throw LoadError(where, "template \"" + name + "\" includes itself");
-    const Blueprint& tb = library_.templ(name);
+    const Blueprint* found = nullptr;
+    try {
+        found = &library_.templ(name);
+    } catch (const LoadError& e) {
+        throw LoadError(where, "template \"" + name + "\": " + e.what());
+    }
+    const Blueprint& tb = *found;
     if (tb.nodes.empty()) throw LoadError(where, "template \"" + name + "\" is empty");
 
     std::string rootName = tb.nodes[0].name;
@@ -358,8 +414,33 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
         if (!comps->is_array()) throw LoadError(where, "components: expected a list");
         for (const json& c : *comps) compileComponent(c, offset, where);
     }
-    compileChildren(obj, offset, rootPath, where);
+    compileChildren(obj, offset, rootPath, where, depth);
     return offset;
+}
+
+void BlueprintCompiler::checkWorldBounds() {
+    // Each value is within its own limit, but parents multiply: a chain of
+    // scales of 1000 overflows a float in 13 levels. Bound what the chain
+    // can reach (parents come before their children in the node list).
+    struct Reach {
+        double scale, extent;  // largest |scale| and |x| + |y| + |z| in world units
+    };
+    std::vector<Reach> reach(out_.nodes.size());
+    for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
+        const BlueprintNode& n = out_.nodes[i];
+        const Reach up = n.parent >= 0 ? reach[static_cast<std::size_t>(n.parent)] : Reach{1, 0};
+        const double local = std::max({std::fabs(n.scale.x), std::fabs(n.scale.y), std::fabs(n.scale.z)});
+        const double offset = std::fabs(n.position.x) + std::fabs(n.position.y) + std::fabs(n.position.z);
+        reach[i] = {up.scale * local, up.extent + up.scale * offset};
+        const LoadContext where{file_, paths_[i]};
+        if (reach[i].scale > kMaxScale)
+            throw LoadError(where, "scale: with its parents' scales it reaches " + shownLimit(reach[i].scale) +
+                                       ", more than " + shownLimit(kMaxScale));
+        if (reach[i].extent > kMaxWorldExtent)
+            throw LoadError(where, "position: with its parents' positions and scales it reaches " +
+                                       shownLimit(reach[i].extent) + " world units, more than " +
+                                       shownLimit(kMaxWorldExtent));
+    }
 }
 
 void BlueprintCompiler::resolveReferences() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json_depth.h"
 #include "engine/input/binding_path.h"
 #include "engine/input/control_names.h"
 #include "engine/input/input_action_asset.h"
@@ -225,9 +226,11 @@ ControlScheme parseScheme(const json& value, const std::string& where) {
 
 AssetDesc parseAsset(std::string_view text, const std::string& where) {
     json root;
+    if (jsonNestingDepth(text) > kMaxJsonNesting)
+        fail(where, "malformed JSON: nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // bad syntax, or a number too large (1e400)
         fail(where, std::string("malformed JSON: ") + e.what());
     }
     requireObject(root, where);

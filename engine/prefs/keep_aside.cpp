@@ -38,6 +38,16 @@ std::string localTimestamp() {
 KeptAside keepAside(const std::filesystem::path& file, std::string_view stamp) {
     const std::string base = file.string() + ".corrupt-" + std::string(stamp);
     KeptAside out;
+    // Only a regular file is ours to move: never a folder, a device or a link.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        out.error = "cannot move " + file.string() + " aside: " + std::strerror(errno);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.error = "cannot move " + file.string() + " aside: it is not a regular file";
+        return out;
+    }
     for (int n = 0; n <= kMaxSuffix; ++n) {
         const std::filesystem::path to = n == 0 ? base : base + "-" + std::to_string(n);
         if (::link(file.c_str(), to.c_str()) == 0) {

@@ -1,6 +1,9 @@
 #include "engine/prefs/preferences.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -10,13 +13,39 @@
 
 namespace engine {
 
+// The background writer: `requested` counts changes handed over, `written`
+// the changes covered by finished writes; both only grow.
+struct Preferences::Writer {
+    std::mutex mutex;
+    std::condition_variable wake;  // a change, a flush or the stop
+    std::condition_variable done;  // a write finished
+    std::uint64_t requested = 0, written = 0;
+    bool hurry = false;  // a flush is waiting: skip the gathering window
+    bool stop = false;
+    std::thread thread;
+};
+
 Preferences::Preferences() = default;
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+Preferences::~Preferences() {
+    stopWriter();
+}
+
+Preferences::Preferences(std::filesystem::path file, WriteMode mode)
+    : file_(std::move(file)), mode_(mode) {
     if (!file_->has_filename())
         throw std::invalid_argument("preferences file path '" + file_->string() +
                                     "' has no file name");
+    std::string linkError;
+    target_ = resolveSymlinks(*file_, linkError);
+    if (!linkError.empty()) {
+        inMemoryOnly_ = true;
+        logEngine("preferences file " + linkError +
+                  "; preferences are kept in memory for this run");
+        return;
+    }
     load();
+    if (mode_ == WriteMode::Background) startWriter();
 }
 
 Preferences::Preferences(Preferences&& other) noexcept {
@@ -25,18 +54,87 @@ Preferences::Preferences(Preferences&& other) noexcept {
 
 Preferences& Preferences::operator=(Preferences&& other) noexcept {
     if (this == &other) return *this;
+    stopWriter();
+    other.stopWriter();  // everything it was given is on disk now
     table_ = std::exchange(other.table_, {});
     file_ = std::exchange(other.file_, std::nullopt);
-    unsaved_ = std::exchange(other.unsaved_, false);
+    target_ = std::exchange(other.target_, {});
+    inMemoryOnly_ = std::exchange(other.inMemoryOnly_, false);
+    mode_ = std::exchange(other.mode_, WriteMode::Immediate);
+    unsaved_ = other.unsaved_.exchange(false);
+    writes_ = other.writes_.exchange(0);
     reportedSaveFailure_ = std::exchange(other.reportedSaveFailure_, false);
     unreadableFileInPlace_ = std::exchange(other.unreadableFileInPlace_, false);
+    if (file_ && mode_ == WriteMode::Background) startWriter();
     return *this;
 }
 
+void Preferences::startWriter() {
+    if (inMemoryOnly_ || writer_) return;
+    writer_ = std::make_unique<Writer>();
+    try {
+        writer_->thread = std::thread([this] { writerLoop(); });
+    } catch (const std::exception& e) {  // no thread to be had: write on the game thread
+        writer_.reset();
+        mode_ = WriteMode::Immediate;
+        logEngine(std::string("cannot start the preferences writer (") + e.what() +
+                  "); changes are written as they are made");
+    }
+}
+
+void Preferences::stopWriter() {
+    if (!writer_) return;
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->stop = true;
+    }
+    writer_->wake.notify_all();
+    writer_->thread.join();
+    writer_.reset();
+}
+
+void Preferences::writerLoop() {
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+        w.wake.wait(lock, [&] { return w.stop || w.requested > w.written; });
+        if (w.requested == w.written) return;  // stopping with nothing left
+        // Gather the changes that follow closely (a score counting up).
+        w.wake.wait_for(lock, kCoalesceWindow, [&] { return w.hurry || w.stop; });
+        const std::uint64_t covered = w.requested;
+        const PrefsTable snapshot = table_;  // held briefly: setInt waits for this copy only
+        w.hurry = false;
+        lock.unlock();
+        save(formatPrefsText(snapshot));
+        lock.lock();
+        w.written = covered;
+        w.done.notify_all();
+    }
+}
+
+void Preferences::flush() {
+    if (!writer_) return;
+    std::unique_lock lock(writer_->mutex);
+    const std::uint64_t wanted = writer_->requested;
+    if (writer_->written >= wanted) return;
+    writer_->hurry = true;
+    writer_->wake.notify_all();
+    writer_->done.wait(lock, [&] { return writer_->written >= wanted; });
+}
+
 void Preferences::load() {
-    const auto read = readSmallFile(*file_);
+    removeStaleTempFiles(target_);  // leftovers of writers killed mid-write
+    const auto read = readSmallFile(target_);
     switch (read.status) {
         case SmallFileRead::Status::Missing:
+            return;
+        case SmallFileRead::Status::NotRegular:
+            inMemoryOnly_ = true;
+            logEngine("preferences path " + file_->string() +
+                      (target_ != *file_ ? " (a link to " + target_.string() + ")" : "") + " is " +
+                      describeFileType(target_) +
+                      ", not a regular file; it is left alone and preferences are kept in memory "
+                      "for this run");
             return;
         case SmallFileRead::Status::Failed:
             keepUnreadableFileAside(read.error);
@@ -55,7 +153,7 @@ void Preferences::load() {
 void Preferences::keepUnreadableFileAside(const std::string& reason) {
     const std::string what =
         "preferences file " + file_->string() + " is unusable (" + reason + ")";
-    const auto kept = keepAside(*file_, localTimestamp());
+    const auto kept = keepAside(target_, localTimestamp());
     if (kept.error.empty()) {
         logEngine(what + "; kept it as " + kept.keptAs.string() +
                   " and started with empty preferences");
@@ -74,22 +172,28 @@ int Preferences::getInt(std::string_view key) const {
 
 void Preferences::setInt(std::string_view key, int value) {
     auto it = table_.find(key);
-    if (it == table_.end()) {
-        if (!isStorableKey(key))
-            throw std::invalid_argument("preference key " + quotedKey(key) + " is not valid UTF-8");
-        table_.emplace(std::string(key), value);
-    } else if (it->second == value && !unsaved_) {
-        return;  // already on disk
-    } else {
-        it->second = value;
+    if (it != table_.end() && it->second == value && !unsaved_) return;  // already stored
+    if (it == table_.end() && !isStorableKey(key))
+        throw std::invalid_argument("preference key " + quotedKey(key) + " is not valid UTF-8");
+    if (writer_) {
+        {
+            std::lock_guard lock(writer_->mutex);  // the writer may be taking a snapshot
+            if (it == table_.end()) table_.emplace(std::string(key), value);
+            else it->second = value;
+            ++writer_->requested;
+        }
+        writer_->wake.notify_all();
+        return;
     }
-    if (file_) save();
+    if (it == table_.end()) table_.emplace(std::string(key), value);
+    else it->second = value;
+    if (file_ && !inMemoryOnly_) save(formatPrefsText(table_));
 }
 
-void Preferences::save() {
+void Preferences::save(const std::string& text) {
     std::string error;
     if (unreadableFileInPlace_) {
-        const auto kept = keepAside(*file_, localTimestamp());
+        const auto kept = keepAside(target_, localTimestamp());
         if (kept.error.empty()) {
             unreadableFileInPlace_ = false;
             logEngine("kept unusable preferences file " + file_->string() + " as " +
@@ -98,8 +202,9 @@ void Preferences::save() {
             error = kept.error;
         }
     }
-    if (error.empty()) error = writeFileDurably(*file_, formatPrefsText(table_));
+    if (error.empty()) error = writeFileDurably(target_, text);
     if (error.empty()) {
+        ++writes_;
         unsaved_ = false;
         if (reportedSaveFailure_) logEngine("saved preferences to " + file_->string() + " again");
         reportedSaveFailure_ = false;
@@ -132,6 +237,10 @@ Preferences& builtInPreferences() {
 
 Preferences& activePreferences() {
     return active ? *active : builtInPreferences();
+}
+
+void flushActivePreferences() {
+    activePreferences().flush();
 }
 
 void setActivePreferences(Preferences* prefs) {

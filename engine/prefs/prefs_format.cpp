@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json_depth.h"
+
 namespace engine {
 namespace {
 
@@ -43,10 +45,16 @@ bool isStorableKey(std::string_view key) {
 
 ParsedPrefs parsePrefsText(std::string_view text) {
     ParsedPrefs out;
+    // A table is one flat object; refuse deep nesting before the parser
+    // builds it (printing or freeing a value nested 100,000 deep recurses).
+    if (jsonNestingDepth(text) > kMaxJsonNesting) {
+        out.error = "nested more than " + std::to_string(kMaxJsonNesting) + " levels deep";
+        return out;
+    }
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // bad syntax, or a number too large (1e400)
         out.error = "not valid JSON: " + withoutTag(e.what());
         return out;
     }

@@ -32,15 +32,6 @@ std::string stamp(double t) {
 
 nlohmann::json vec(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 // Pad ids for scripted pads: one per family, added on first use.
 int scriptPad(std::vector<std::string>& families, const std::string& family) {
     for (std::size_t i = 0; i < families.size(); ++i)
@@ -78,13 +69,8 @@ std::string dumpWorldJson(World& world) {
 int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
     std::vector<ScriptLine> script;
     if (!options.script.empty()) {
-        std::string text;
-        if (!readFile(options.script, text)) {
-            std::cerr << "lilyhop: cannot read script " << options.script << "\n";
-            return 2;
-        }
         try {
-            script = parseScript(text, options.script);
+            script = loadScript(options.script);
         } catch (const std::exception& e) {
             std::cerr << "lilyhop: " << e.what() << "\n";
             return 2;

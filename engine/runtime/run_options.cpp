@@ -1,6 +1,8 @@
 #include "engine/runtime/run_options.h"
 
-#include <cstdlib>
+#include <charconv>
+
+#include "engine/runtime/script.h"
 
 namespace engine {
 
@@ -11,8 +13,9 @@ const char* runOptionsHelp() {
            "  --fullscreen           start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --windowed             start in a window\n"
            "  --mute                 no sound\n"
-           "  --scene NAME           start in scene NAME; an arcade stage other than the\n"
-           "                         first starts a fresh run with the first stage's lives\n"
+           "  --scene NAME           start in scene NAME (letters, digits, '_', '-'; 1 to 64);\n"
+           "                         an arcade stage other than the first starts a fresh\n"
+           "                         run with the first stage's lives\n"
            "  --prefs PATH           keep stored preferences in PATH\n"
            "  --replay FILE          watch a replay (Space or P pauses, 1 / 2 / 4 set the speed);\n"
            "                         with --headless, play it and check that it ends as recorded\n"
@@ -20,11 +23,12 @@ const char* runOptionsHelp() {
            "  --check-assets         validate every scene and template, then exit\n"
            "  --write-icon FILE      write the 128x128 desktop icon as PNG, then exit\n"
            "  --headless             run without window or sound, frames back to back\n"
-           "    --seconds S          length of a headless run (default 10)\n"
-           "    --seed N             seed of the random draws\n"
+           "    --seconds S          length of a headless run, 0 to 86400 (default 10)\n"
+           "    --seed N             seed of the random draws, 0 to 18446744073709551615\n"
            "    --script FILE        timed input lines (\"2.5 key w\", \"3 button dpad_up\",\n"
            "                         \"4 gamepad ps start\", \"5.2 click Canvas/Button\",\n"
-           "                         \"6 screenshot shot.png\")\n"
+           "                         \"6 screenshot shot.png\"); a regular file of at most\n"
+           "                         4 MiB, times 0 to 86400\n"
            "    --dump FILE          write state records, preferences and objects as JSON\n"
            "    --trace              print log lines, scene loads and copies with their times\n"
            "    --screenshot FILE    write a PNG of the last frame\n"
@@ -34,9 +38,20 @@ const char* runOptionsHelp() {
 bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // Every option value is a word of its own: empty, or another option
+        // ("--scene --seconds 1"), is an error rather than a silent default.
         auto value = [&](std::string& dst) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            const std::string& next = args[i + 1];
+            if (next.empty()) {
+                error = a + " needs a value, got an empty one";
+                return false;
+            }
+            if (next.rfind("--", 0) == 0) {
+                error = a + " needs a value, got the option " + next;
                 return false;
             }
             dst = args[++i];
@@ -63,20 +78,19 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
         else if (a == "--record") { if (!value(out.record)) return false; }
         else if (a == "--seconds") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            out.seconds = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end || out.seconds < 0) {
-                error = "--seconds: not a number of seconds: " + v;
+            if (!parseSeconds(v, kMaxRunSeconds, out.seconds)) {
+                error = "--seconds: not a number of seconds from 0 to 86400: " + v;
                 return false;
             }
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            out.seed = std::strtoull(v.c_str(), &end, 10);
-            if (end == v.c_str() || *end) {
-                error = "--seed: not a whole number: " + v;
+            unsigned long long seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed, 10);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed: not a whole number from 0 to 18446744073709551615: " + v;
                 return false;
             }
+            out.seed = seed;
         } else {
             error = "unknown option " + a;
             return false;

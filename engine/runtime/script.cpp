@@ -1,9 +1,14 @@
 #include "engine/runtime/script.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/input/control_names.h"
+#include "engine/prefs/durable_file.h"
 
 namespace engine {
 namespace {
@@ -24,6 +29,35 @@ std::string padControl(std::string c) {
 
 }  // namespace
 
+bool parseSeconds(std::string_view text, double max, double& out) {
+    // Only digits, '.', and an exponent: from_chars alone would take "inf" and "nan".
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' &&
+            c != '+')
+            return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > max)
+        return false;
+    out = value;
+    return true;
+}
+
+std::vector<ScriptLine> loadScript(const std::string& file) {
+    const auto read = readSmallFile(file);
+    switch (read.status) {
+        case SmallFileRead::Status::Ok: break;
+        case SmallFileRead::Status::Missing: throw std::runtime_error("cannot read script " + file + ": no such file");
+        case SmallFileRead::Status::NotRegular:
+        case SmallFileRead::Status::Failed: throw std::runtime_error("cannot read script: " + read.error);
+    }
+    if (read.contents.size() > kMaxScriptBytes)
+        throw std::runtime_error("script " + file + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+    return parseScript(read.contents, file);
+}
+
 std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileLabel) {
     std::vector<ScriptLine> out;
     std::istringstream in(text);
@@ -38,16 +72,17 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
         auto fail = [&](const std::string& why) {
             throw std::runtime_error(fileLabel + ":" + std::to_string(number) + ": " + why);
         };
-        char* end = nullptr;
         ScriptLine s;
         s.lineNumber = number;
-        s.time = std::strtod(timeWord.c_str(), &end);
-        if (end == timeWord.c_str() || *end || s.time < 0) fail("not a time: " + timeWord);
+        if (!parseSeconds(timeWord, kMaxRunSeconds, s.time))
+            fail("not a time (seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds)) +
+                 "): " + timeWord);
         if (!(words >> verb)) fail("missing action after the time");
         std::string a, b;
         words >> a >> b;
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
             if (a.empty()) fail(verb + " needs a key name");
+            if (!isKeyboardControl(a)) fail("unknown key " + a);
             s.kind = verb == "key" ? ScriptLine::Kind::Key
                                    : verb == "keydown" ? ScriptLine::Kind::KeyDown : ScriptLine::Kind::KeyUp;
             s.control = a;
@@ -56,11 +91,15 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
             s.kind = ScriptLine::Kind::Button;
             s.family = "Gamepad";
             s.control = padControl(a);
+            if (!isGamepadControl(s.control)) fail("unknown pad control " + a);
         } else if (verb == "gamepad") {
             if (a.empty() || b.empty()) fail("gamepad needs a family and a control");
             s.kind = ScriptLine::Kind::Button;
             s.family = padFamily(a);
             s.control = padControl(b);
+            if (!isGamepadLayout(s.family))
+                fail("unknown gamepad family " + a + " (ps, xbox, generic, DualShockGamepad or XInputController)");
+            if (!isGamepadControl(s.control)) fail("unknown pad control " + b);
         } else if (verb == "click") {
             if (a.empty()) fail("click needs an object path");
             s.kind = ScriptLine::Kind::Click;

@@ -10,11 +10,25 @@
 //   5.2 click Canvas/Retry  press the button widget at that object path
 //   6 screenshot shot.png   save a picture of the frame
 //
-// Times are seconds of unscaled run time; '#' starts a comment.
+// Times are seconds of unscaled run time, plain decimal numbers from 0 to
+// kMaxRunSeconds ("nan", "inf" and "0x10" are refused); '#' starts a comment.
+// Key names, pad controls and pad families must be ones the input layer
+// knows (engine/input/control_names.h).
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Longest headless run and latest script time: one day, in seconds.
+inline constexpr double kMaxRunSeconds = 86400;
+// Largest script file read (bytes); only regular files are read.
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
+// Reads `text` as a plain decimal number (digits, an optional fraction and
+// exponent; no sign, hex, "inf" or "nan") from 0 to `max`. False if it is not one.
+bool parseSeconds(std::string_view text, double max, double& out);
 
 struct ScriptLine {
     double time = 0;
@@ -27,5 +41,10 @@ struct ScriptLine {
 // Parses a script; throws std::runtime_error naming the line on a bad one.
 // Lines come back sorted by time (stable).
 std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileLabel);
+
+// Reads and parses a script file; throws std::runtime_error naming the file
+// (and line) when it is not a regular file, is larger than kMaxScriptBytes,
+// cannot be read or has a bad line.
+std::vector<ScriptLine> loadScript(const std::string& file);
 
 }  // namespace engine

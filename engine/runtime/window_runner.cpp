@@ -17,6 +17,7 @@
 #include "engine/gfx/camera_view.h"
 #include "engine/gfx/png_writer.h"
 #include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/replay_hooks.h"
@@ -105,6 +106,7 @@ int runWindow(const RunOptions& options, GameAssets& assets) {
         if (suspended == on) return;
         suspended = on;
         mixer.pauseAll(on);
+        if (on) flushActivePreferences();  // the system may end a suspended game
         last = SDL_GetPerformanceCounter();
         owed = 0;  // resume where it was: no catching up on the time away
     };

@@ -89,7 +89,8 @@ ServiceSettings parseServiceSettings(std::string_view text, const std::string& f
 ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
     const auto read = readSmallFile(file);
     if (read.status == SmallFileRead::Status::Missing) fail(file.string(), "no such file");
-    if (read.status == SmallFileRead::Status::Failed) fail(file.string(), read.error);
+    if (read.status == SmallFileRead::Status::Failed || read.status == SmallFileRead::Status::NotRegular)
+        fail(file.string(), read.error);
     return parseServiceSettings(read.contents, file.string());
 }
 

@@ -44,7 +44,8 @@ std::filesystem::path LocalBoard::fileBeside(const std::filesystem::path& prefsF
 void LocalBoard::load() {
     const auto read = readSmallFile(*file_);
     if (read.status == SmallFileRead::Status::Missing) return;
-    if (read.status == SmallFileRead::Status::Failed) return keepUnusableFileAside(read.error);
+    if (read.status == SmallFileRead::Status::Failed || read.status == SmallFileRead::Status::NotRegular)
+        return keepUnusableFileAside(read.error);  // a non-regular file is refused, never moved
     auto parsed = parseBoardText(read.contents);
     if (!parsed.error.empty()) return keepUnusableFileAside(parsed.error);
     boards_ = std::move(parsed.boards);

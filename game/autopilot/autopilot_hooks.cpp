@@ -2,16 +2,35 @@
 
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/RetroAutopilot.h"
+#include "game/autopilot/SurvivalPilot.h"
 #include "game/autopilot/bot_hooks.h"
 #include "game/autopilot/disk_hopper.h"
 
 namespace lilyhop::autopilot {
 
+std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
+                                                   std::ostream& out) {
+    auto bot = std::make_shared<SurvivalPilot>(options.seed);
+    chainBotHooks(
+        hooks, [bot](engine::World& world) { bot->afterFrame(world); },
+        [bot, &out](engine::World& world) {
+            int number = 0;
+            for (const SurvivalGame& game : bot->finish(world)) out << game.line(++number, bot->seed()) << "\n";
+            out.flush();
+        });
+    return bot;
+}
+
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out) {
-    // The platform-hopping test scene has a bot of its own.
+    // The platform-hopping test scene and the survival scenes have bots of
+    // their own.
     if (options.scene == DiskHopper::kScene) {
         attachDiskHopper(hooks, options, out);
+        return nullptr;
+    }
+    if (options.scene.rfind("Survival", 0) == 0) {
+        attachSurvivalPilot(hooks, options, out);
         return nullptr;
     }
     auto bot = std::make_shared<Autopilot>(options.seed);

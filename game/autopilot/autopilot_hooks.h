@@ -17,8 +17,15 @@
 namespace lilyhop::autopilot {
 
 class Autopilot;
+class SurvivalPilot;
 
+// A scene whose name starts with "Survival" gets the survival bot (and
+// nullptr back); every other scene the arcade bot.
 std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out);
+
+// The survival bot on its own: one line per game at the end of the run.
+std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
+                                                   std::ostream& out);
 
 }  // namespace lilyhop::autopilot

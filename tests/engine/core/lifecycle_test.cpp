@@ -200,3 +200,69 @@ TEST_F(LifecycleTest, UnloadKeepsObjectsKeptAcrossLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that counts its runs, so repeats of a call can be told apart.
+class Counter : public Component {
+public:
+    static constexpr const char* kTypeName = "Counter";
+    static void describe(TypeBuilder<Counter>& t) {
+        t.method("Tick", &Counter::Tick);
+        t.method("Tock", &Counter::Tock);
+    }
+    int ticks = 0;
+    std::string order;
+    void Tick() {
+        ++ticks;
+        order += "t";
+    }
+    void Tock() { order += "o"; }
+};
+
+}  // namespace
+
+// While time stands still a call scheduled on every key press must not grow
+// the queue; once time runs, every one of them still runs, in order.
+TEST_F(LifecycleTest, RepeatedCallsWhilePausedKeepTheQueueFlatAndAllRun) {
+    SceneObject* o = world.createObject("A");
+    auto* c = o->addComponent<Counter>();
+    world.frame(0.01f);
+    world.setTimeScale(0);
+    for (int press = 0; press < 100000; ++press) {
+        c->invoke("Tick", 0.2f);
+        world.frame(0.01f);
+    }
+    EXPECT_EQ(world.pendingCallCount(), 1u);
+    world.setTimeScale(1);
+    for (int i = 0; i < 30; ++i) world.frame(0.01f);
+    EXPECT_EQ(c->ticks, 100000);
+    EXPECT_EQ(world.pendingCallCount(), 0u);
+}
+
+TEST_F(LifecycleTest, RepeatsFoldOnlyWhenNothingWasScheduledBetween) {
+    SceneObject* o = world.createObject("A");
+    auto* c = o->addComponent<Counter>();
+    world.setTimeScale(0);
+    c->invoke("Tick", 0.1f);
+    c->invoke("Tick", 0.1f);
+    c->invoke("Tock", 0.1f);
+    c->invoke("Tick", 0.1f);
+    c->invoke("Tick", 0.2f);
+    EXPECT_EQ(world.pendingCallCount(), 4u);
+    world.setTimeScale(1);
+    for (int i = 0; i < 30; ++i) world.frame(0.01f);
+    EXPECT_EQ(c->order, "ttott");
+}
+
+TEST_F(LifecycleTest, FoldedRepeatsStopWhenTheirObjectIsDestroyed) {
+    SceneObject* o = world.createObject("A");
+    auto* c = o->addComponent<Counter>();
+    world.setTimeScale(0);
+    for (int i = 0; i < 5; ++i) c->invoke("Tick", 0.1f);
+    world.destroy(o);
+    world.frame(0.01f);
+    world.setTimeScale(1);
+    for (int i = 0; i < 30; ++i) world.frame(0.01f);
+    EXPECT_EQ(world.pendingCallCount(), 0u);
+}

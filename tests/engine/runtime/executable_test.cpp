@@ -1,7 +1,10 @@
 // The lilyhop executable end to end: headless runs, dumps, screenshots, asset checks.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,8 +17,9 @@ struct RunResult {
     std::string out;
 };
 
-RunResult run(const std::string& args) {
-    std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " 2>&1";
+// Runs the game with `args`, or the whole command line when `whole` is set.
+RunResult run(const std::string& args, bool whole = false) {
+    std::string cmd = (whole ? "" : std::string(LILYHOP_BINARY) + " ") + args + " 2>&1";
     RunResult r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -73,4 +77,59 @@ TEST(ExecutableTest, BadSceneNamesAndScriptsFailClearly) {
     RunResult bad = run("--headless --scene Demo --seconds 0.1 --script " + script.string());
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find(":1: unknown action dance"), std::string::npos) << bad.out;
+}
+
+TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
+    std::string tmpl = temp("lilyhop-script-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const auto folder = dir / "folder";
+    std::filesystem::create_directories(folder);
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {"--headless --scene Demo --seconds inf", "--seconds"},
+        {"--headless --scene Demo --seconds nan", "--seconds"},
+        {"--headless --scene '' --seconds 1", "--scene needs a value"},
+        {"--headless --scene --seconds 1", "got the option --seconds"},
+        {"--headless --seed -1", "--seed"},
+        {"--headless --scene Demo --seconds 0.1 --script " + folder.string(), "is a folder"},
+        {"--headless --scene Demo --seconds 0.1 --script /dev/zero", "is a character device"},
+        {"--headless --scene Demo --seconds 0.1 --script " + fifo.string(), "is a named pipe"},
+        {"--headless --scene Demo --seconds 0.1 --script " + (dir / "missing").string(), "no such file"},
+    };
+    for (const auto& [args, expected] : cases) {
+        RunResult r = run("timeout 20 " + std::string(LILYHOP_BINARY) + " " + args, true);
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find(expected), std::string::npos) << args << "\n" << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ExecutableTest, AnUnusablePrefsPathStillStartsTheGame) {
+    std::string tmpl = temp("lilyhop-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const auto folder = dir / "folder";
+    std::filesystem::create_directories(folder);
+    const auto bad = dir / "prefs.json";
+    const std::string badText = "{\"TopScore\": 1e400}";
+    std::ofstream(bad) << badText;
+    for (const std::string& path : {folder.string() + "/", folder.string(), bad.string(), std::string("/dev/null")}) {
+        RunResult r = run("--headless --scene Demo --seconds 0.1 --prefs " + path);
+        EXPECT_EQ(r.code, 0) << path << "\n" << r.out;
+        EXPECT_NE(r.out.find("lilyhop: "), std::string::npos) << path << "\n" << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), badText);
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1) << "the unusable file is kept aside, byte for byte";
+    std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,22 @@
 
 using namespace engine;
 
+namespace {
+
+// Each script text must be refused with a message containing its fragment.
+void expectRefused(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [text, expected] : cases) {
+        try {
+            parseScript(text, "s.txt");
+            ADD_FAILURE() << text << ": accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << text << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
+
 TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
     auto lines = parseScript(
         "# a comment\n"
@@ -35,21 +51,13 @@ TEST(ScriptTest, ParsesEveryKindOfLineSortedByTime) {
 }
 
 TEST(ScriptTest, BadLinesNameTheFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expectRefused({
         {"soon key w", "s.txt:1: not a time"},
         {"1 jump", "s.txt:1: unknown action jump"},
         {"\n1 key", "s.txt:2: key needs a key name"},
         {"1 gamepad ps", "gamepad needs a family and a control"},
         {"-1 key w", "not a time"},
-    };
-    for (const auto& [text, expected] : cases) {
-        try {
-            parseScript(text, "s.txt");
-            ADD_FAILURE() << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
-    }
+    });
 }
 
 TEST(RunOptionsTest, ParsesAndRejects) {
@@ -66,4 +74,56 @@ TEST(RunOptionsTest, ParsesAndRejects) {
     EXPECT_FALSE(parseRunOptions({"--scene"}, bad, error));
     EXPECT_FALSE(parseRunOptions({"--frobnicate"}, bad, error));
     EXPECT_NE(error.find("--frobnicate"), std::string::npos);
+}
+
+TEST(ScriptTest, BadTimesNamesAndFamiliesAreRefusedWithTheLine) {
+    expectRefused({
+        {"nan key w", "s.txt:1: not a time"},
+        {"inf key w", "s.txt:1: not a time"},
+        {"1e309 key w", "s.txt:1: not a time"},
+        {"0x10 key w", "s.txt:1: not a time"},
+        {"86401 key w", "s.txt:1: not a time (seconds from 0 to 86400)"},
+        {"+1 key w", "s.txt:1: not a time"},
+        {"1 key dance", "s.txt:1: unknown key dance"},
+        {"1 keydown W", "s.txt:1: unknown key W"},
+        {"1 button jump", "s.txt:1: unknown pad control jump"},
+        {"1 gamepad nintendo start", "s.txt:1: unknown gamepad family nintendo"},
+        {"1 gamepad ps jump", "s.txt:1: unknown pad control jump"},
+    });
+    // The limits themselves are fine, and so are exponents and bare fractions.
+    EXPECT_EQ(parseScript("0 key w\n86400 key w\n1e2 gamepad DualShockGamepad start\n.5 key w\n", "s.txt").size(),
+              4u);
+}
+
+TEST(RunOptionsTest, EveryBadValueIsAnErrorNamingTheOption) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--seconds", "inf"}, "--seconds: not a number of seconds"},
+        {{"--seconds", "1e309"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "86401"}, "from 0 to 86400"},
+        {{"--seconds", " 5"}, "--seconds"},
+        {{"--seed", "-1"}, "--seed: not a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--scene", ""}, "--scene needs a value, got an empty one"},
+        {{"--scene", "--seconds", "1"}, "--scene needs a value, got the option --seconds"},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--prefs"}, "--prefs needs a value"},
+    };
+    for (const auto& [args, expected] : cases) {
+        RunOptions o;
+        std::string error;
+        EXPECT_FALSE(parseRunOptions(args, o, error)) << args[0];
+        EXPECT_NE(error.find(expected), std::string::npos) << args[0] << ": " << error;
+    }
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(parseRunOptions({"--seconds", "86400", "--seed", "18446744073709551615"}, o, error)) << error;
+    EXPECT_DOUBLE_EQ(o.seconds, 86400);
+    EXPECT_EQ(*o.seed, 18446744073709551615ull);
+    const std::string help = runOptionsHelp();
+    EXPECT_NE(help.find("0 to 86400"), std::string::npos);
+    EXPECT_NE(help.find("4 MiB"), std::string::npos);
 }

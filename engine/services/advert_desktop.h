@@ -1,0 +1,68 @@
+#pragma once
+// The desktop advertising service: a house advert for the game's other modes,
+// drawn in the game as a full-screen card over the current scene. The player
+// closes it with its button, or with Escape or Enter (the button is selected
+// when the card opens, so Enter presses it and nothing underneath).
+//
+// Settings (both editor fields of AdvertSetup, so each scene may set them):
+// the game identifier, kept for the log-free record of what was initialised,
+// and whether an advert is ready (default: ready).
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+#include "engine/services/advert_service.h"
+
+namespace engine {
+
+class DesktopAdvert : public AdvertService {
+  public:
+    void initialise(const std::string& gameId) override {
+        gameId_ = gameId;
+        initialised_ = true;
+    }
+    bool isReady() const override { return ready_; }
+    // Builds the card in the current world (nothing without one).
+    void show() override;
+
+    void setReady(bool ready) { ready_ = ready; }
+    const std::string& gameId() const { return gameId_; }
+    bool initialised() const { return initialised_; }
+    int shown() const { return shown_; }
+
+  private:
+    std::string gameId_;
+    bool initialised_ = false;
+    bool ready_ = true;
+    int shown_ = 0;
+};
+
+// The card: closes itself on Escape or Enter, or by its button (Close).
+class AdvertCard : public Component {
+  public:
+    static constexpr const char* kTypeName = "AdvertCard";
+    static void describe(TypeBuilder<AdvertCard>& t) { t.method("Close", &AdvertCard::Close); }
+    void Close();
+    void update(float dt) override;
+};
+
+// Scene settings of the desktop advert: applied when the object is created.
+class AdvertSetup : public Component {
+  public:
+    static constexpr const char* kTypeName = "AdvertSetup";
+    static void describe(TypeBuilder<AdvertSetup>& t) {
+        t.field("gameId", &AdvertSetup::gameId);
+        t.field("advertReady", &AdvertSetup::advertReady);
+    }
+    std::string gameId = "lilyhop";
+    bool advertReady = true;
+    void onCreate() override;
+};
+
+// The game identifier set by the last AdvertSetup ("lilyhop" before any).
+const std::string& advertGameId();
+
+// Registers AdvertCard and AdvertSetup.
+void registerAdvertComponents();
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The advertising service as the game sees it: initialise it with the game
+// identifier, ask whether an advert is ready, show one. Nothing else is used,
+// and showing does not wait for the advert to end.
+//
+// One service is active at a time (advertService()); the desktop build uses
+// the in-game house advert (advert_desktop.h). Tests put in their own.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AdvertService {
+  public:
+    virtual ~AdvertService() = default;
+    virtual void initialise(const std::string& gameId) = 0;
+    virtual bool isReady() const = 0;
+    virtual void show() = 0;
+};
+
+// The active service; the desktop house advert until another is set.
+AdvertService& advertService();
+// Makes `service` the active one (nullptr: back to the desktop house advert).
+void setAdvertService(std::unique_ptr<AdvertService> service);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Fuzzes the input-action asset format: a bad description is refused with a
+// std::runtime_error, never a crash or another exception. The game's own
+// action map is written as a seed into the first corpus folder.
+#include <stdexcept>
+
+#include "engine/input/input_action_asset.h"
+#include "fuzz_support.h"
+#include "game/controls/FrogCtrlJson.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::writeSeed(*argc, *argv, "frog_ctrl.json", lilyhop::kFrogCtrlJson);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        auto asset = engine::InputActionAsset::fromJson(fuzz::textOf(data, size), "fuzz.inputactions");
+        for (auto* action : asset->actions()) (void)action;
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "game/autopilot/SurvivalPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/components/button.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "game/hazards/FlyingHrt.h"
+#include "game/survival/Frg_Surv.h"
+#include "game/survival/survival_state.h"
+
+namespace lilyhop::autopilot {
+
+namespace {
+
+constexpr double kReplanEvery = 0.05;
+// After a game over: the panel is in at 0.8 s; the bot presses play again at 1.2 s.
+constexpr double kRestartAfter = 1.2;
+constexpr const char* kPlayAgain = "Canvas/GameOver/PlayAgain";
+
+std::string causeOf(const std::string& name) {
+    if (name.rfind("Wall", 0) == 0) return "edge";
+    return name.empty() ? "unknown" : name;
+}
+
+}  // namespace
+
+std::string SurvivalGame::line(int number, std::optional<unsigned long long> seed) const {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d chunk=%s death=%s t=%.2f",
+                  number, seed ? std::to_string(*seed).c_str() : "none", hops, score, hearts, multTurns,
+                  chunk.empty() ? "none" : chunk.c_str(), death.empty() ? "alive" : death.c_str(), time);
+    return buf;
+}
+
+SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed) : seed_(seed), random_(seed.value_or(0)) {}
+
+void SurvivalPilot::release() {
+    if (heldKey_.empty()) return;
+    engine::inputSystem().keyUp(heldKey_);
+    heldKey_.clear();
+}
+
+void SurvivalPilot::press(const char* key) {
+    heldKey_ = key;
+    engine::inputSystem().keyDown(heldKey_);
+}
+
+void SurvivalPilot::afterFrame(engine::World& world) {
+    release();
+    const double now = world.time();
+    SurvivalView view = lookAtSurvival(world);
+    engine::SceneObject* frog = world.findWithTag("Player");
+    if (frog && frog != frog_.get() && frog->getComponent<Frg_Surv>()) {
+        // A new run: a new game to note.
+        frog_ = frog;
+        games_.emplace_back();
+        heartsSeen_.clear();
+        multWasOn_ = false;
+        overAt_ = -1;
+        restartPressed_ = false;
+        lastHops_ = 0;
+        plan_.reset();
+        gateOpensAt_ = 0;
+    }
+    if (games_.empty()) return;
+    watchGame(world, view);
+    if (games_.back().over) {
+        restart(world, now);
+        return;
+    }
+    if (view.frogPresent && !view.frogDead) play(world, view, now);
+}
+
+void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
+    SurvivalGame& game = games_.back();
+    if (game.over) return;
+    for (engine::SceneObject* root : world.roots())
+        if (root->getComponent<FlyingHrt>() &&
+            std::find(heartsSeen_.begin(), heartsSeen_.end(), root->id()) == heartsSeen_.end()) {
+            heartsSeen_.push_back(root->id());
+            ++game.hearts;
+        }
+    if (AppManager_SurvRecord::multIsActv && !multWasOn_) ++game.multTurns;
+    multWasOn_ = AppManager_SurvRecord::multIsActv;
+    game.score = Surv_TxtMgrRecord::cur_Scre;
+    game.time = world.time();
+    if (view.frogPresent) game.hops = view.hops;
+    if (engine::SceneObject* frog = frog_.get())
+        if (auto* f = frog->getComponent<Frg_Surv>())
+            if (engine::SceneObject* chunk = f->curBG.get()) game.chunk = chunk->name();
+    if (view.frogPresent && !view.frogDead) return;
+    // The frog died this frame (or is gone): find what it touched.
+    game.over = true;
+    overAt_ = world.time();
+    double nearest = 1e9;
+    for (const SurvivalZone& z : view.zones) {
+        const double dx = std::max(0.0, std::abs(double(z.box.x) - view.x) - z.box.halfW);
+        const double dy = std::max(0.0, std::abs(double(z.box.y) - view.y) - z.box.halfH);
+        const double d = dx + dy;
+        if (d < nearest) {
+            nearest = d;
+            game.death = causeOf(z.name);
+        }
+    }
+    if (game.death.empty()) game.death = "unknown";
+}
+
+void SurvivalPilot::play(engine::World& world, const SurvivalView& view, double now) {
+    if (view.hops != lastHops_) {
+        lastHops_ = view.hops;
+        plan_.reset();  // landed somewhere new: look again
+    }
+    if (!view.lockOpen) {
+        plan_.reset();
+        return;
+    }
+    const double readyIn = std::max(0.0, gateOpensAt_ - now);
+    if (!plan_ || now >= nextPlanAt_) {
+        plan_ = planSurvival(view, readyIn);
+        planMadeAt_ = now;
+        nextPlanAt_ = now + kReplanEvery;
+    }
+    const double due = planMadeAt_ + plan_->at;
+    const double frame = 1.0 / std::max(1, world.frameRateTarget());
+    if (now + frame * 0.5 < due || now < gateOpensAt_) return;
+    switch (plan_->action) {
+        case SurvivalAction::Up:
+            press("w");
+            break;
+        case SurvivalAction::Left:
+            press("a");
+            break;
+        case SurvivalAction::Right:
+            press("d");
+            break;
+        case SurvivalAction::Wait:
+            return;
+    }
+    gateOpensAt_ = now + 0.2 + frame;
+    plan_.reset();
+    nextPlanAt_ = now;
+}
+
+void SurvivalPilot::restart(engine::World& world, double now) {
+    if (restartPressed_ || overAt_ < 0 || now - overAt_ < kRestartAfter) return;
+    if (world.findByPath("AdvertCard")) {
+        press("escape");
+        return;
+    }
+    if (engine::SceneObject* again = world.findByPath(kPlayAgain))
+        if (auto* button = again->getComponent<engine::Button>()) {
+            button->click();
+            restartPressed_ = true;
+        }
+}
+
+std::vector<SurvivalGame> SurvivalPilot::finish(engine::World& world) {
+    release();
+    return games_;
+}
+
+}  // namespace lilyhop::autopilot

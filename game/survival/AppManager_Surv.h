@@ -1,0 +1,69 @@
+#pragma once
+// AppManager_Surv: the run manager of a survival scene (one per scene). It
+// sets the run up, watches the survival record every frame and turns what it
+// finds into outcomes: the game over (camera stop, music drop, the panel
+// sliding in, the leaderboard post request, the advert rule on "AdCnt"), the
+// goal of a survival stage (banner, unlock key, next scene 3 s later), and
+// the multiplier built by collected hearts.
+//
+// Per frame, in this order: goal reached, game over, slider drain (0.0005 a
+// frame while active, 0.0001 otherwise), a pending heart (+0.25, held back
+// while the multiplier is active), multiplier on at exactly 1 and off at 0.
+//
+// An endless run also clears Sta_isStgs at its start, so an endless run played
+// after a survival stage in the same process still carries hearts.
+#include <string>
+
+#include "engine/components/slider.h"
+#include "engine/core/asset_refs.h"
+#include "engine/core/component.h"
+#include "engine/core/component_type.h"
+#include "engine/core/object_ref.h"
+#include "game/survival/survival_state.h"
+
+namespace lilyhop {
+
+class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
+  public:
+    static constexpr const char* kTypeName = "AppManager_Surv";
+    static void describe(engine::TypeBuilder<AppManager_Surv>& t);
+
+    static constexpr int kFrameRate = 300;
+    static constexpr float kDrainActive = 0.0005f;  // slider per frame while active
+    static constexpr float kDrainIdle = 0.0001f;    // slider per frame otherwise
+    static constexpr float kHeartShare = 0.25f;     // slider per heart
+    static constexpr int kAdvertAfter = 2;          // "AdCnt" above this shows an advert
+
+    // ---- editor fields
+    bool isStgs = false;                         // a survival stage, not the endless run
+    engine::CompRef<engine::Slider> multSlid;    // the multiplier slider, 0..1
+    engine::ObjectRef Txt_MultActv;              // shown while the multiplier is active
+    engine::ObjectRef Txt_MultNtActv;            // shown while it is not
+    engine::TemplateRef Exp_MultIsActv;          // effect at the heart image when it turns on
+    engine::TemplateRef Prf_Txt_MultIsActv;      // pop-up at the frog's height when it turns on
+    engine::ObjectRef GO_UI;                     // the game-over panel, waiting off screen
+    engine::TemplateRef SFX_Whoosh;
+    engine::ObjectRef Txt_StgIden;               // stage title (survival stage)
+    engine::ObjectRef Txt_clr;                   // stage-clear banner (survival stage)
+    std::string Str_StgUnlckPrf;                 // next stage's scene and its unlock key
+
+    // ---- working state
+    engine::ObjectRef plyr;  // the frog ("Player"), found at start
+
+    // ---- operations
+    void UI_btn_Ply();    // the panel leaves upwards (play button)
+    void PlyWhoshSfx();   // plays SFX_Whoosh (delayed call)
+    void LdNxtStg();      // loads Str_StgUnlckPrf (delayed call)
+
+    void start() override;
+    void update(float dt) override;
+
+  private:
+    void reachGoal();
+    void gameOver();
+    void advertRule();
+    float slider() const;
+    void setSlider(float v);
+};
+
+}  // namespace lilyhop

@@ -1,0 +1,3 @@
+#include "game/survival/Surv_ClrTxt.h"
+
+// All of it lives in RandomLine (random_line.cpp).

@@ -1,0 +1,24 @@
+#include "game/survival/Surv_NrMiss.h"
+
+#include "engine/core/blueprint.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "game/survival/survival_state.h"
+
+namespace lilyhop {
+
+void Surv_NrMiss::onTriggerEnter(engine::Collider2D& other) {
+    if (other.object().compareTag("Player")) invoke("ChkColl", kCheckAfter);
+}
+
+void Surv_NrMiss::ChkColl() {
+    if (!AppManager_SurvRecord::gamIsActv) return;
+    const engine::Vec3 at = object().position();
+    engine::instantiate(Txt_NrMis, at);
+    engine::instantiate(Exp_NrMis, at);
+    paySurvivalPoints(AppManager_SurvRecord::multIsActv ? 6 : 2);
+    world().destroy(&object());
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,13 @@
+#include "game/survival/random_line.h"
+
+#include "engine/base/random.h"
+
+namespace lilyhop {
+
+void RandomLine::start() {
+    if (txtLst.empty()) return;
+    const int index = engine::randomInt(0, static_cast<int>(txtLst.size()));
+    if (engine::Text* t = txt.get()) t->text = txtLst[index];
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,36 @@
+// A scene load is one of the points where stored preferences reach the disk.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/world.h"
+#include "engine/data/asset_library.h"
+#include "engine/prefs/preferences.h"
+
+namespace {
+
+TEST(SceneLoadFlush, PendingPreferenceWritesAreOnDiskOnceTheNextSceneLoads) {
+    std::string tmpl = (std::filesystem::path(testing::TempDir()) / "lilyhop-flush-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path root = tmpl;
+    const std::filesystem::path file = root / "prefs.json";
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Plain.json") << R"({"objects": [{"name": "A"}]})";
+    {
+        engine::Preferences prefs(file, engine::WriteMode::Background);
+        engine::setActivePreferences(&prefs);
+        engine::AssetLibrary library(root, {});
+        engine::World world;
+        library.attach(world);
+        engine::activePreferences().setInt("TopScore", 77);
+        world.loadSceneNow("Plain");
+        // Read without waiting for anything more.
+        EXPECT_EQ(engine::Preferences(file).getInt("TopScore"), 77);
+        engine::setActivePreferences(nullptr);
+    }
+    std::filesystem::remove_all(tmpl);
+}
+
+}  // namespace
