@@ -3,6 +3,7 @@
 #include "engine/runtime/engine_components.h"
 #include "game/arcade/arcade_replay_hooks.h"
 #include "game/retro/retro_replay_hooks.h"
+#include "game/survival/survival_replay_hooks.h"
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
@@ -44,6 +45,7 @@ void registerGameComponents() {
     registerArcadeStateRecords();
     registerArcadeReplayHooks();
     registerRetroReplayHooks();
+    registerSurvivalReplayHooks();
 }
 
 }  // namespace lilyhop

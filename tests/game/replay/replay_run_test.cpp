@@ -63,6 +63,9 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         {"retro scripted", "retro", "--scene Retro_Stage1 --seconds 7.2 --seed 3",
          "5.2 key d\n5.4 key d\n5.6 key w\n5.8 key s\n6.2 key p\n"},
         {"retro bot", "retro", "--autopilot --scene Retro_Stage1 --seconds 30 --seed 2", ""},
+        {"survival scripted", "survival", "--scene Survival_Endless --seconds 7 --seed 3",
+         "4 key w\n4.5 key w\n5 key w\n"},
+        {"survival bot", "survival", "--autopilot --scene Survival_Endless --seconds 30 --seed 3", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +76,9 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         EXPECT_FALSE(kept.events.empty());
         EXPECT_EQ(kept.mode, c.mode);
         EXPECT_EQ(kept.endFrame, rec.run.dump["frames"].get<std::uint64_t>());
-        EXPECT_EQ(kept.final.score, rec.run.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
+        const auto& state = rec.run.dump["state"];
+        EXPECT_EQ(kept.final.score, std::string(c.mode) == "survival" ? state["Surv_TxtMgr"]["cur_Scre"].get<int>()
+                                                                      : state["UI_TextManager"]["presentScore"].get<int>());
         EXPECT_GT(kept.final.score, 0);
 
         RunResult back = replay(dir, rec.file);
