@@ -4,37 +4,21 @@
 // shipped assets plus the replay fixtures (and, when given, its own mode table).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/game/scenes/stage_run.h"
 
 namespace replay_test {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using RunResult = stage_run::StageRun;
 
+// Runs the executable with `args` and --dump `dump`.
 inline RunResult runLilyhop(const std::string& args, const fs::path& dump) {
-    std::error_code ec;
-    fs::remove(dump, ec);
-    const std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " --dump " + dump.string() + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    const int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dump);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return stage_run::runExecutable(args, dump);
 }
 
 // The shipped assets with the fixture scenes of tests/fixtures/game/replay

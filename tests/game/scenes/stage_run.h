@@ -18,18 +18,12 @@ struct StageRun {
     nlohmann::json dump;
 };
 
-// Runs the executable headless (`--headless --trace`) with further
-// command-line `options` ("--seed 3 --scene Arcade_Stage1", "--prefs FILE")
-// and the script, and collects its trace, exit code and dump; `tag` names
-// the run's script and dump files.
-inline StageRun runHeadless(const std::string& options, double seconds, const std::string& script,
-                            const std::string& tag) {
-    auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace " + options + " --seconds " +
-                      std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " +
-                      dumpFile.string() + " 2>&1";
+// Runs the executable with the command line `args` and `--dump dumpFile`,
+// and collects what it printed, its exit code and the dump (if it wrote one).
+inline StageRun runExecutable(const std::string& args, const std::filesystem::path& dumpFile) {
+    std::error_code ec;
+    std::filesystem::remove(dumpFile, ec);  // a dump left by an earlier run is not this run's
+    std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " --dump " + dumpFile.string() + " 2>&1";
     StageRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -39,6 +33,20 @@ inline StageRun runHeadless(const std::string& options, double seconds, const st
     std::ifstream in(dumpFile);
     if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
     return r;
+}
+
+// Runs the executable headless (`--headless --trace`) with further
+// command-line `options` ("--seed 3 --scene Arcade_Stage1", "--prefs FILE")
+// and the script, and collects its trace, exit code and dump; `tag` names
+// the run's script and dump files.
+inline StageRun runHeadless(const std::string& options, double seconds, const std::string& script,
+                            const std::string& tag) {
+    auto dir = std::filesystem::path(testing::TempDir());
+    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
+    std::ofstream(scriptFile) << script;
+    return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) + " --script " +
+                             scriptFile.string(),
+                         dumpFile);
 }
 
 // Runs `scene` with the script and extra options (default: seed 3).
