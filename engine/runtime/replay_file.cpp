@@ -202,6 +202,8 @@ Replay parseReplay(const std::string& text, const std::string& label) {
         } else if (head == "end") {
             r.endFrame = in.whole<std::uint64_t>();
             if (!in.failed && r.endFrame < lastFrame) fail("the end comes before the last input");
+            if (!in.failed && r.endFrame > kMaxReplayFrames)
+                fail("longer than " + std::to_string(kMaxReplayFrames) + " frames (six hours)");
             ended = sawEnd = true;
         } else if (head == "final") {
             if (!ended) fail("final lines come after the end line");

@@ -38,6 +38,9 @@
 namespace engine {
 
 inline constexpr int kReplayFormatVersion = 1;
+// The longest replay read: six hours at 600 frames a second, so a damaged
+// end line cannot keep a player (or a check) busy for ever.
+inline constexpr std::uint64_t kMaxReplayFrames = 6ull * 3600 * 600;
 
 // What a run ended with; the game fills it (replay_hooks.h).
 struct ReplayFinalState {

@@ -101,6 +101,7 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {rewritten("9 down", "9 jump"), "unknown input jump"},
         {rewritten("run 7", "walk 7"), "unknown line walk"},
         {rewritten("end 20", "end 5"), "the end comes before the last input"},
+        {rewritten("end 20", "end 12960001"), "longer than 12960000 frames"},
         {rewritten("final lives 3", "final hearts 3"), "unknown final field hearts"},
         {rewritten("scene Arcade_Stage1\n", ""), "no scene line"},
     };
