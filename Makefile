@@ -12,7 +12,7 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-js
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps build play test test-plain test-sanitize test-package fuzz bench clean
+.PHONY: deps build play test test-plain test-sanitize test-package fuzz bench bench-compare clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -58,6 +58,13 @@ bench: build
 	./build/bench_busy_lanes
 	./build/bench_busy_lanes 5 inputs
 	./build/bench_busy_lanes 5 record
+	./build/bench_busy_lanes_box2d
+	./build/bench_render_stage
+
+# Busy lanes against bare Box2D in interleaved rounds, and the launch time.
+bench-compare: build
+	./scripts/compare_busy_lanes.py
+	./scripts/measure_startup.py
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -19,6 +19,7 @@
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/services/leaderboard_settings.h"
+#include "game/audio/sound_levels.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
@@ -39,20 +40,22 @@ std::filesystem::path findAssets(const std::string& override, const char* argv0)
     return LILYHOP_ASSET_DIR;
 }
 
-// Writes the desktop icon: the frog sprite blown up to 128 x 128, crisp.
-int writeIcon(const engine::GameAssets& assets, const std::string& file) {
+// Writes the desktop icon: the frog sprite at `size` x `size`, blown up by a
+// whole factor where it fits (crisp), else sampled down to fit.
+int writeIcon(const engine::GameAssets& assets, const std::string& file, int size) {
     const engine::Sprite* s = assets.sprites.find("frog_idle0");
     if (!s) {
         std::cerr << "lilyhop: no frog sprite for the icon\n";
         return 1;
     }
-    constexpr int kSize = 128;
     const engine::Image& src = s->image;
-    int scale = std::max(1, kSize / std::max(src.width(), src.height()));
-    engine::Image icon(kSize, kSize);
-    int ox = (kSize - src.width() * scale) / 2, oy = (kSize - src.height() * scale) / 2;
-    for (int y = 0; y < src.height() * scale; ++y)
-        for (int x = 0; x < src.width() * scale; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x / scale, y / scale));
+    const int longest = std::max(src.width(), src.height());
+    const int fitted = size >= longest ? size / longest * longest : size;  // pixels for the longest side
+    const int w = src.width() * fitted / longest, h = src.height() * fitted / longest;
+    engine::Image icon(size, size);
+    const int ox = (size - w) / 2, oy = (size - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x * longest / fitted, y * longest / fitted));
     std::string error;
     if (!engine::writePng(icon, file, &error)) {
         std::cerr << "lilyhop: " << error << "\n";
@@ -93,14 +96,18 @@ int main(int argc, char** argv) {
     lilyhop::registerGameComponents();
     std::unique_ptr<engine::GameAssets> assets;
     try {
-        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]));
+        // Window runs keep synthesized sounds in the user's cache folder, so
+        // the game starts without making them again; other runs make them.
+        const bool window = !options.headless && !options.checkAssets && options.icon.empty();
+        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]),
+                                                      window ? engine::userCacheFolder() : std::filesystem::path{});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
         return 1;
     }
     engine::AssetLibrary& library = *assets->library;
 
-    if (!options.icon.empty()) return writeIcon(*assets, options.icon);
+    if (!options.icon.empty()) return writeIcon(*assets, options.icon, options.iconSize);
 
     if (options.checkAssets) {
         auto problems = library.checkAll();
@@ -136,6 +143,7 @@ int main(int argc, char** argv) {
         prefs = std::make_unique<engine::Preferences>();
     }
     if (prefs) engine::setActivePreferences(prefs.get());
+    lilyhop::applyStoredSoundLevels();  // the player's music and effects volumes
     // The leaderboard is kept beside the preferences (in memory with them, also
     // when the preferences path is unusable: nothing is written beside a
     // folder or a device such as /dev/null).
@@ -153,8 +161,8 @@ int main(int argc, char** argv) {
     int code;
     if (options.headless) {
         engine::HeadlessHooks hooks;
-        hooks.screenshot = [](engine::World& world, const std::string& file, std::string& err) {
-            return engine::saveScreenshot(world, file, err);
+        hooks.screenshot = [&options](engine::World& world, const std::string& file, std::string& err) {
+            return engine::saveScreenshot(world, file, err, options.screenWidth, options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
@@ -162,7 +170,7 @@ int main(int argc, char** argv) {
     } else if (!options.replay.empty()) {
         code = engine::watchReplay(options, *assets);
     } else {
-        code = engine::runWindow(options, *assets);
+        code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
         // "Watch best run" ends the session; after watching, the menu comes back.
         while (auto file = engine::takeWatchRequest()) {
             engine::RunOptions view = options;
@@ -171,7 +179,7 @@ int main(int argc, char** argv) {
             if (engine::watchWindowClosed()) break;
             engine::RunOptions menu = options;
             menu.scene = kFirstScene;
-            code = engine::runWindow(menu, *assets);
+            code = engine::runWindow(menu, *assets, assets->sprites.find("frog_idle0"));
         }
     }
     services.reset();

@@ -3,15 +3,24 @@
 namespace engine {
 namespace {
 Mixer* g_mixer = nullptr;
-}
+float g_musicLevel = 1, g_effectsLevel = 1;
+float clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+}  // namespace
 
 void setActiveMixer(Mixer* mixer) { g_mixer = mixer; }
 Mixer* activeMixer() { return g_mixer; }
 
+void setSoundLevels(float music, float effects) {
+    g_musicLevel = clamp01(music);
+    g_effectsLevel = clamp01(effects);
+}
+float soundLevel(bool music) { return music ? g_musicLevel : g_effectsLevel; }
+
 void AudioSource::play() {
     stop();
     if (!g_mixer || !clip.clip) return;
-    voice_ = g_mixer->play(clip.clip, volume, pitch, loop);
+    sentLevel_ = soundLevel(music);
+    voice_ = g_mixer->play(clip.clip, volume * sentLevel_, pitch, loop);
     sentVolume_ = volume;
     sentPitch_ = pitch;
 }
@@ -25,7 +34,8 @@ bool AudioSource::isPlaying() const { return g_mixer && voice_.valid() && g_mixe
 
 void AudioSource::setVolume(float v) {
     volume = v;
-    if (g_mixer && voice_.valid()) g_mixer->setVolume(voice_, v);
+    sentLevel_ = soundLevel(music);
+    if (g_mixer && voice_.valid()) g_mixer->setVolume(voice_, v * sentLevel_);
     sentVolume_ = v;
 }
 
@@ -43,7 +53,7 @@ void AudioSource::onDisable() { stop(); }
 
 void AudioSource::update(float) {
     // Editor-style direct writes to the fields reach the voice too.
-    if (volume != sentVolume_) setVolume(volume);
+    if (volume != sentVolume_ || soundLevel(music) != sentLevel_) setVolume(volume);
     if (pitch != sentPitch_) setPitch(pitch);
 }
 

@@ -16,6 +16,13 @@ namespace engine {
 void setActiveMixer(Mixer* mixer);
 Mixer* activeMixer();
 
+// The player's volume levels, 0..1 (clamped): every music source (`music`
+// set) plays at its own volume times the music level, every other source
+// times the effects level. A source at volume 0 (music switched off) stays
+// silent whatever the level. Playing sources follow a change within a frame.
+void setSoundLevels(float music, float effects);
+float soundLevel(bool music);
+
 class AudioSource : public Component {
 public:
     static constexpr const char* kTypeName = "AudioSource";
@@ -25,6 +32,7 @@ public:
         t.field("pitch", &AudioSource::pitch);
         t.field("loop", &AudioSource::loop);
         t.field("playOnCreate", &AudioSource::playOnCreate);
+        t.field("music", &AudioSource::music);
         t.method("Play", &AudioSource::play);
         t.method("Stop", &AudioSource::stop);
     }
@@ -33,6 +41,7 @@ public:
     float pitch = 1;   // playback rate
     bool loop = false;
     bool playOnCreate = true;
+    bool music = false;  // follows the music level rather than the effects level
 
     void play();
     void stop();
@@ -46,7 +55,7 @@ public:
 
 private:
     VoiceId voice_;
-    float sentVolume_ = -1, sentPitch_ = -1;
+    float sentVolume_ = -1, sentPitch_ = -1, sentLevel_ = -1;
 };
 
 }  // namespace engine

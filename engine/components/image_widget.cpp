@@ -1,8 +1,10 @@
 #include "engine/components/image_widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/gfx/rasterizer.h"
 
 namespace engine {
 
@@ -18,6 +20,31 @@ bool ImageWidget::containsWorldPoint(Vec2 p) const {
     Vec2 d = rotateDeg(p - worldCentre(), -object().euler().z);
     Vec2 half = worldSize() * 0.5f;
     return std::fabs(d.x) <= half.x && std::fabs(d.y) <= half.y;
+}
+
+void ImageWidget::draw(const DrawContext& context) const {
+    const DrawTransform t = drawTransform();
+    const Vec2 drawn{size.x * t.scale.x * t.squashX, size.y * t.scale.y * t.squashY};
+    if (!sprite.sprite) {
+        fillRect(context.target, context.view, t.position, {std::fabs(drawn.x), std::fabs(drawn.y)}, color());
+        return;
+    }
+    const Sprite& s = *sprite.sprite;
+    const Vec2 natural = s.worldSize();
+    if (natural.x <= 0 || natural.y <= 0) return;
+    Vec2 k{drawn.x / natural.x, drawn.y / natural.y};
+    if (preserveAspect) {
+        const float m = std::min(std::fabs(k.x), std::fabs(k.y));
+        k = {std::copysign(m, k.x), std::copysign(m, k.y)};
+    }
+    SpriteDrawParams p;
+    // Images are centred on their object whatever the sprite's pivot.
+    const Vec2 offset{(s.pivot.x - 0.5f) * natural.x * k.x, (s.pivot.y - 0.5f) * natural.y * k.y};
+    p.position = t.position + rotateDeg(offset, t.rotationDeg);
+    p.rotationDeg = t.rotationDeg;
+    p.scale = k;
+    p.tint = color();
+    drawSprite(context.target, context.view, s, p);
 }
 
 }  // namespace engine

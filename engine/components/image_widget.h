@@ -29,6 +29,8 @@ public:
     Vec2 worldCentre() const;
     Vec2 worldSize() const;
     bool containsWorldPoint(Vec2 p) const;
+
+    void draw(const DrawContext& context) const override;
 };
 
 }  // namespace engine

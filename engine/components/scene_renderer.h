@@ -4,6 +4,7 @@
 // (sortingOrder, then world z ascending: higher z on top, then creation
 // order). The window and headless screenshots both draw this way.
 #include "engine/gfx/font.h"
+#include "engine/gfx/draw_target.h"
 #include "engine/gfx/image.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ class World;
 void setDefaultFont(const Font* font);
 const Font* defaultFont();
 
-// Draws into `target` (its size is the viewport). Returns the number of drawables drawn.
+// Draws into `target` (its size is the viewport): every drawable on the draw
+// list (drawable.h) of this world, by its own draw(). Returns how many drew.
+int renderWorld(World& world, DrawTarget& target);
 int renderWorld(World& world, Image& target);
 
 }  // namespace engine

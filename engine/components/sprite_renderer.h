@@ -23,6 +23,8 @@ public:
     SpriteRef sprite;  // none: draws nothing
     bool flipX = false;
     bool flipY = false;
+
+    void draw(const DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     float fontSize = 0.5f;
     std::string align = "center";   // "left", "center", "right"
     std::string valign = "middle";  // "top", "middle", "bottom"
+
+    void draw(const DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -189,6 +189,14 @@ std::uint64_t UiSelection::pointerPressCount() { return g_pointerPresses; }
 
 Clickable* UiSelection::pointerPress(Vec2 p) {
     ++g_pointerPresses;
+    ImageWidget* top = widgetAt(p);
+    if (!top) return nullptr;
+    Clickable* target = pressable(top->object());
+    if (target) target->click();
+    return target;
+}
+
+ImageWidget* UiSelection::widgetAt(Vec2 p) {
     World* w = World::currentOrNull();
     if (!w) return nullptr;
     Canvas::followMainCamera();
@@ -200,10 +208,7 @@ Clickable* UiSelection::pointerPress(Vec2 p) {
             (img->sortingOrder == top->sortingOrder && o.position().z >= top->object().position().z))
             top = img;
     });
-    if (!top) return nullptr;
-    Clickable* target = pressable(top->object());
-    if (target) target->click();
-    return target;
+    return top;
 }
 
 int UiSelection::connectInput() {

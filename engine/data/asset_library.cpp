@@ -1,5 +1,7 @@
 #include "engine/data/asset_library.h"
 
+#include "engine/base/asset_file.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -16,7 +18,6 @@ namespace engine {
 namespace {
 
 // Scene and template files larger than this are refused (bytes).
-constexpr std::uintmax_t kMaxAssetFileBytes = 16 * 1024 * 1024;
 
 nlohmann::json parseJsonText(const std::string& text, const std::string& label) {
     if (jsonNestingDepth(text) > kMaxJsonNesting)
@@ -32,21 +33,18 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& label) 
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& label) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw LoadError(label + ": not a regular file");
-    if (std::filesystem::file_size(file, ec) > kMaxAssetFileBytes)
-        throw LoadError(label + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(label + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parseJsonText(buffer.str(), label);
+    AssetFileRead read = readAssetFile(file);
+    if (!read.ok) {
+        // The reader names the full path; the label is the file as the game knows it.
+        const std::string why = read.error.substr(read.error.rfind(": ") + 2);
+        throw LoadError(label + ": " + why);
+    }
+    return parseJsonText(read.bytes, label);
 }
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") out.push_back(entry.path().stem().string());
-    std::sort(out.begin(), out.end());
+    for (const auto& file : listAssetFiles(folder, ".json")) out.push_back(file.stem().string());
     return out;
 }
 

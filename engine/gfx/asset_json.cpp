@@ -1,5 +1,7 @@
 #include "engine/gfx/asset_json.h"
 
+#include "engine/base/asset_file.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -38,12 +40,9 @@ nlohmann::json parseAssetJson(std::string_view text, const std::string& sourceNa
 }
 
 nlohmann::json readAssetJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error(file.string() + ": read failed");
-    return parseAssetJson(text.str(), file.string());
+    AssetFileRead read = readAssetFile(file);
+    if (!read.ok) throw std::runtime_error(read.error);
+    return parseAssetJson(read.bytes, file.string());
 }
 
 std::string describeJson(const nlohmann::json& value) {

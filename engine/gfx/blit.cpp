@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/gfx/draw_target.h"
 
 namespace engine::detail {
 namespace {
@@ -42,18 +47,59 @@ void narrowSpan(double t0, double dt, double lo, double hi, int& k0, int& k1) {
     k1 = static_cast<int>(std::clamp(std::ceil(b) + 1, double(k0), double(k1)));
 }
 
+// One colour blended over n pixels of an opaque destination, four at a time
+// (the same rounding as blendOver: div255 in each 16-bit lane). Returns how
+// many leading pixels it did: whole groups of four that are all opaque.
+int blendOverOpaqueGroups(Rgba8* out, int n, Rgba8 s) {
+#if defined(__SSE2__)
+    const unsigned sa = s.a, inv = 255 - sa;
+    const __m128i source = _mm_setr_epi16(static_cast<short>(s.r * sa), static_cast<short>(s.g * sa),
+                                          static_cast<short>(s.b * sa), 0, static_cast<short>(s.r * sa),
+                                          static_cast<short>(s.g * sa), static_cast<short>(s.b * sa), 0);
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xffff) break;
+        auto mix = [&](__m128i lanes) {
+            __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes, weight), source), half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        const __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+    }
+    return i;
+#else
+    (void)out;
+    (void)n;
+    (void)s;
+    return 0;
+#endif
+}
+
 // Composites one colour over n pixels; opaque destinations (the usual case)
 // take a division-free path with the source side computed once.
 void fillRun(Rgba8* out, int n, Rgba8 s) {
     if (s.a == 255) {
+        int i = 0;
+#if defined(__SSE2__)
+        std::uint32_t bits;
+        std::memcpy(&bits, &s, sizeof s);
+        const __m128i four = _mm_set1_epi32(static_cast<int>(bits));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+#endif
         // One 32-bit store per pixel (a plain fill of the 4-byte struct may be
         // compiled as four byte stores).
-        for (int i = 0; i < n; ++i) std::memcpy(out + i, &s, sizeof s);
+        for (; i < n; ++i) std::memcpy(out + i, &s, sizeof s);
         return;
     }
     if (s.a == 0) return;
+    const int grouped = n >= 4 ? blendOverOpaqueGroups(out, n, s) : 0;
     const unsigned sa = s.a, inv = 255 - sa, r = s.r * sa, g = s.g * sa, b = s.b * sa;
-    for (int i = 0; i < n; ++i) {
+    for (int i = grouped; i < n; ++i) {
         const Rgba8 d = out[i];
         Rgba8 c;
         if (d.a == 255) {
@@ -72,8 +118,14 @@ struct ColumnRun {
     int begin, end, col;
 };
 
+// Target columns [begin, end).
+struct Span {
+    int begin, end;
+};
+
 // Scratch reused between calls so drawing does not allocate once warmed up.
 thread_local std::vector<ColumnRun> columnRuns;
+thread_local std::vector<Span> opaqueSpans;
 thread_local Image tinted;
 
 // Texel coordinates in 32.32 fixed point for the stepping loop.
@@ -122,28 +174,63 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
     const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
 
     if (ib == 0 && ic == 0) {
-        // Axis-aligned (any scale or flip): each source column covers a run of
-        // target columns and each source row a run of target rows, so a row is
-        // drawn as a few runs of one colour. The columns inside the image are
-        // contiguous because u is monotonic in x.
+        // Axis-aligned (any scale or flip): the image covers the whole-pixel
+        // rectangle of the pixels whose centres it holds, and its texels are
+        // spread evenly over that rectangle, sampled at pixel centres (what
+        // SDL's renderer does with a whole-pixel destination, so both draw
+        // paths agree). Each source column covers a run of target columns and
+        // each source row a run of target rows, so a row is drawn as a few
+        // runs of one colour.
+        const PixelSpan sx = snappedSpan(xs[0], xs[3]), sy = snappedSpan(ys[0], ys[3]);
+        if (sx.empty() || sy.empty()) return;
+        // Texel under pixel i of n covering `size` texels: in 16.16 fixed
+        // point from the first pixel's centre, the rule of SDL's own scaler;
+        // a mirrored image reads it from the far end.
+        auto texelAt = [](long long i, long long n, int size, bool mirror) {
+            if (mirror) i = n - 1 - i;
+            const long long step = (static_cast<long long>(size) << 16) / n;
+            return std::clamp(static_cast<int>((step / 2 + i * step) >> 16), 0, size - 1);
+        };
+        const long long nx = sx.end - sx.begin, ny = sy.end - sy.begin;
+        const bool mirrorX = m.a < 0, mirrorY = m.d < 0;
         columnRuns.clear();
         for (int x = x0; x < x1; ++x) {
-            const double u = ia * (x + 0.5 - m.tx);
-            if (!(u >= 0 && u < w)) continue;
-            const int col = static_cast<int>(u);
+            const int col = texelAt(x - sx.begin, nx, sw, mirrorX);
             if (!columnRuns.empty() && columnRuns.back().col == col && columnRuns.back().end == x) {
                 ++columnRuns.back().end;
             } else {
                 columnRuns.push_back({x, x + 1, col});
             }
         }
+        // Consecutive target rows that sample the same source row repeat the
+        // first one wherever it was opaque: those spans are copied from it.
+        int sampledRow = -1;
+        const Rgba8* firstRow = nullptr;
+        opaqueSpans.clear();
         for (int y = y0; y < y1; ++y) {
-            const double v = id * (y + 0.5 - m.ty);
-            if (!(v >= 0 && v < h)) continue;
-            const Rgba8* srow = src->row(static_cast<int>(v));
+            const int sr = texelAt(y - sy.begin, ny, sh, mirrorY);
+            const Rgba8* srow = src->row(sr);
             Rgba8* out = target.row(y);
-            for (const ColumnRun& run : columnRuns)
-                fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+            if (sr == sampledRow) {
+                for (const Span& span : opaqueSpans)
+                    std::memcpy(out + span.begin, firstRow + span.begin, (span.end - span.begin) * sizeof(Rgba8));
+                for (const ColumnRun& run : columnRuns)
+                    if (srow[run.col].a != 255) fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+                continue;
+            }
+            sampledRow = sr;
+            firstRow = out;
+            opaqueSpans.clear();
+            for (const ColumnRun& run : columnRuns) {
+                const Rgba8 texel = srow[run.col];
+                fillRun(out + run.begin, run.end - run.begin, texel);
+                if (texel.a != 255) continue;
+                if (!opaqueSpans.empty() && opaqueSpans.back().end == run.begin) {
+                    opaqueSpans.back().end = run.end;
+                } else {
+                    opaqueSpans.push_back({run.begin, run.end});
+                }
+            }
         }
         return;
     }
@@ -175,3 +262,21 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+PixelSpan snappedSpan(double edge0, double edge1) {
+    if (edge1 < edge0) std::swap(edge0, edge1);
+    static constexpr double kLimit = 4e15;  // far beyond any target, still exact in a long long
+    auto first = [](double e) {
+        return static_cast<long long>(std::clamp(std::ceil(e - 0.5), -kLimit, kLimit));
+    };
+    if (!std::isfinite(edge0) || !std::isfinite(edge1)) return {};
+    return {first(edge0), first(edge1)};
+}
+
+void ImageTarget::fillPixels(int x0, int y0, int x1, int y1, Rgba8 c) {
+    for (int y = y0; y < y1; ++y) detail::fillRun(image_.row(y) + x0, x1 - x0, c);
+}
+
+}  // namespace engine

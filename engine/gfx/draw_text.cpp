@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/gfx/blit.h"
+#include "engine/gfx/draw_target.h"
 #include "engine/gfx/rasterizer.h"
 
 namespace engine {
 
-void drawText(Image& target, const CameraView& view, const Font& font, std::string_view text,
+void drawText(DrawTarget& target, const CameraView& view, const Font& font, std::string_view text,
               const TextDrawParams& p) {
     if (text.empty() || !(p.size > 0)) return;
     const TextSize size = font.measure(text);
@@ -21,6 +22,7 @@ void drawText(Image& target, const CameraView& view, const Font& font, std::stri
     const double sx = double{fontPx} * view.pixelsPerUnitX(),
                  sy = double{fontPx} * view.pixelsPerUnitY();
     const Rgba8 tint = toRgba8(p.color);
+    if (tint.a == 0) return;
 
     std::size_t start = 0;
     int lineTop = 0;
@@ -38,7 +40,7 @@ void drawText(Image& target, const CameraView& view, const Font& font, std::stri
             m.d = sy;
             m.tx = ox + pen * sx;
             m.ty = oy + lineTop * sy;
-            detail::blit(target, g.image, m, tint);
+            if (!g.image.empty()) target.drawImage(g.image, m, tint);
             pen += g.advance;
         }
         lineTop += font.lineHeight();

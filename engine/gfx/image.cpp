@@ -46,8 +46,13 @@ void Image::blendPixel(int x, int y, Rgba8 src) {
 }
 
 void Image::fill(Rgba8 c) {
-    // Copies whole 4-byte pixels; a member-wise fill can compile to byte stores.
-    for (Rgba8& p : pixels_) std::memcpy(&p, &c, sizeof c);
+    if (empty()) return;
+    // The first row pixel by pixel (whole 4-byte stores; a member-wise fill
+    // can compile to byte stores), then every other row copied from it.
+    Rgba8* first = row(0);
+    for (int x = 0; x < width_; ++x) std::memcpy(first + x, &c, sizeof c);
+    const std::size_t bytes = static_cast<std::size_t>(width_) * sizeof(Rgba8);
+    for (int y = 1; y < height_; ++y) std::memcpy(row(y), first, bytes);
 }
 
 }  // namespace engine

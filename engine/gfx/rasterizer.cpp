@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/blit.h"
+#include "engine/gfx/draw_target.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ void cosSinDeg(double deg, double& c, double& s) {
 
 }  // namespace
 
-void drawSprite(Image& target, const CameraView& view, const Sprite& sprite,
+void drawSprite(DrawTarget& target, const CameraView& view, const Sprite& sprite,
                 const SpriteDrawParams& p) {
     const double w = sprite.image.width(), h = sprite.image.height();
     const double ppu = sprite.pixelsPerUnit, px = sprite.pivot.x, py = sprite.pivot.y;
@@ -49,33 +50,39 @@ void drawSprite(Image& target, const CameraView& view, const Sprite& sprite,
     m.c = -ky * sn * A;
     m.d = -ky * cs * C;
     m.ty = ky * ((double{cam.position.y} - p.position.y) + cam.halfHeight - (sn * B + cs * D));
-    detail::blit(target, sprite.image, m, toRgba8(p.tint));
+    const Rgba8 tint = toRgba8(p.tint);
+    if (tint.a == 0 || sprite.image.empty()) return;
+    target.drawImage(sprite.image, m, tint);
 }
 
-void fillRect(Image& target, const CameraView& view, Vec2 centre, Vec2 size, Color color) {
+void fillRect(DrawTarget& target, const CameraView& view, Vec2 centre, Vec2 size, Color color) {
     const Rgba8 c = toRgba8(color);
-    if (c.a == 0 || target.empty()) return;
+    if (c.a == 0 || target.width() <= 0 || target.height() <= 0) return;
     const Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
     const Vec2 topLeft = view.worldToPixel({centre.x - half.x, centre.y + half.y});
     const Vec2 bottomRight = view.worldToPixel({centre.x + half.x, centre.y - half.y});
-    if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y) || !std::isfinite(bottomRight.x) ||
-        !std::isfinite(bottomRight.y)) {
-        return;
-    }
-    // Pixels whose centres lie in [left, right) x [top, bottom).
-    auto first = [](float edge, int limit) {
-        return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), 0.0f, float(limit)));
-    };
-    const int x0 = first(topLeft.x, target.width()), x1 = first(bottomRight.x, target.width());
-    const int y0 = first(topLeft.y, target.height()), y1 = first(bottomRight.y, target.height());
-    for (int y = y0; y < y1; ++y) {
-        Rgba8* row = target.row(y);
-        if (c.a == 255) {
-            std::fill(row + x0, row + std::max(x0, x1), c);
-        } else {
-            for (int x = x0; x < x1; ++x) row[x] = blendOver(row[x], c);
-        }
-    }
+    // Pixels whose centres lie in [left, right) x [top, bottom), clipped.
+    const PixelSpan sx = snappedSpan(topLeft.x, bottomRight.x), sy = snappedSpan(topLeft.y, bottomRight.y);
+    auto clip = [](long long v, int limit) { return static_cast<int>(std::clamp<long long>(v, 0, limit)); };
+    const int x0 = clip(sx.begin, target.width()), x1 = clip(sx.end, target.width());
+    const int y0 = clip(sy.begin, target.height()), y1 = clip(sy.end, target.height());
+    if (x0 < x1 && y0 < y1) target.fillPixels(x0, y0, x1, y1, c);
+}
+
+void drawSprite(Image& target, const CameraView& view, const Sprite& sprite, const SpriteDrawParams& params) {
+    ImageTarget t(target);
+    drawSprite(t, view, sprite, params);
+}
+
+void fillRect(Image& target, const CameraView& view, Vec2 centre, Vec2 size, Color color) {
+    ImageTarget t(target);
+    fillRect(t, view, centre, size, color);
+}
+
+void drawText(Image& target, const CameraView& view, const Font& font, std::string_view text,
+              const TextDrawParams& params) {
+    ImageTarget t(target);
+    drawText(t, view, font, text, params);
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 // so each art pixel becomes a crisp block of target pixels at any scale;
 // blending is source-over. Each call draws immediately: callers draw in their
 // own sort order. The view's viewport normally has the target's size; pixels
-// beyond the target are clipped.
+// beyond the target are clipped. Each call works on a DrawTarget (the
+// software picture or SDL's renderer) or straight on an Image.
 #include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/gfx/camera_view.h"
+#include "engine/gfx/draw_target.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite_asset.h"
@@ -30,12 +32,17 @@ struct SpriteDrawParams {
     Color tint{1, 1, 1, 1};
 };
 
-// Draws sprite. Its world size is sprite.worldSize(scale * squash).
+// Draws sprite. Its world size is sprite.worldSize(scale * squash). Unrotated
+// (and half-turned) sprites cover the whole-pixel rectangle of the pixels
+// whose centres they hold, their art spread evenly over it.
+void drawSprite(DrawTarget& target, const CameraView& view, const Sprite& sprite,
+                const SpriteDrawParams& params);
 void drawSprite(Image& target, const CameraView& view, const Sprite& sprite,
                 const SpriteDrawParams& params);
 
 // Fills the axis-aligned world rectangle centre +- size / 2 with colour
 // (blended by colour.a). Covers the target pixels whose centres are inside.
+void fillRect(DrawTarget& target, const CameraView& view, Vec2 centre, Vec2 size, Color color);
 void fillRect(Image& target, const CameraView& view, Vec2 centre, Vec2 size, Color color);
 
 struct TextDrawParams {
@@ -53,6 +60,8 @@ struct TextDrawParams {
 
 // Draws text ('\n' breaks lines). The block is snapped to whole target
 // pixels so text stays sharp and steady as it moves.
+void drawText(DrawTarget& target, const CameraView& view, const Font& font, std::string_view text,
+              const TextDrawParams& params);
 void drawText(Image& target, const CameraView& view, const Font& font, std::string_view text,
               const TextDrawParams& params);
 

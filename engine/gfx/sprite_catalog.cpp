@@ -1,5 +1,7 @@
 #include "engine/gfx/sprite_catalog.h"
 
+#include "engine/base/asset_file.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -13,13 +15,7 @@ void SpriteCatalog::loadFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder, ec)) {
         throw std::runtime_error(folder.string() + ": sprite folder not found");
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".json") {
-            files.push_back(item.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = listAssetFiles(folder, ".json");
     Batch batch;
     for (const auto& file : files) batch.emplace_back(loadSpriteSheet(file), file.string());
     addAll(std::move(batch));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/binding_overrides.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_map.h"
 
@@ -52,7 +53,7 @@ bool InputAction::subscribed(int id) const {
 const InputBinding* InputAction::firstLiveBinding(const RawInputEvent& event) const {
     const InputActionAsset& owner = asset();
     for (const auto& binding : bindings_) {
-        if (binding.parsedPath.matches(event) && owner.isBindingLive(binding, event.padId)) {
+        if (effectivePath(binding).matches(event) && owner.isBindingLive(binding, event.padId)) {
             return &binding;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/input/input_action_library.h"
 
+#include "engine/base/asset_file.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -18,16 +20,10 @@ std::map<std::string, std::shared_ptr<const InputActionSource>, std::less<>>& re
 }  // namespace
 
 void loadInputActionsFolder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        registerInputActions(file.stem().string(), InputActionSource::parse(text.str(), file.string()));
+    for (const auto& file : listAssetFiles(folder, ".json")) {
+        AssetFileRead read = readAssetFile(file);
+        if (!read.ok) throw std::runtime_error(read.error);
+        registerInputActions(file.stem().string(), InputActionSource::parse(read.bytes, file.string()));
     }
 }
 

@@ -38,10 +38,12 @@ void BodyLink::pushTo(SceneObject& object, bool writeAngle) {
     if (!body) return;
     const b2Vec2& b = body->GetPosition();
     Vec3 p = object.position();
-    object.setPosition({b.x, b.y, p.z});
+    // Bodies at rest (and angles that did not turn) need no write.
+    if (p.x != b.x || p.y != b.y) object.setPosition({b.x, b.y, p.z});
     if (writeAngle) {
         Vec3 e = object.euler();
-        object.setEuler({e.x, e.y, body->GetAngle() / kDegToRad});
+        const float angle = body->GetAngle() / kDegToRad;
+        if (e.z != angle) object.setEuler({e.x, e.y, angle});
     }
     // Read back rather than keep the written values: a child's local position
     // is derived through its parent and may round differently.

@@ -13,10 +13,15 @@
 
 namespace engine {
 
+// The folder for files the game can always make again: $XDG_CACHE_HOME/lilyhop,
+// else ~/.cache/lilyhop; empty when neither is set.
+std::filesystem::path userCacheFolder();
+
 struct GameAssets {
     // Loads every sprite, sound, music file and the font under `root`;
-    // throws std::runtime_error naming the broken file.
-    explicit GameAssets(const std::filesystem::path& root);
+    // throws std::runtime_error naming the broken file. With a sound cache
+    // folder, synthesized clips are kept there between runs (clip_cache.h).
+    explicit GameAssets(const std::filesystem::path& root, const std::filesystem::path& soundCache = {});
 
     SpriteCatalog sprites;
     SoundLibrary sounds;

@@ -1,5 +1,7 @@
 #include "engine/runtime/headless_runner.h"
 
+#include "engine/runtime/app_lifecycle.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -8,11 +10,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/components/camera.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
+#include "engine/input/stick_dpad.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/press_object.h"
@@ -20,6 +24,7 @@
 #include "engine/runtime/replay_session.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/state_records.h"
+#include "engine/runtime/touch_input.h"
 
 namespace engine {
 namespace {
@@ -40,6 +45,38 @@ int scriptPad(std::vector<std::string>& families, const std::string& family) {
     int id = static_cast<int>(families.size()) - 1 + 100;
     inputSystem().gamepadAdded(id, family);
     return id;
+}
+
+// Scripted touches: a swipe starts at the middle of the view and travels
+// 10 mm in 0.05 s; a tap lifts 0.05 s after it went down. Both happen at the
+// line's time, with the recogniser's own clock.
+void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double now, long long finger) {
+    constexpr float kSwipeMm = 10.0f;
+    constexpr double kStroke = 0.05;
+    if (s.kind == ScriptLine::Kind::Swipe) {
+        Camera* cam = Camera::main();
+        const Vec2 middle = cam ? cam->object().position().xy() : Vec2{0, 0};
+        float dx = 0, dy = 0;  // screen millimetres, y downwards
+        if (s.control == "up") dy = -kSwipeMm;
+        if (s.control == "down") dy = kSwipeMm;
+        if (s.control == "left") dx = -kSwipeMm;
+        if (s.control == "right") dx = kSwipeMm;
+        touch.down(finger, middle, 0, 0, now);
+        touch.move(finger, dx / 2, dy / 2, now + kStroke / 2);
+        touch.up(finger, dx, dy, now + kStroke);
+        return;
+    }
+    Vec2 point{s.x, s.y};
+    if (!s.control.empty()) {
+        SceneObject* o = world.findByPath(s.control);
+        if (!o) {
+            logEngine("tap: no object at " + s.control);
+            return;
+        }
+        point = o->position().xy();
+    }
+    touch.down(finger, point, 0, 0, now);
+    touch.up(finger, 0, 0, now + kStroke);
 }
 
 }  // namespace
@@ -80,6 +117,9 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     std::vector<std::string> padFamilies;
+    TouchInput touch;
+    long long fingers = 0;
+    PadDirections stickPad;
     World world;
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
@@ -130,6 +170,20 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                     case ScriptLine::Kind::Click:
                         recordClick(s.control);
                         pressObjectAt(world, s.control);
+                        break;
+                    case ScriptLine::Kind::Swipe:
+                    case ScriptLine::Kind::Tap: scriptTouch(world, touch, s, runTime, ++fingers); break;
+                    case ScriptLine::Kind::Stick: {
+                        int pad = scriptPad(padFamilies, "Gamepad");
+                        for (const auto& change : stickPad.stick(s.x, s.y))
+                            inputSystem().gamepadButton(pad, dpadControl(change.direction), change.down);
+                        break;
+                    }
+                    case ScriptLine::Kind::App:
+                        if (s.control == "background") appEnterBackground();
+                        else if (s.control == "foreground") appEnterForeground();
+                        else if (s.control == "lowmemory") appLowMemory();
+                        else appTerminating();
                         break;
                     case ScriptLine::Kind::Screenshot: {
                         std::string error;

@@ -116,6 +116,7 @@ std::string formatReplay(const Replay& r) {
             case ReplayEvent::Kind::Input: o << formatInputFeed(e.input); break;
             case ReplayEvent::Kind::Click: o << "click " << quoted(e.path); break;
             case ReplayEvent::Kind::Point: o << "point " << number(e.point.x) << " " << number(e.point.y); break;
+            case ReplayEvent::Kind::Gesture: o << "gesture " << gestureName(e.gesture); break;
         }
         o << "\n";
     }
@@ -240,6 +241,19 @@ Replay parseReplay(const std::string& text, const std::string& label) {
                 in = peek;
                 e.kind = ReplayEvent::Kind::Click;
                 e.path = in.text();
+            } else if (verb == "gesture") {
+                in = peek;
+                e.kind = ReplayEvent::Kind::Gesture;
+                std::string name = in.word();
+                if (name == "swipe") name += " " + in.word();
+                bool known = false;
+                for (Gesture g : {Gesture::SwipeUp, Gesture::SwipeDown, Gesture::SwipeLeft, Gesture::SwipeRight,
+                                  Gesture::Tap})
+                    if (name == gestureName(g)) {
+                        e.gesture = g;
+                        known = true;
+                    }
+                if (!known) fail("unknown gesture " + name);
             } else if (verb == "point") {
                 in = peek;
                 e.kind = ReplayEvent::Kind::Point;

@@ -17,6 +17,7 @@
 //   1202 up w
 //   2400 click "Canvas/PauseDialog/Resume"
 //   2600 point 1.25 -3.5
+//   2700 gesture swipe up
 //   end 18000
 //   final score 420
 //   final lives 3
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/input/gesture_recognizer.h"
 #include "engine/input/input_feed.h"
 
 namespace engine {
@@ -58,10 +60,11 @@ struct ReplayEvent {
     // The frame it belongs to: inputs are applied at the start of that frame;
     // clicks and pointer presses happen just before it.
     std::uint64_t frame = 0;
-    enum class Kind { Input, Click, Point } kind = Kind::Input;
+    enum class Kind { Input, Click, Point, Gesture } kind = Kind::Input;
     InputFeed input;       // Input
     std::string path;      // Click: the pressed object's path
     Vec2 point;            // Point: the pressed world point
+    Gesture gesture = Gesture::Tap;  // Gesture: a touch gesture on the playfield
     friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
 };
 

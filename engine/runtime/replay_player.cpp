@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/components/ui_selection.h"
+#include "engine/input/gesture_hub.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
 #include "engine/prefs/preferences.h"
@@ -30,6 +31,7 @@ bool ReplayPlayer::beforeFrame() {
             case ReplayEvent::Kind::Input: inputSystem().feed(e.input); break;
             case ReplayEvent::Kind::Click: pressObjectAt(world_, e.path); break;
             case ReplayEvent::Kind::Point: UiSelection::pointerPress(e.point); break;
+            case ReplayEvent::Kind::Gesture: raiseGesture(e.gesture); break;
         }
     }
     return true;

@@ -58,6 +58,14 @@ void ReplayRecorder::notePoint(Vec2 p) {
     session_.events.push_back(std::move(e));
 }
 
+void ReplayRecorder::noteGesture(Gesture gesture) {
+    ReplayEvent e;
+    e.frame = nextFrame();
+    e.kind = ReplayEvent::Kind::Gesture;
+    e.gesture = gesture;
+    session_.events.push_back(std::move(e));
+}
+
 void ReplayRecorder::beforeLoad(const std::string& scene) {
     endingState_.reset();
     if (run_ && (!run_->mode->includes(scene) || run_->mode->startsRun(scene)))
@@ -117,6 +125,10 @@ void recordClick(const std::string& path) {
 
 void recordPointerPress(Vec2 worldPoint) {
     if (auto* r = ReplayRecorder::active()) r->notePoint(worldPoint);
+}
+
+void recordGesture(Gesture gesture) {
+    if (auto* r = ReplayRecorder::active()) r->noteGesture(gesture);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/input/gesture_recognizer.h"
 #include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_modes.h"
 
@@ -44,6 +45,7 @@ public:
     // press), noted for the frame that comes next.
     void noteClick(const std::string& path);
     void notePoint(Vec2 worldPoint);
+    void noteGesture(Gesture gesture);
 
     // Ends the session: closes the open run (keeping it if it is a new best)
     // and writes the record file. Returns an error message, empty when all
@@ -84,5 +86,6 @@ private:
 // Notes a press with the active recorder, if any (for runners).
 void recordClick(const std::string& path);
 void recordPointerPress(Vec2 worldPoint);
+void recordGesture(Gesture gesture);
 
 }  // namespace engine

@@ -20,8 +20,10 @@ const char* runOptionsHelp() {
            "  --replay FILE          watch a replay (Space or P pauses, 1 / 2 / 4 set the speed);\n"
            "                         with --headless, play it and check that it ends as recorded\n"
            "  --record FILE          write this session as a replay when it ends\n"
+           "  --stats                print frame-time statistics at exit (F3 shows them live)\n"
            "  --check-assets         validate every scene and template, then exit\n"
-           "  --write-icon FILE      write the 128x128 desktop icon as PNG, then exit\n"
+           "  --write-icon FILE      write the desktop icon as PNG, then exit\n"
+           "    --icon-size N        its size in pixels, 16 to 512 (default 128)\n"
            "  --headless             run without window or sound, frames back to back\n"
            "    --seconds S          length of a headless run, 0 to 86400 (default 10)\n"
            "    --seed N             seed of the random draws, 0 to 18446744073709551615\n"
@@ -32,6 +34,8 @@ const char* runOptionsHelp() {
            "    --dump FILE          write state records, preferences and objects as JSON\n"
            "    --trace              print log lines, scene loads and copies with their times\n"
            "    --screenshot FILE    write a PNG of the last frame\n"
+           "    --screen WxH         size of headless pictures, 90x160 to 4320x7680\n"
+           "                         (default 540x960); other shapes are letterboxed\n"
            "    --autopilot          let the bot play\n";
 }
 
@@ -65,6 +69,7 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
         else if (a == "--trace") out.trace = true;
         else if (a == "--mute") out.mute = true;
         else if (a == "--autopilot") out.autopilot = true;
+        else if (a == "--stats") out.stats = true;
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--windowed") out.fullscreen = false;
         else if (a == "--scene") { if (!value(out.scene)) return false; }
@@ -82,6 +87,32 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
                 error = "--seconds: not a number of seconds from 0 to 86400: " + v;
                 return false;
             }
+        } else if (a == "--screen") {
+            if (!value(v)) return false;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            bool ok = x != std::string::npos;
+            if (ok) {
+                auto [we, wec] = std::from_chars(v.data(), v.data() + x, w, 10);
+                auto [he, hec] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h, 10);
+                ok = wec == std::errc() && we == v.data() + x && hec == std::errc() &&
+                     he == v.data() + v.size() && w >= 90 && w <= 4320 && h >= 160 && h <= 7680;
+            }
+            if (!ok) {
+                error = "--screen: not WIDTHxHEIGHT from 90x160 to 4320x7680: " + v;
+                return false;
+            }
+            out.screenWidth = w;
+            out.screenHeight = h;
+        } else if (a == "--icon-size") {
+            if (!value(v)) return false;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n, 10);
+            if (ec != std::errc() || end != v.data() + v.size() || n < 16 || n > 512) {
+                error = "--icon-size: not a whole number from 16 to 512: " + v;
+                return false;
+            }
+            out.iconSize = n;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             unsigned long long seed = 0;

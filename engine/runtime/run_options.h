@@ -14,12 +14,17 @@ struct RunOptions {
     bool trace = false;
     bool mute = false;
     bool autopilot = false;
+    bool stats = false;  // frame-time statistics at exit (window runs)
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string scene;               // empty: the game's first scene
     double seconds = 10;             // headless run length, unscaled seconds
     std::optional<unsigned long long> seed;
     std::string script, dump, prefs, screenshot, assets, icon;
     std::string replay, record;  // --replay FILE plays a replay; --record FILE writes the session's
+    // Headless pictures' size in pixels; a shape other than 9:16 shows the
+    // view letterboxed, as a phone of that shape would.
+    int screenWidth = 540, screenHeight = 960;
+    int iconSize = 128;  // --write-icon's size in pixels
 };
 
 // Parses argv; on a bad option fills `error` and returns false.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,6 +26,16 @@ std::string padControl(std::string c) {
     // "button/South" is not a control; only the d-pad uses a slash.
     if (c.rfind("dpad/", 0) != 0) std::replace(c.begin(), c.end(), '/', '_');
     return c;
+}
+
+// A whole word that is a finite number.
+bool readNumber(const std::string& word, float& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (*end || !std::isfinite(v)) return false;
+    out = static_cast<float>(v);
+    return true;
 }
 
 }  // namespace
@@ -107,6 +118,33 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
         } else if (verb == "screenshot") {
             if (a.empty()) fail("screenshot needs a file name");
             s.kind = ScriptLine::Kind::Screenshot;
+            s.control = a;
+        } else if (verb == "swipe") {
+            if (a != "up" && a != "down" && a != "left" && a != "right") fail("swipe needs up, down, left or right");
+            if (!b.empty()) fail("swipe takes one direction");
+            s.kind = ScriptLine::Kind::Swipe;
+            s.control = a;
+        } else if (verb == "tap" || verb == "stick") {
+            std::string extra;
+            words >> extra;
+            if (!extra.empty()) fail(verb + ": too many words");
+            float x = 0, y = 0;
+            const bool point = readNumber(a, x) && readNumber(b, y);
+            if (verb == "stick") {
+                if (!point || x < -1 || x > 1 || y < -1 || y > 1) fail("stick needs x and y from -1 to 1");
+                s.kind = ScriptLine::Kind::Stick;
+            } else {
+                if (a.empty()) fail("tap needs an object path or a world point");
+                if (!point && (!b.empty() || readNumber(a, x))) fail("tap needs an object path or two numbers");
+                s.kind = ScriptLine::Kind::Tap;
+                if (!point) s.control = a;
+            }
+            s.x = x;
+            s.y = y;
+        } else if (verb == "app") {
+            if (a != "background" && a != "foreground" && a != "lowmemory" && a != "terminating")
+                fail("app needs background, foreground, lowmemory or terminating");
+            s.kind = ScriptLine::Kind::App;
             s.control = a;
         } else {
             fail("unknown action " + verb);

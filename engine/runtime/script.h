@@ -9,6 +9,13 @@
 //                           xbox (XInputController), generic (Gamepad) or a family name
 //   5.2 click Canvas/Retry  press the button widget at that object path
 //   6 screenshot shot.png   save a picture of the frame
+//   7 swipe up              a quick swipe on the playfield: up, down, left or right
+//   7.5 tap Canvas/Pause    a touch and lift on that object's centre (a widget there is pressed)
+//   7.6 tap 0.5 -2          ... or at a world point
+//   8 stick 0 1             move the generic pad's left stick to (x, y), each -1..1,
+//                           y up; it stays there until the next stick line
+//   9 app background        the system moves the game to the background; also
+//                           foreground, lowmemory, terminating (app_lifecycle.h)
 //
 // Times are seconds of unscaled run time, plain decimal numbers from 0 to
 // kMaxRunSeconds ("nan", "inf" and "0x10" are refused); '#' starts a comment.
@@ -32,9 +39,10 @@ bool parseSeconds(std::string_view text, double max, double& out);
 
 struct ScriptLine {
     double time = 0;
-    enum class Kind { Key, KeyDown, KeyUp, Button, Click, Screenshot } kind = Kind::Key;
+    enum class Kind { Key, KeyDown, KeyUp, Button, Click, Screenshot, Swipe, Tap, Stick, App } kind = Kind::Key;
     std::string family;  // gamepad family for Button
-    std::string control; // key or pad control name; object path; file
+    std::string control; // key or pad control name; object path; file; swipe direction; app event
+    float x = 0, y = 0;  // tap world point (when no path) or stick position
     int lineNumber = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/runtime/sdl_input.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
 
@@ -87,6 +89,33 @@ const char* SdlInput::familyOf(SDL_GameControllerType type) {
     }
 }
 
+int SdlInput::loadMappingsBeside(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "gamecontrollerdb.txt";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return -1;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0) {
+        logEngine("gamepad mappings in " + file.string() + " could not be read: " + SDL_GetError());
+        return -1;
+    }
+    logEngine("gamepad mappings: " + std::to_string(added) + " from " + file.string());
+    return added;
+}
+
+void SdlInput::feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes) {
+    for (const auto& change : changes) inputSystem().gamepadButton(id, dpadControl(change.direction), change.down);
+}
+
+void SdlInput::reportUnknown(int deviceIndex) {
+    char guid[64] = {0};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+    if (!reported_.insert(guid).second) return;
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    logEngine(std::string("gamepad not recognised: ") + (name ? name : "unnamed") + " (" + guid +
+              "): add its mapping to gamecontrollerdb.txt beside the preferences, or name a mappings "
+              "file in SDL_GAMECONTROLLERCONFIG_FILE");
+}
+
 bool SdlInput::handle(const SDL_Event& e) {
     InputSystem& in = inputSystem();
     switch (e.type) {
@@ -115,6 +144,8 @@ bool SdlInput::handle(const SDL_Event& e) {
                 return true;
             }
             pads_[id] = pad;
+            directions_.erase(id);
+            sticks_.erase(id);
             in.gamepadAdded(id, familyOf(SDL_GameControllerGetType(pad)));
             return true;
         }
@@ -125,13 +156,35 @@ bool SdlInput::handle(const SDL_Event& e) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
             }
+            directions_.erase(e.cdevice.which);
+            sticks_.erase(e.cdevice.which);
             in.gamepadRemoved(e.cdevice.which);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            if (const char* name = padButtonName(e.cbutton.button))
-                in.gamepadButton(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (const char* name = padButtonName(e.cbutton.button)) {
+                if (auto direction = dpadDirectionOf(name)) {
+                    feedDirections(e.cbutton.which, directions_[e.cbutton.which].button(*direction, down));
+                } else {
+                    in.gamepadButton(e.cbutton.which, name, down);
+                }
+            }
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto axis = e.caxis.axis;
+            if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
+            auto& [x, y] = sticks_[e.caxis.which];
+            const float value = std::max(-1.0f, e.caxis.value / 32767.0f);
+            if (axis == SDL_CONTROLLER_AXIS_LEFTX) x = value; else y = -value;  // SDL's y grows downwards
+            feedDirections(e.caxis.which, directions_[e.caxis.which].stick(x, y));
+            return true;
+        }
+        case SDL_JOYDEVICEADDED: {
+            // which = device index; pads SDL can map arrive as controllers too.
+            if (!SDL_IsGameController(e.jdevice.which)) reportUnknown(e.jdevice.which);
             return true;
         }
         default: return false;

@@ -3,9 +3,16 @@
 // device transitions. Pads are known by their SDL instance id: the added event
 // carries a device index (opened here), the removed and remapped events an
 // instance id, so pulling and plugging pads mid-game keeps working.
+// The left stick works as the d-pad (stick_dpad.h: a dead zone, one press per
+// push); a joystick SDL has no mapping for is reported once in the log.
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
+#include <string>
+
+#include "engine/input/stick_dpad.h"
 
 namespace engine {
 
@@ -27,8 +34,22 @@ public:
     // The pad family of an SDL controller type ("DualShockGamepad", ...).
     static const char* familyOf(SDL_GameControllerType type);
 
+    // Adds the pad mappings of `folder`/gamecontrollerdb.txt (the community
+    // mappings file, one SDL mapping a line) when that file exists, and logs
+    // how many it added. SDL itself reads the file named by the environment
+    // variable SDL_GAMECONTROLLERCONFIG_FILE and the mappings in
+    // SDL_GAMECONTROLLERCONFIG when it starts. Returns the mappings added, or
+    // -1 when there is no such file or SDL cannot read it.
+    static int loadMappingsBeside(const std::filesystem::path& folder);
+
 private:
+    void feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes);
+    void reportUnknown(int deviceIndex);
+
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    std::map<SDL_JoystickID, PadDirections> directions_;
+    std::map<SDL_JoystickID, std::pair<float, float>> sticks_;
+    std::set<std::string> reported_;  // joystick GUIDs already reported unknown
 };
 
 }  // namespace engine

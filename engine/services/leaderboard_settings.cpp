@@ -1,10 +1,11 @@
 #include "engine/services/leaderboard_settings.h"
 
+#include "engine/base/asset_file.h"
+
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/prefs/durable_file.h"
 #include "engine/services/url_link.h"
 
 namespace engine {
@@ -87,11 +88,11 @@ ServiceSettings parseServiceSettings(std::string_view text, const std::string& f
 }
 
 ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
-    const auto read = readSmallFile(file);
-    if (read.status == SmallFileRead::Status::Missing) fail(file.string(), "no such file");
-    if (read.status == SmallFileRead::Status::Failed || read.status == SmallFileRead::Status::NotRegular)
-        fail(file.string(), read.error);
-    return parseServiceSettings(read.contents, file.string());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) fail(file.string(), "no such file");
+    AssetFileRead read = readAssetFile(file);
+    if (!read.ok) throw std::runtime_error(read.error);
+    return parseServiceSettings(read.bytes, file.string());
 }
 
 const ServiceSettings& serviceSettings() {

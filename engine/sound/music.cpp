@@ -17,34 +17,69 @@ double channelLength(const MusicChannel& channel) {
     return total;
 }
 
-std::vector<float> renderMusic(const MusicTrack& track, int sampleRate) {
-    if (!(track.tempo > 0.0f) || sampleRate <= 0) return {};
-    // A whole note is four beats.
-    const double samplesPerWhole = 4.0 * 60.0 / track.tempo * sampleRate;
+std::size_t musicFrames(const MusicTrack& track, int sampleRate) {
+    if (!(track.tempo > 0.0f) || sampleRate <= 0) return 0;
     double longest = 0.0;
     for (const MusicChannel& channel : track.channels)
         longest = std::max(longest, channelLength(channel));
-    std::vector<float> out(static_cast<std::size_t>(std::llround(longest * samplesPerWhole)), 0.0f);
+    // A whole note is four beats.
+    const double samplesPerWhole = 4.0 * 60.0 / track.tempo * sampleRate;
+    return static_cast<std::size_t>(std::llround(longest * samplesPerWhole));
+}
 
-    for (const MusicChannel& channel : track.channels) {
-        Layer layer = channel.instrument.layer;
-        layer.delay = 0.0f;
-        double position = 0.0;  // in whole notes
-        for (const Note& note : channel.notes) {
+std::vector<MusicPiece> musicPieces(const MusicTrack& track, double maxSeconds, int sampleRate) {
+    std::vector<MusicPiece> pieces;
+    if (!(track.tempo > 0.0f) || sampleRate <= 0) return pieces;
+    const double samplesPerWhole = 4.0 * 60.0 / track.tempo * sampleRate;
+    const double maxFrames = std::max(1.0, maxSeconds * sampleRate);
+    for (std::size_t c = 0; c < track.channels.size(); ++c) {
+        const std::vector<Note>& notes = track.channels[c].notes;
+        double position = 0.0;
+        MusicPiece piece{c, 0, 0, 0, 0};
+        for (std::size_t n = 0; n < notes.size(); ++n) {
             auto start = static_cast<std::size_t>(std::llround(position * samplesPerWhole));
-            position += note.length;
-            if (note.isRest()) continue;
+            position += notes[n].length;
             auto end = static_cast<std::size_t>(std::llround(position * samplesPerWhole));
-            double frames = std::floor(static_cast<double>(end - start) * channel.instrument.gate);
-            layer.duration = static_cast<float>(frames / sampleRate);
-            double frequency = keyFrequency(note.key);
-            layer.freqStart = static_cast<float>(frequency);
-            layer.freqEnd =
-                static_cast<float>(frequency * std::exp2(channel.instrument.bend / 12.0));
-            addLayer(layer, std::span<float>(out.data(), std::min(end, out.size())), start,
-                     sampleRate);
+            if (piece.noteEnd == piece.noteBegin) piece.firstFrame = start;
+            piece.noteEnd = n + 1;
+            piece.endFrame = end;
+            if (static_cast<double>(end - piece.firstFrame) >= maxFrames || n + 1 == notes.size()) {
+                pieces.push_back(piece);
+                piece = {c, n + 1, n + 1, end, end};
+            }
         }
     }
+    return pieces;
+}
+
+void addMusicPiece(const MusicTrack& track, const MusicPiece& piece, std::span<float> out, int sampleRate) {
+    if (!(track.tempo > 0.0f) || sampleRate <= 0 || piece.channel >= track.channels.size()) return;
+    const MusicChannel& channel = track.channels[piece.channel];
+    const double samplesPerWhole = 4.0 * 60.0 / track.tempo * sampleRate;
+    Layer layer = channel.instrument.layer;
+    layer.delay = 0.0f;
+    double position = 0.0;  // in whole notes
+    const std::size_t noteEnd = std::min(piece.noteEnd, channel.notes.size());
+    for (std::size_t n = 0; n < noteEnd; ++n) {
+        const Note& note = channel.notes[n];
+        auto start = static_cast<std::size_t>(std::llround(position * samplesPerWhole));
+        position += note.length;
+        if (n < piece.noteBegin || note.isRest() || start < piece.firstFrame) continue;
+        auto end = static_cast<std::size_t>(std::llround(position * samplesPerWhole));
+        double frames = std::floor(static_cast<double>(end - start) * channel.instrument.gate);
+        layer.duration = static_cast<float>(frames / sampleRate);
+        double frequency = keyFrequency(note.key);
+        layer.freqStart = static_cast<float>(frequency);
+        layer.freqEnd = static_cast<float>(frequency * std::exp2(channel.instrument.bend / 12.0));
+        const std::size_t localEnd = std::min(end - piece.firstFrame, out.size());
+        addLayer(layer, out.first(localEnd), start - piece.firstFrame, sampleRate);
+    }
+}
+
+std::vector<float> renderMusic(const MusicTrack& track, int sampleRate) {
+    std::vector<float> out(musicFrames(track, sampleRate), 0.0f);
+    for (std::size_t c = 0; c < track.channels.size(); ++c)
+        addMusicPiece(track, {c, 0, track.channels[c].notes.size(), 0, out.size()}, out, sampleRate);
     for (float& s : out) s = softClip(s);
     return out;
 }

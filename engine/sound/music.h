@@ -32,11 +32,13 @@
 //                 times in a row (a drum bar repeated for the whole track)
 // Each note is its own instrument layer: the envelope and the noise seed restart on
 // every note, and every note ends at silence, so the loop point never clicks.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/sound/clip.h"
+
 #include "engine/sound/layer.h"
 #include "engine/sound/note_text.h"
 #include "engine/sound/recipe_fields.h"
@@ -68,6 +70,25 @@ double channelLength(const MusicChannel& channel);
 // Renders all channels into one mono buffer at `sampleRate` Hz, soft-clipped; its
 // length is that of the longest channel. Empty for a tempo or rate that is not positive.
 std::vector<float> renderMusic(const MusicTrack& track, int sampleRate = kClipSampleRate);
+
+// The parts of renderMusic, so a track can be made on several threads: the
+// length in frames of the rendered track, and pieces of it (a run of one
+// channel's notes) that can each be rendered on their own and added up.
+std::size_t musicFrames(const MusicTrack& track, int sampleRate = kClipSampleRate);
+
+struct MusicPiece {
+    std::size_t channel;
+    std::size_t noteBegin, noteEnd;  // notes [noteBegin, noteEnd) of the channel
+    std::size_t firstFrame;          // the piece's first frame in the track
+    std::size_t endFrame;            // where its last note ends (its sound stops there)
+};
+// The track's channels cut at note boundaries into pieces of about maxSeconds.
+std::vector<MusicPiece> musicPieces(const MusicTrack& track, double maxSeconds,
+                                    int sampleRate = kClipSampleRate);
+// Adds the piece's notes into out, whose element 0 is the piece's firstFrame
+// (not soft-clipped; frames past out's end are dropped).
+void addMusicPiece(const MusicTrack& track, const MusicPiece& piece, std::span<float> out,
+                   int sampleRate = kClipSampleRate);
 
 // renderMusic() wrapped into a named clip; `loops` follows the track's loop flag.
 AudioClip renderMusicClip(std::string name, const MusicTrack& track);

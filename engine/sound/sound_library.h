@@ -22,6 +22,14 @@ class SoundLibrary {
     // named after its file without the extension.
     void loadMusicFolder(const std::filesystem::path& folder);
 
+    // Both folders at once: every clip and every music channel is synthesized
+    // on its own thread, which is most of the game's start-up time. The result
+    // is what loadSoundFolder then loadMusicFolder give. With a cache folder,
+    // clips made before from the same files by the same executable are read
+    // from there instead (clip_cache.h), and new ones are written there.
+    void loadFolders(const std::filesystem::path& soundFolder, const std::filesystem::path& musicFolder,
+                     const std::filesystem::path& cacheFolder = {});
+
     void loadSoundFile(const std::filesystem::path& file);
     void loadMusicFile(const std::filesystem::path& file);
 
@@ -41,6 +49,11 @@ class SoundLibrary {
     std::size_t size() const { return clips_.size(); }
 
   private:
+    struct PendingFile;
+    void loadFiles(const std::vector<std::filesystem::path>& soundFiles,
+                   const std::vector<std::filesystem::path>& musicFiles,
+                   const std::filesystem::path& cacheFolder = {});
+    static bool takeFromCache(std::vector<PendingFile>& pending, const std::filesystem::path& cache);
     void addAll(std::vector<AudioClip> clips, const std::filesystem::path& file);
 
     std::map<std::string, AudioClip, std::less<>> clips_;

@@ -129,22 +129,10 @@ void FrgMain::update(float) {
     if (!cnJmp) return;
     if (!AppManagerRecord::isPlaying && !Surv_AppManagerRecord::isPlaying) return;
     // Each flag set is taken in this frame; the lock is not tested again between them.
-    if (CtrlButtonsRecord::Up) {
-        CtrlButtonsRecord::Up = false;
-        hop(Hop::Up);
-    }
-    if (CtrlButtonsRecord::Down) {
-        CtrlButtonsRecord::Down = false;
-        if (!isSurvFrg) hop(Hop::Down);
-    }
-    if (CtrlButtonsRecord::Left) {
-        CtrlButtonsRecord::Left = false;
-        hop(Hop::Left);
-    }
-    if (CtrlButtonsRecord::Right) {
-        CtrlButtonsRecord::Right = false;
-        hop(Hop::Right);
-    }
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !isSurvFrg) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
 }
 
 void FrgMain::hop(Hop direction) {

@@ -21,6 +21,12 @@ struct CtrlButtonsRecord {
     static inline bool Left = false;
     static inline bool Right = false;
     static void clearAll() { Up = Down = Left = Right = false; }
+    // Clears a set flag and says it was set: a frog takes each request once.
+    static bool take(bool& flag) {
+        const bool wasSet = flag;
+        flag = false;
+        return wasSet;
+    }
 };
 
 // The arcade stage record.

@@ -6,6 +6,7 @@
 #include "game/audio/MusicTitle.h"
 #include "game/audio/MusicTitleBtn_Steam.h"
 #include "game/audio/StageMusic.h"
+#include "game/audio/VolumeSetting.h"
 
 namespace lilyhop {
 
@@ -15,6 +16,7 @@ void registerAudioComponents() {
     engine::registerComponent<MusicSwitchManager>();
     engine::registerComponent<MusicTitle>();
     engine::registerComponent<MusicTitleBtn_Steam>();
+    engine::registerComponent<VolumeSetting>();
 }
 
 }  // namespace lilyhop

@@ -4,18 +4,19 @@
 
 namespace lilyhop::autopilot {
 
+// The arrow keys: the player may rebind the letter keys, never these.
 std::string_view keyFor(Hop hop) {
     switch (hop) {
         case Hop::Up:
-            return "w";
+            return "upArrow";
         case Hop::Down:
-            return "s";
+            return "downArrow";
         case Hop::Left:
-            return "a";
+            return "leftArrow";
         case Hop::Right:
-            return "d";
+            return "rightArrow";
     }
-    return "w";
+    return "upArrow";
 }
 
 std::string_view nameOf(Hop hop) {

@@ -1,6 +1,7 @@
 #include "game/controls/CtrlButtons.h"
 
 #include "engine/components/ui_selection.h"
+#include "engine/input/gesture_hub.h"
 
 namespace lilyhop {
 
@@ -17,10 +18,25 @@ void CtrlButtons::onCreate() {
 
 void CtrlButtons::onEnable() {
     if (frogControl) frogControl->Enable();
+    if (!gestureListener_) gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
 }
 
 void CtrlButtons::onDisable() {
     if (frogControl) frogControl->Disable();
+    engine::removeGestureListener(gestureListener_);
+    gestureListener_ = 0;
+}
+
+void CtrlButtons::gesture(engine::Gesture g) {
+    // With a dialog or panel open, a touch beside its buttons is not a hop.
+    if (engine::UiSelection::topPanel()) return;
+    switch (g) {
+        case engine::Gesture::SwipeUp:
+        case engine::Gesture::Tap: up(); break;
+        case engine::Gesture::SwipeDown: down(); break;
+        case engine::Gesture::SwipeLeft: left(); break;
+        case engine::Gesture::SwipeRight: right(); break;
+    }
 }
 
 void CtrlButtons::up() {

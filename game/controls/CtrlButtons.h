@@ -10,10 +10,18 @@
 // the gate opens when the first pending AllowJump runs. In retro stages
 // (isRetroMode) the gate re-opens at once, so every request counts. The gate
 // uses scaled time: while the time scale is 0 a closed gate stays closed.
+//
+// Touch gestures on the playfield (engine/input/gesture_hub.h) are requests
+// too, while the component is enabled: a swipe asks for a hop that way, a
+// tap for a hop forward. They pass the same gate as every other request, and
+// count only in play: with a panel of the selection open (the pause dialog,
+// the controls panel, the game-over panel) a touch beside its buttons is
+// nothing.
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/input/gesture_recognizer.h"
 #include "game/arcade/shared_state.h"
 #include "game/controls/FrogCtrl.h"
 
@@ -55,6 +63,9 @@ class CtrlButtons : public engine::Component, public CtrlButtonsRecord {
 
   private:
     void request(bool& flag);
+    void gesture(engine::Gesture g);
+
+    int gestureListener_ = 0;
 };
 
 }  // namespace lilyhop

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/input_action_library.h"
+#include "game/controls/hop_bindings.h"
 
 namespace lilyhop {
 namespace {
@@ -64,6 +65,7 @@ FrogCtrl::FrogCtrl(std::string_view json, std::string_view sourceName)
 
 FrogCtrl::FrogCtrl(const engine::InputActionSource& source)
     : asset_(engine::InputActionAsset::fromSource(source)) {
+    applyStoredBindings();  // the player's own keys, layered over the shipped map
     const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;
     m_FrogControl = asset_->findActionMap(kMapName);

@@ -4,6 +4,7 @@
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/runtime/app_events.h"
 #include "engine/tween/tween.h"
 #include "game/arcade/shared_state.h"
 
@@ -24,12 +25,31 @@ void GamePaused::onEnable() {
     if (frogControl) frogControl->Enable();
     // The back input opens the dialog in play, as the pause button does.
     backListener = engine::UiSelection::addBackListener([this] { showPauseDialogue(); });
+    if (!appListener_) {
+        appListener_ = engine::addAppEventListener([this](engine::AppEvent e) {
+            if (e == engine::AppEvent::FocusLost) openAtOnce();
+        });
+    }
 }
 
 void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
     engine::UiSelection::removeBackListener(backListener);
     backListener = 0;
+    if (appListener_) engine::removeAppEventListener(appListener_);
+    appListener_ = 0;
+}
+
+void GamePaused::openAtOnce() {
+    // One panel at a time, as for the pause button.
+    if (!cnPress || engine::UiSelection::topPanel()) return;
+    // No tween: time stops now, and a tween would not run at time scale 0.
+    const engine::Vec3 s = object().localScale();
+    object().setLocalScale({kOpenScaleX, kOpenScaleY, s.z});
+    cnPress = false;
+    // The dialog's buttons own the keys while it is open, from its default.
+    SetDefaultButtonSlec();
+    StopTime();
 }
 
 void GamePaused::showPauseDialogue() {

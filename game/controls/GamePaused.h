@@ -6,6 +6,9 @@
 // resume button does, and the dialog cannot open again for 1 s after that.
 // The exit button restores time and loads "Steam_MainMenu" 1.5 s later.
 //
+// Losing the window's focus (engine AppEvent::FocusLost) opens it at once,
+// with the game already stopped, so a player who comes back finds it paused.
+//
 // States: Closed -> showPauseDialogue -> Opening -> StopTime -> Open;
 // Open -> ExitNotPressed -> Closing -> ResetCnPress (1 s) -> Closed;
 // Open -> ExitPressed -> Leaving -> ExitToMenu (1.5 s).
@@ -78,11 +81,18 @@ class GamePaused : public engine::Component {
     // Loads "Steam_MainMenu" (delayed call).
     void ExitToMenu();
 
+    // Opens the dialog fully and stops time now (focus loss); ignored unless cnPress.
+    void openAtOnce();
+
     // Makes frogControl, subscribes to the pause action, schedules the default selection.
     void onCreate() override;
+    // Also listen for focus loss while enabled.
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+  private:
+    int appListener_ = 0;
 };
 
 }  // namespace lilyhop

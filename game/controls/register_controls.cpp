@@ -6,6 +6,8 @@
 #include "game/controls/CtrlButtons.h"
 #include "game/controls/FroggyControl.h"
 #include "game/controls/GamePaused.h"
+#include "game/controls/OptionsMenu.h"
+#include "game/controls/RebindButton.h"
 
 namespace lilyhop {
 
@@ -15,6 +17,8 @@ void registerControlsComponents() {
     engine::registerComponent<ControlsBtnMgr>();
     engine::registerComponent<ControlsBttn>();
     engine::registerComponent<GamePaused>();
+    engine::registerComponent<OptionsMenu>();
+    engine::registerComponent<RebindButton>();
 }
 
 }  // namespace lilyhop

@@ -62,22 +62,10 @@ void RetroFrogCtrl::start() {
 void RetroFrogCtrl::update(float) {
     if (inHop_) return;  // presses wait for the landing
     // Every flag set is a hop of its own in this frame, in this order.
-    if (CtrlButtonsRecord::Up) {
-        CtrlButtonsRecord::Up = false;
-        hop(Hop::Up);
-    }
-    if (CtrlButtonsRecord::Down) {
-        CtrlButtonsRecord::Down = false;
-        hop(Hop::Down);
-    }
-    if (CtrlButtonsRecord::Left) {
-        CtrlButtonsRecord::Left = false;
-        hop(Hop::Left);
-    }
-    if (CtrlButtonsRecord::Right) {
-        CtrlButtonsRecord::Right = false;
-        hop(Hop::Right);
-    }
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down)) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
 }
 
 void RetroFrogCtrl::hop(Hop direction) {

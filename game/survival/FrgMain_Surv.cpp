@@ -64,18 +64,9 @@ void FrgMain_Surv::start() {
 
 void FrgMain_Surv::update(float dt) {
     if (cnJmp && Surv_AppManager::isPlaying) {
-        if (CtrlButtonsRecord::Up) {
-            CtrlButtonsRecord::Up = false;
-            hop(Hop::Up);
-        }
-        if (CtrlButtonsRecord::Left) {
-            CtrlButtonsRecord::Left = false;
-            hop(Hop::Left);
-        }
-        if (CtrlButtonsRecord::Right) {
-            CtrlButtonsRecord::Right = false;
-            hop(Hop::Right);
-        }
+        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
+        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
+        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
     }
     if (camMveCntr == kCameraFromHop) camFllw::cnFoll = true;
     if (canMJ) {

@@ -112,18 +112,9 @@ void Frg_Surv::start() {
 // ---------------------------------------------------------------- hops
 
 void Frg_Surv::update(float) {
-    if (CtrlButtonsRecord::Up) {
-        CtrlButtonsRecord::Up = false;
-        if (cnJmp) forwardHop();
-    }
-    if (CtrlButtonsRecord::Left) {
-        CtrlButtonsRecord::Left = false;
-        if (cnJmp) sidewaysHop(true);
-    }
-    if (CtrlButtonsRecord::Right) {
-        CtrlButtonsRecord::Right = false;
-        if (cnJmp) sidewaysHop(false);
-    }
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up) && cnJmp) forwardHop();
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left) && cnJmp) sidewaysHop(true);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right) && cnJmp) sidewaysHop(false);
 }
 
 bool Frg_Surv::markerY(int index, float& y) const {

@@ -270,24 +270,45 @@ TEST_F(SmallFrame, FillRectCoversPixelCentresInside) {
 }
 
 // Brute force from the documented order (flip, scale and squash, rotate,
-// move): maps each target pixel centre back into the sprite.
+// move): maps each target pixel centre back into the sprite. An unrotated (or
+// half-turned) sprite covers the whole pixels whose centres it holds, with
+// its texels spread evenly over them.
 Image referenceDraw(Image target, const CameraView& view, const Sprite& s,
                     const SpriteDrawParams& p) {
     const double w = s.image.width(), h = s.image.height(), kPi = 3.14159265358979323846;
     const double c = std::cos(p.rotationDeg * kPi / 180), sn = std::sin(p.rotationDeg * kPi / 180);
+    // Continuous pixel coordinates to continuous texel coordinates (u, row).
+    auto toTexel = [&](double px, double py) {
+        const double wx = view.camera().position.x - view.camera().halfWidth() + px / view.pixelsPerUnitX();
+        const double wy = view.camera().position.y + view.camera().halfHeight - py / view.pixelsPerUnitY();
+        const double dx = wx - p.position.x, dy = wy - p.position.y;
+        const double lx = (c * dx + sn * dy) / (double(p.scale.x) * p.squashX);
+        const double ly = (-sn * dx + c * dy) / (double(p.scale.y) * p.squashY);
+        double u = lx * s.pixelsPerUnit + s.pivot.x * w;
+        double up = ly * s.pixelsPerUnit + s.pivot.y * h;  // from the bottom
+        if (p.flipX) u = w - u;
+        return std::pair<double, double>{u, p.flipY ? up : h - up};
+    };
+    const bool axisAligned = std::fmod(p.rotationDeg, 180.0f) == 0;
+    // Along one axis of an axis-aligned draw: the whole pixels covered and
+    // the texel under pixel i, stepping in 16.16 fixed point from the first
+    // covered pixel's centre (from the far end when mirrored).
+    auto snapped = [](double t0, double t1, double extent, int i) {
+        const double e0 = -t0 / (t1 - t0), e1 = (extent - t0) / (t1 - t0);  // texel edges in pixels
+        const long long b = std::llround(std::ceil(std::min(e0, e1) - 0.5));
+        const long long e = std::llround(std::ceil(std::max(e0, e1) - 0.5));
+        if (i < b || i >= e) return -1.0;
+        const long long j = t1 > t0 ? i - b : e - 1 - i;
+        const long long step = (static_cast<long long>(extent) << 16) / (e - b);
+        return std::min(double((step / 2 + j * step) >> 16), extent - 1);
+    };
     for (int y = 0; y < target.height(); ++y) {
         for (int x = 0; x < target.width(); ++x) {
-            const double wx = view.camera().position.x - view.camera().halfWidth() +
-                              (x + 0.5) / view.pixelsPerUnitX();
-            const double wy = view.camera().position.y + view.camera().halfHeight -
-                              (y + 0.5) / view.pixelsPerUnitY();
-            const double dx = wx - p.position.x, dy = wy - p.position.y;
-            const double lx = (c * dx + sn * dy) / (double(p.scale.x) * p.squashX);
-            const double ly = (-sn * dx + c * dy) / (double(p.scale.y) * p.squashY);
-            double u = lx * s.pixelsPerUnit + s.pivot.x * w;
-            double up = ly * s.pixelsPerUnit + s.pivot.y * h;  // from the bottom
-            if (p.flipX) u = w - u;
-            const double row = p.flipY ? up : h - up;
+            auto [u, row] = toTexel(x + 0.5, y + 0.5);
+            if (axisAligned) {
+                u = snapped(toTexel(0, 0).first, toTexel(1, 0).first, w, x);
+                row = snapped(toTexel(0, 0).second, toTexel(0, 1).second, h, y);
+            }
             if (!(u >= 0 && u < w && row >= 0 && row < h)) continue;
             Rgba8 t = s.image.pixel(int(u), int(row));
             const Rgba8 tint = toRgba8(p.tint);
@@ -340,5 +361,29 @@ TEST(Rasterizer, MatchesAReferenceMappingForRandomTransforms) {
         for (int i = 0; i < 45 * 80; ++i) differ += target.pixels()[i] != want.pixels()[i];
         // A pixel centre landing within rounding of an edge may go either way.
         EXPECT_LE(differ, 2) << "trial " << trial << " rotation " << p.rotationDeg;
+    }
+}
+
+// Blending runs four pixels at a time where the target is opaque: every pixel
+// still comes out exactly as blendOver makes it, opaque or not, at any offset.
+TEST(Rasterizer, BlendedRunsMatchBlendOverPixelByPixel) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 200; ++trial) {
+        Image target(23, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 23; ++x) {
+                const auto v = rng();
+                target.setPixel(x, y, {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                       std::uint8_t(v % 7 == 0 ? v >> 24 : 255)});
+            }
+        const auto v = rng();
+        const Rgba8 colour{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(1 + (v >> 24) % 254)};
+        Image want = target;
+        ImageTarget t(target);
+        const int x0 = int(rng() % 10), x1 = x0 + 1 + int(rng() % 13);
+        t.fillPixels(x0, 0, x1, 3, colour);
+        for (int y = 0; y < 3; ++y)
+            for (int x = x0; x < x1; ++x) want.setPixel(x, y, blendOver(want.pixel(x, y), colour));
+        ASSERT_EQ(target, want) << "trial " << trial;
     }
 }

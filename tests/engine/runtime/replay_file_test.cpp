@@ -43,6 +43,11 @@ Replay sample() {
     point.kind = ReplayEvent::Kind::Point;
     point.point = {0.1f, -3.3333333f};
     r.events.push_back(point);
+    ReplayEvent swipe;
+    swipe.frame = 12;
+    swipe.kind = ReplayEvent::Kind::Gesture;
+    swipe.gesture = engine::Gesture::SwipeLeft;
+    r.events.push_back(swipe);
     r.events.push_back(input(13, {K::PadRemoved, 100, "", "", false}));
     r.endFrame = 20;
     r.final = {420, 3, "Arcade_Stage2", engine::Vec2{1.0f / 3.0f, -6.25f}};
@@ -99,6 +104,7 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {rewritten("13 pad-", "8 pad-"), "frame 8 comes after frame 12"},
         {rewritten("9 down upArrow", "9 down upArrox"), "unknown key upArrox"},
         {rewritten("9 down", "9 jump"), "unknown input jump"},
+        {rewritten("gesture swipe left", "gesture swipe sideways"), "unknown gesture swipe sideways"},
         {rewritten("run 7", "walk 7"), "unknown line walk"},
         {rewritten("end 20", "end 5"), "the end comes before the last input"},
         {rewritten("end 20", "end 12960001"), "longer than 12960000 frames"},

@@ -60,6 +60,35 @@ TEST(ScriptTest, BadLinesNameTheFileAndLine) {
     });
 }
 
+TEST(ScriptTest, TouchAndStickLines) {
+    auto lines = parseScript("1 swipe left\n2 tap Canvas/Pause\n3 tap 0.5 -2\n4 stick -1 0.25\n", "s.txt");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].kind, ScriptLine::Kind::Swipe);
+    EXPECT_EQ(lines[0].control, "left");
+    EXPECT_EQ(lines[1].kind, ScriptLine::Kind::Tap);
+    EXPECT_EQ(lines[1].control, "Canvas/Pause");
+    EXPECT_EQ(lines[2].control, "");
+    EXPECT_FLOAT_EQ(lines[2].x, 0.5f);
+    EXPECT_FLOAT_EQ(lines[2].y, -2);
+    EXPECT_EQ(lines[3].kind, ScriptLine::Kind::Stick);
+    EXPECT_FLOAT_EQ(lines[3].x, -1);
+    EXPECT_FLOAT_EQ(lines[3].y, 0.25f);
+
+    expectRefused({
+        {"1 swipe", "swipe needs up, down, left or right"},
+        {"1 swipe north", "swipe needs up, down, left or right"},
+        {"1 swipe up now", "swipe takes one direction"},
+        {"1 tap", "tap needs an object path or a world point"},
+        {"1 tap 0.5", "tap needs an object path or two numbers"},
+        {"1 tap Canvas/A Canvas/B", "tap needs an object path or two numbers"},
+        {"1 tap 1 2 3", "tap: too many words"},
+        {"1 stick 0", "stick needs x and y from -1 to 1"},
+        {"1 stick 0 1.5", "stick needs x and y from -1 to 1"},
+        {"1 stick up", "stick needs x and y from -1 to 1"},
+        {"1 stick nan 0", "stick needs x and y from -1 to 1"},
+    });
+}
+
 TEST(RunOptionsTest, ParsesAndRejects) {
     RunOptions o;
     std::string error;

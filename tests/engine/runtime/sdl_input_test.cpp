@@ -1,6 +1,9 @@
 // SDL events into the input system, without a display or a real pad.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/input/input_system.h"
 #include "engine/runtime/sdl_input.h"
 
@@ -46,4 +49,54 @@ TEST(SdlInputTest, KeyRepeatIsNotAPressAndAnUnknownPadLeavingIsHarmless) {
     inputSystem().update();
     EXPECT_FALSE(inputSystem().anyGamepadButtonPressedThisFrame("start"));
     inputSystem().reset();
+}
+
+TEST(SdlInputTest, TheLeftStickWorksTheDpadOncePerPushBesideTheDpadButtons) {
+    inputSystem().reset();
+    inputSystem().gamepadAdded(7, "Gamepad");  // as an opened controller would be
+    SdlInput input;
+    auto axis = [&](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = 7;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        EXPECT_TRUE(input.handle(e));
+        inputSystem().update();
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);  // SDL's y grows downwards: this is up
+    EXPECT_TRUE(inputSystem().anyGamepadButtonPressedThisFrame("dpad/up"));
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -20000);  // still held: no second press
+    EXPECT_FALSE(inputSystem().anyGamepadButtonPressedThisFrame("dpad/up"));
+    EXPECT_TRUE(inputSystem().gamepadButtonHeld(7, "dpad/up"));
+    axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);  // the right stick is not the d-pad
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -5000);
+    EXPECT_FALSE(inputSystem().gamepadButtonHeld(7, "dpad/up"));
+
+    // The d-pad button and the stick hold the same direction together.
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.which = 7;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    input.handle(button);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    button.type = SDL_CONTROLLERBUTTONUP;
+    input.handle(button);
+    inputSystem().update();
+    EXPECT_TRUE(inputSystem().gamepadButtonHeld(7, "dpad/left"));
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_FALSE(inputSystem().gamepadButtonHeld(7, "dpad/left"));
+    inputSystem().reset();
+}
+
+TEST(SdlInputTest, AMappingsFileBesideTheUserDataIsLoadedWhenThere) {
+    auto dir = std::filesystem::path(testing::TempDir()) / "pad_mappings";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(SdlInput::loadMappingsBeside(dir), -1);  // no file: nothing to do
+    std::ofstream(dir / "gamecontrollerdb.txt")
+        << "# a comment line\n"
+           "03000000aaaa0000bbbb000000000000,Pond Pad,a:b0,b:b1,x:b2,y:b3,start:b7,dpup:h0.1,dpdown:h0.4,"
+           "dpleft:h0.8,dpright:h0.2,leftx:a0,lefty:a1,platform:Linux,\n";
+    EXPECT_EQ(SdlInput::loadMappingsBeside(dir), 1);
 }

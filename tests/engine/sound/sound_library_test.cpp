@@ -175,7 +175,7 @@ TEST(SoundLibrary, MissingFolderOrFileIsAnError) {
               std::string::npos);
     EXPECT_NE(errorOf([&] {
                   library.loadMusicFile("/nonexistent/tune.json");
-              }).find("/nonexistent/tune.json: cannot open file"),
+              }).find("/nonexistent/tune.json: cannot be read"),
               std::string::npos);
 }
 

@@ -80,7 +80,7 @@ TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
         // The pause button clicked: the dialog opens on Resume, and the arrows
         // move among its buttons without hopping.
         {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n", "Canvas/PauseDialog/Resume", 1, 0},
-        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Exit", 1, 0},
+        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Options", 1, 0},
         // Enter resumes; opened again it starts on Resume, though Down moved it before.
         {7.5, "4 click Canvas/Pause\n4.5 key downArrow\n4.7 click Canvas/PauseDialog/Resume\n"
               "6 key p\n6.5 key enter\n",
@@ -147,4 +147,14 @@ TEST(Stage1Run, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
     EXPECT_EQ(r.dump["state"]["AppManager"]["STATIC_firstStge"], false);  // the manager's rules stand
     EXPECT_FALSE((*object(r.dump, "Canvas/GameOver"))["active"]);
     EXPECT_EQ(count(r.out, "copy Froggy"), 1);
+}
+
+TEST(Stage1Run, GoingToTheBackgroundPausesTheGame) {
+    // The frog is in play from 2 s; the system sends the game away at 3 s and
+    // back at 3.5 s: the pause dialog is open, on Resume, and time stands.
+    StageRun r = play("Arcade_Stage1", 4.0, "3 app background\n3.5 app foreground\n3.7 key w\n", "background");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.dump["timeScale"], 0);
+    EXPECT_EQ(r.dump["selected"], "Canvas/PauseDialog/Resume");
+    EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], 0);  // the hop key did not hop
 }

@@ -3,6 +3,7 @@
 // its trace and dump.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -41,8 +42,11 @@ inline StageRun runExecutable(const std::string& args, const std::filesystem::pa
 // the run's script and dump files.
 inline StageRun runHeadless(const std::string& options, double seconds, const std::string& script,
                             const std::string& tag) {
+    // Files of this process only: ctest runs many test processes at once in
+    // the same temporary folder, and two of them may use the same tag.
     auto dir = std::filesystem::path(testing::TempDir());
-    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
+    const std::string unique = tag + "_" + std::to_string(getpid());
+    auto scriptFile = dir / (unique + "_script.txt"), dumpFile = dir / (unique + "_dump.json");
     std::ofstream(scriptFile) << script;
     return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) + " --script " +
                              scriptFile.string(),

@@ -1,0 +1,30 @@
+#pragma once
+// Touches as the game sees them, shared by the window and the headless runner.
+// A finger that goes down on a widget (any Image that catches hits: a button,
+// a panel, a dimmed backdrop) presses that widget, as a click does, and is then
+// the widget's: it makes no gesture. A finger on open playfield is followed by
+// the gesture recogniser, whose swipes and taps are raised through the gesture
+// hub to the direction buttons, which put them through the hop gate like keys.
+#include "engine/base/math.h"
+#include "engine/input/gesture_recognizer.h"
+
+namespace engine {
+
+class TouchInput {
+  public:
+    explicit TouchInput(GestureSettings settings = {}) : recognizer_(settings) {}
+
+    // `world` is the touched point in world units (for the widget test);
+    // (xMm, yMm) the same point on the glass in millimetres.
+    void down(long long finger, Vec2 world, float xMm, float yMm, double seconds);
+    void move(long long finger, float xMm, float yMm, double seconds);
+    void up(long long finger, float xMm, float yMm, double seconds);
+    void clear() { recognizer_.clear(); }
+
+  private:
+    void raise(Gesture gesture);
+
+    GestureRecognizer recognizer_;
+};
+
+}  // namespace engine

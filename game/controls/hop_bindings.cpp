@@ -1,0 +1,215 @@
+#include "game/controls/hop_bindings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "engine/input/binding_overrides.h"
+#include "engine/input/control_names.h"
+#include "engine/prefs/preferences.h"
+#include "engine/input/input_action.h"
+#include "engine/input/input_action_asset.h"
+#include "engine/input/input_action_library.h"
+#include "game/controls/FrogCtrl.h"
+
+namespace lilyhop {
+namespace {
+
+// Stored codes: position in these lists plus 1. Append only.
+constexpr auto kKeyCodes = std::to_array<std::string_view>({
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
+    "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "upArrow", "downArrow", "leftArrow", "rightArrow", "space", "tab", "backspace", "leftShift",
+    "rightShift", "leftCtrl", "rightCtrl", "leftAlt", "rightAlt", "f1", "f2", "f3", "f4", "f5",
+    "f6", "f7", "f8", "f9", "f10",
+});
+constexpr auto kPadCodes = std::to_array<std::string_view>({
+    "dpad/up", "dpad/down", "dpad/left", "dpad/right", "start", "select", "buttonSouth",
+    "buttonEast", "buttonWest", "buttonNorth", "leftShoulder", "rightShoulder",
+});
+
+constexpr std::array<std::string_view, 4> kReservedKeys = {"escape", "enter", "f11", "f12"};
+// Submit, and the pads' back buttons (Start also opens the pause dialog in play).
+constexpr std::array<std::string_view, 3> kReservedPad = {"buttonSouth", "start", "select"};
+
+constexpr std::array<std::string_view, kHopActionCount> kNames = {"Jump_Forward", "Jump_Back", "Jump_Left",
+                                                                  "Jump_Right", "PauseDialogue"};
+constexpr std::array<std::string_view, kHopActionCount> kLabels = {"HOP UP", "HOP DOWN", "HOP LEFT",
+                                                                   "HOP RIGHT", "PAUSE"};
+
+struct ShippedBinding {
+    std::string action, id;
+    engine::BindingPath path;
+};
+
+// The shipped map's bindings, read once from the description every FrogCtrl
+// is built from; empty while no description is loaded (then there is
+// nothing to rebind).
+const std::vector<ShippedBinding>& shipped() {
+    static std::vector<ShippedBinding> bindings;
+    if (!bindings.empty()) return bindings;
+    const auto source = engine::findInputActions(FrogCtrl::kAssetName);
+    if (!source) return bindings;
+    const auto asset = engine::InputActionAsset::fromSource(*source);
+    for (const engine::InputAction* action : asset->actions())
+        for (const engine::InputBinding& b : action->bindings()) bindings.push_back({b.action, b.id, b.parsedPath});
+    return bindings;
+}
+
+// The rebindable binding of a slot: the action's last keyboard binding (its
+// letter) or its first pad binding.
+const ShippedBinding* slotBinding(HopAction action, bool pad) {
+    const std::string_view name = hopActionName(action);
+    const ShippedBinding* found = nullptr;
+    for (const auto& b : shipped()) {
+        if (b.action != name || b.path.isKeyboard() == pad) continue;
+        if (pad && found) continue;
+        found = &b;
+    }
+    return found;  // the shipped map has both for every action
+}
+
+engine::BindingPath current(const ShippedBinding& b) {
+    return engine::bindingOverride(b.id).value_or(b.path);
+}
+
+engine::BindingPath slotPath(std::string_view control, bool pad) {
+    return {std::string(pad ? engine::kGenericGamepadFamily : engine::kKeyboardLayout), std::string(control)};
+}
+
+bool overlaps(const engine::BindingPath& a, const engine::BindingPath& b) {
+    if (a.control != b.control || a.isKeyboard() != b.isKeyboard()) return false;
+    if (a.isKeyboard()) return true;
+    return a.layout == b.layout || a.layout == engine::kGenericGamepadFamily ||
+           b.layout == engine::kGenericGamepadFamily;
+}
+
+template <std::size_t N>
+int codeIn(const std::array<std::string_view, N>& list, std::string_view control) {
+    auto it = std::find(list.begin(), list.end(), control);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
+}
+
+bool reserved(std::string_view control, bool pad) {
+    return pad ? codeIn(kReservedPad, control) != 0 : codeIn(kReservedKeys, control) != 0;
+}
+
+bool isShipped(const ShippedBinding& b, const engine::BindingPath& path) {
+    return b.path.layout == path.layout && b.path.control == path.control;
+}
+
+void setSlot(HopAction action, bool pad, std::optional<std::string_view> control) {
+    const ShippedBinding* b = slotBinding(action, pad);
+    if (!b) return;
+    if (!control || isShipped(*b, slotPath(*control, pad))) {
+        engine::clearBindingOverride(b->id);
+    } else {
+        engine::setBindingOverride(b->id, slotPath(*control, pad));
+    }
+}
+
+}  // namespace
+
+namespace {
+// Writes a slot's code only when it changes, so an untouched slot stays unwritten.
+void store(HopAction action, bool pad, int code) {
+    const std::string key = bindingPrefKey(action, pad);
+    if (engine::activePreferences().getInt(key) != code) engine::activePreferences().setInt(key, code);
+}
+}  // namespace
+
+std::string_view hopActionName(HopAction action) { return kNames[static_cast<int>(action)]; }
+std::string_view hopActionLabel(HopAction action) { return kLabels[static_cast<int>(action)]; }
+
+std::optional<HopAction> hopActionNamed(std::string_view name) {
+    for (int i = 0; i < kHopActionCount; ++i)
+        if (kNames[i] == name) return static_cast<HopAction>(i);
+    return std::nullopt;
+}
+
+std::string bindingPrefKey(HopAction action, bool pad) {
+    return std::string(pad ? "Bind_Pad_" : "Bind_Key_") + std::string(hopActionName(action));
+}
+
+std::string boundControl(HopAction action, bool pad) {
+    const ShippedBinding* b = slotBinding(action, pad);
+    return b ? current(*b).control : std::string();
+}
+
+std::string controlLabel(std::string_view control, bool pad) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 22> kWords = {{
+        {"upArrow", "ARROW UP"}, {"downArrow", "ARROW DOWN"}, {"leftArrow", "ARROW LEFT"},
+        {"rightArrow", "ARROW RIGHT"}, {"leftShift", "L SHIFT"}, {"rightShift", "R SHIFT"},
+        {"leftCtrl", "L CTRL"}, {"rightCtrl", "R CTRL"}, {"leftAlt", "L ALT"}, {"rightAlt", "R ALT"},
+        {"dpad/up", "D-PAD UP"}, {"dpad/down", "D-PAD DOWN"}, {"dpad/left", "D-PAD LEFT"},
+        {"dpad/right", "D-PAD RIGHT"}, {"buttonSouth", "SOUTH"}, {"buttonEast", "EAST"},
+        {"buttonWest", "WEST"}, {"buttonNorth", "NORTH"}, {"leftShoulder", "L BUMPER"},
+        {"rightShoulder", "R BUMPER"}, {"backspace", "BACKSPACE"}, {"escape", "ESCAPE"},
+    }};
+    (void)pad;
+    for (const auto& [name, word] : kWords)
+        if (name == control) return std::string(word);
+    std::string upper(control);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+int controlCode(std::string_view control, bool pad) {
+    return pad ? codeIn(kPadCodes, control) : codeIn(kKeyCodes, control);
+}
+
+std::optional<std::string_view> controlOfCode(int code, bool pad) {
+    const std::size_t size = pad ? kPadCodes.size() : kKeyCodes.size();
+    if (code < 1 || static_cast<std::size_t>(code) > size) return std::nullopt;
+    return pad ? kPadCodes[code - 1] : kKeyCodes[code - 1];
+}
+
+RebindResult rebind(HopAction action, bool pad, std::string_view control) {
+    const std::string label = controlLabel(control, pad);
+    const ShippedBinding* slotPtr = slotBinding(action, pad);
+    if (!slotPtr) return {false, "NO CONTROLS LOADED"};
+    const ShippedBinding& slot = *slotPtr;
+    if (pad && control == slot.path.control) {
+        // Its own shipped control (pause's Start): back to the shipped binding.
+        setSlot(action, pad, std::nullopt);
+        store(action, pad, 0);
+        return {true, std::string(hopActionLabel(action)) + ": " + label};
+    }
+    if (controlCode(control, pad) == 0 || reserved(control, pad)) {
+        return {false, label + " IS KEPT FOR THE MENUS"};
+    }
+    const engine::BindingPath wanted = slotPath(control, pad);
+    for (const auto& b : shipped()) {
+        if (b.id == slot.id || b.action == hopActionName(action)) continue;
+        if (overlaps(current(b), wanted)) {
+            return {false, label + " IS TAKEN BY " + std::string(hopActionLabel(*hopActionNamed(b.action)))};
+        }
+    }
+    setSlot(action, pad, control);
+    store(action, pad, isShipped(slot, wanted) ? 0 : controlCode(control, pad));
+    return {true, std::string(hopActionLabel(action)) + ": " + label};
+}
+
+void restoreDefaultBindings() {
+    for (int i = 0; i < kHopActionCount; ++i) {
+        for (bool pad : {false, true}) {
+            const auto action = static_cast<HopAction>(i);
+            if (const ShippedBinding* b = slotBinding(action, pad)) engine::clearBindingOverride(b->id);
+            store(action, pad, 0);
+        }
+    }
+}
+
+void applyStoredBindings() {
+    for (int i = 0; i < kHopActionCount; ++i) {
+        for (bool pad : {false, true}) {
+            const auto action = static_cast<HopAction>(i);
+            auto control = controlOfCode(engine::activePreferences().getInt(bindingPrefKey(action, pad)), pad);
+            if (control && reserved(*control, pad)) control.reset();
+            setSlot(action, pad, control);
+        }
+    }
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,131 @@
+// The player's bindings over the hop map: what a rebind stores and refuses,
+// what the game's own FrogCtrl then hears, and restoring the defaults.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game_input_maps.h"
+#include "engine/input/binding_overrides.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
+#include "game/controls/FrogCtrl.h"
+#include "game/controls/hop_bindings.h"
+
+using lilyhop::HopAction;
+
+namespace {
+
+class HopBindingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::setActivePreferences(&prefs);
+        engine::inputSystem().reset();
+        engine::clearBindingOverrides();
+    }
+    void TearDown() override {
+        engine::clearBindingOverrides();
+        engine::inputSystem().reset();
+        engine::setActivePreferences(nullptr);
+    }
+
+    // The actions a key tap performs on a fresh FrogCtrl.
+    std::vector<std::string> heard(const char* key) {
+        lilyhop::FrogCtrl ctrl;
+        ctrl.Enable();
+        std::vector<std::string> names;
+        for (engine::InputAction* a : ctrl)
+            a->subscribe(engine::ActionEvent::Performed,
+                         [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
+        engine::inputSystem().keyDown(key);
+        engine::inputSystem().update();
+        engine::inputSystem().keyUp(key);
+        engine::inputSystem().update();
+        return names;
+    }
+
+    engine::Preferences prefs;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(HopBindingsTest, ARebindIsStoredAndHeardAndTheOldKeyFallsSilent) {
+    auto r = lilyhop::rebind(HopAction::Up, false, "i");
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.message, "HOP UP: I");
+    EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Forward"), 9);
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "i");
+    EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
+    EXPECT_TRUE(heard("w").empty());
+    EXPECT_EQ(heard("upArrow"), Names{"Jump_Forward"});  // the arrows stay
+
+    // A new run reads the stored slot back (FrogCtrl applies it when made).
+    engine::clearBindingOverrides();
+    EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
+}
+
+TEST_F(HopBindingsTest, RefusalsChangeNothing) {
+    struct Case {
+        HopAction action;
+        bool pad;
+        const char* control;
+        const char* message;
+    };
+    const Case cases[] = {
+        {HopAction::Up, false, "a", "A IS TAKEN BY HOP LEFT"},
+        {HopAction::Left, false, "upArrow", "ARROW UP IS TAKEN BY HOP UP"},  // a fixed key
+        {HopAction::Pause, false, "escape", "ESCAPE IS KEPT FOR THE MENUS"},
+        {HopAction::Up, false, "enter", "ENTER IS KEPT FOR THE MENUS"},
+        {HopAction::Down, true, "buttonSouth", "SOUTH IS KEPT FOR THE MENUS"},
+        {HopAction::Right, true, "dpad/up", "D-PAD UP IS TAKEN BY HOP UP"},
+        {HopAction::Up, true, "start", "START IS KEPT FOR THE MENUS"},  // the pads' back input
+        {HopAction::Pause, true, "select", "SELECT IS KEPT FOR THE MENUS"},
+    };
+    for (const Case& c : cases) {
+        auto r = lilyhop::rebind(c.action, c.pad, c.control);
+        EXPECT_FALSE(r.accepted) << c.control;
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_TRUE(prefs.all().empty());
+    EXPECT_EQ(heard("a"), Names{"Jump_Left"});
+}
+
+TEST_F(HopBindingsTest, SwapsGoThroughAFreeKeyAndBackToTheShippedKeyStoresZero) {
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, false, "x").accepted);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Down, false, "w").accepted);  // W is free now
+    EXPECT_EQ(heard("w"), Names{"Jump_Back"});
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, false, "upArrow").accepted);  // its own other key
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Down, false, "s").accepted);
+    EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 0);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "buttonNorth").accepted);
+    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 10);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // back to its own Start
+    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 0);
+    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, true, "buttonEast").accepted);
+
+    lilyhop::restoreDefaultBindings();
+    for (int i = 0; i < lilyhop::kHopActionCount; ++i)
+        for (bool pad : {false, true})
+            EXPECT_EQ(prefs.getInt(lilyhop::bindingPrefKey(static_cast<HopAction>(i), pad)), 0);
+    EXPECT_EQ(heard("w"), Names{"Jump_Forward"});
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Pause, true), "start");
+}
+
+TEST_F(HopBindingsTest, StoredCodesThatMeanNothingOrAReservedControlAreTheShippedBinding) {
+    prefs.setInt("Bind_Key_Jump_Forward", 999);
+    prefs.setInt("Bind_Key_Jump_Back", -3);
+    prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("buttonSouth", true));
+    lilyhop::applyStoredBindings();
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "w");
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Down, false), "s");
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
+    // Codes are fixed numbers: spot checks of the stored table.
+    EXPECT_EQ(lilyhop::controlCode("a", false), 1);
+    EXPECT_EQ(lilyhop::controlCode("f10", false), 59);
+    EXPECT_EQ(lilyhop::controlCode("escape", false), 0);
+    EXPECT_EQ(lilyhop::controlCode("rightShoulder", true), 12);
+    EXPECT_EQ(lilyhop::controlOfCode(37, false), "upArrow");
+    EXPECT_EQ(lilyhop::controlOfCode(0, true), std::nullopt);
+}

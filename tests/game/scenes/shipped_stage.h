@@ -1,0 +1,41 @@
+#pragma once
+// A shipped scene loaded in-process with the game's real assets, seeded,
+// played by whole frames at its frame-rate target.
+#include <string>
+
+#include "engine/base/random.h"
+#include "engine/core/world.h"
+#include "engine/runtime/game_assets.h"
+#include "game/register_components.h"
+
+namespace scenes_test {
+
+inline engine::GameAssets& shippedAssets() {
+    static engine::GameAssets* assets = [] {
+        lilyhop::registerGameComponents();
+        return new engine::GameAssets(LILYHOP_ASSET_DIR);
+    }();
+    return *assets;
+}
+
+struct ShippedStage {
+    // Seeded before the world exists, as a run is.
+    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1)
+        : seeded((engine::seedRandom(seed), true)) {
+        assets.library->attach(world);
+        world.loadSceneNow(scene);
+    }
+    // The target may change as the scene starts: each frame takes the current one.
+    void play(double seconds) {
+        for (double t = 0; t < seconds - 1e-9;) {
+            const double dt = 1.0 / world.frameRateTarget();
+            world.frame(static_cast<float>(dt));
+            t += dt;
+        }
+    }
+    engine::GameAssets& assets = shippedAssets();
+    bool seeded;
+    engine::World world;
+};
+
+}  // namespace scenes_test
