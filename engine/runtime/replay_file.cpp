@@ -117,6 +117,7 @@ std::string formatReplay(const Replay& r) {
             case ReplayEvent::Kind::Click: o << "click " << quoted(e.path); break;
             case ReplayEvent::Kind::Point: o << "point " << number(e.point.x) << " " << number(e.point.y); break;
             case ReplayEvent::Kind::Gesture: o << "gesture " << gestureName(e.gesture); break;
+            case ReplayEvent::Kind::App: o << (e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained"); break;
         }
         o << "\n";
     }
@@ -241,6 +242,13 @@ Replay parseReplay(const std::string& text, const std::string& label) {
                 in = peek;
                 e.kind = ReplayEvent::Kind::Click;
                 e.path = in.text();
+            } else if (verb == "app") {
+                in = peek;
+                e.kind = ReplayEvent::Kind::App;
+                std::string what = in.word();
+                if (what == "focuslost") e.app = AppEvent::FocusLost;
+                else if (what == "focusgained") e.app = AppEvent::FocusGained;
+                else fail("unknown app event " + what);
             } else if (verb == "gesture") {
                 in = peek;
                 e.kind = ReplayEvent::Kind::Gesture;

@@ -18,6 +18,7 @@
 //   2400 click "Canvas/PauseDialog/Resume"
 //   2600 point 1.25 -3.5
 //   2700 gesture swipe up
+//   2800 app focuslost
 //   end 18000
 //   final score 420
 //   final lives 3
@@ -36,6 +37,7 @@
 #include "engine/base/math.h"
 #include "engine/input/gesture_recognizer.h"
 #include "engine/input/input_feed.h"
+#include "engine/runtime/app_events.h"
 
 namespace engine {
 
@@ -60,11 +62,12 @@ struct ReplayEvent {
     // The frame it belongs to: inputs are applied at the start of that frame;
     // clicks and pointer presses happen just before it.
     std::uint64_t frame = 0;
-    enum class Kind { Input, Click, Point, Gesture } kind = Kind::Input;
+    enum class Kind { Input, Click, Point, Gesture, App } kind = Kind::Input;
     InputFeed input;       // Input
     std::string path;      // Click: the pressed object's path
     Vec2 point;            // Point: the pressed world point
     Gesture gesture = Gesture::Tap;  // Gesture: a touch gesture on the playfield
+    AppEvent app = AppEvent::FocusLost;  // App: the window lost or regained focus
     friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
 };
 

@@ -32,6 +32,7 @@ bool ReplayPlayer::beforeFrame() {
             case ReplayEvent::Kind::Click: pressObjectAt(world_, e.path); break;
             case ReplayEvent::Kind::Point: UiSelection::pointerPress(e.point); break;
             case ReplayEvent::Kind::Gesture: raiseGesture(e.gesture); break;
+            case ReplayEvent::Kind::App: deliverAppEvent(e.app); break;
         }
     }
     return true;

@@ -32,12 +32,21 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         wrapped_(w, name);  // a scene that fails to load throws before anything changes
         afterLoad(name);
     });
+    setAppEventGate([this](AppEvent event) {
+        ReplayEvent e;
+        e.frame = nextFrame();
+        e.kind = ReplayEvent::Kind::App;
+        e.app = event;
+        session_.events.push_back(std::move(e));
+        return true;
+    });
     previous_ = activeRecorder();
     activeRecorder() = this;
 }
 
 ReplayRecorder::~ReplayRecorder() {
     inputSystem().setFeedObserver({});
+    setAppEventGate({});
     world_.setSceneLoader(wrapped_);
     activeRecorder() = previous_;
 }

@@ -34,10 +34,13 @@ WindowReplay::WindowReplay(World& world, const RunOptions& options, std::uint64_
         return;
     }
     player_ = std::make_unique<ReplayPlayer>(world_, *replay_);
+    setAppEventGate([](AppEvent) { return false; });  // the viewer's focus is not the game's
     showTitle();
 }
 
-WindowReplay::~WindowReplay() = default;
+WindowReplay::~WindowReplay() {
+    if (player_) setAppEventGate({});
+}
 
 void WindowReplay::showTitle() {
     if (!window_ || !replay_) return;

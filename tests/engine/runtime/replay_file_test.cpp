@@ -48,6 +48,11 @@ Replay sample() {
     swipe.kind = ReplayEvent::Kind::Gesture;
     swipe.gesture = engine::Gesture::SwipeLeft;
     r.events.push_back(swipe);
+    ReplayEvent focus;
+    focus.frame = 13;
+    focus.kind = ReplayEvent::Kind::App;
+    focus.app = engine::AppEvent::FocusGained;
+    r.events.push_back(focus);
     r.events.push_back(input(13, {K::PadRemoved, 100, "", "", false}));
     r.endFrame = 20;
     r.final = {420, 3, "Arcade_Stage2", engine::Vec2{1.0f / 3.0f, -6.25f}};
@@ -104,6 +109,7 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {rewritten("13 pad-", "8 pad-"), "frame 8 comes after frame 12"},
         {rewritten("9 down upArrow", "9 down upArrox"), "unknown key upArrox"},
         {rewritten("9 down", "9 jump"), "unknown input jump"},
+        {rewritten("app focusgained", "app sleep"), "unknown app event sleep"},
         {rewritten("gesture swipe left", "gesture swipe sideways"), "unknown gesture swipe sideways"},
         {rewritten("run 7", "walk 7"), "unknown line walk"},
         {rewritten("end 20", "end 5"), "the end comes before the last input"},

@@ -58,6 +58,9 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         {"touch", "arcade", "--scene Arcade_Stage1 --seconds 8 --seed 3",
          "3 swipe up\n3.5 swipe up\n4 tap Canvas/Pause\n5 tap Canvas/PauseDialog/Resume\n5.6 swipe left\n"
          "6 stick 0 1\n6.3 stick 0 0\n"},
+        // The window losing focus opens the pause dialog; its resume is pressed later.
+        {"focus", "arcade", "--scene Arcade_Stage1 --seconds 8 --seed 3",
+         "3 swipe up\n3.5 app background\n4.5 app foreground\n5 tap Canvas/PauseDialog/Resume\n5.6 key w\n"},
         // From the menu: Play opens the modes panel, Arcade loads the stage 1.25 s later.
         {"menu", "arcade", "--scene Steam_MainMenu --seconds 10 --seed 8",
          "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n6.5 key w\n7 key w\n"},
