@@ -106,7 +106,7 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
          }(),
          "changed after it was recorded"},
         {rewritten("seed ", "seed x"), "line 5: bad seed line"},
-        {rewritten("13 pad-", "8 pad-"), "frame 8 comes after frame 12"},
+        {rewritten("13 pad-", "8 pad-"), "frame 8 comes after frame 13"},
         {rewritten("9 down upArrow", "9 down upArrox"), "unknown key upArrox"},
         {rewritten("9 down", "9 jump"), "unknown input jump"},
         {rewritten("app focusgained", "app sleep"), "unknown app event sleep"},
