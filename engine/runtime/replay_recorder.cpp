@@ -33,11 +33,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         afterLoad(name);
     });
     setAppEventGate([this](AppEvent event) {
-        ReplayEvent e;
-        e.frame = nextFrame();
-        e.kind = ReplayEvent::Kind::App;
-        e.app = event;
-        session_.events.push_back(std::move(e));
+        noteBetweenFrames(ReplayEvent::Kind::App).app = event;
         return true;
     });
     previous_ = activeRecorder();
@@ -51,29 +47,17 @@ ReplayRecorder::~ReplayRecorder() {
     activeRecorder() = previous_;
 }
 
-void ReplayRecorder::noteClick(const std::string& path) {
-    ReplayEvent e;
+// An event from outside the frame belongs to the frame that comes next.
+ReplayEvent& ReplayRecorder::noteBetweenFrames(ReplayEvent::Kind kind) {
+    ReplayEvent& e = session_.events.emplace_back();
     e.frame = nextFrame();
-    e.kind = ReplayEvent::Kind::Click;
-    e.path = path;
-    session_.events.push_back(std::move(e));
+    e.kind = kind;
+    return e;
 }
 
-void ReplayRecorder::notePoint(Vec2 p) {
-    ReplayEvent e;
-    e.frame = nextFrame();
-    e.kind = ReplayEvent::Kind::Point;
-    e.point = p;
-    session_.events.push_back(std::move(e));
-}
-
-void ReplayRecorder::noteGesture(Gesture gesture) {
-    ReplayEvent e;
-    e.frame = nextFrame();
-    e.kind = ReplayEvent::Kind::Gesture;
-    e.gesture = gesture;
-    session_.events.push_back(std::move(e));
-}
+void ReplayRecorder::noteClick(const std::string& path) { noteBetweenFrames(ReplayEvent::Kind::Click).path = path; }
+void ReplayRecorder::notePoint(Vec2 p) { noteBetweenFrames(ReplayEvent::Kind::Point).point = p; }
+void ReplayRecorder::noteGesture(Gesture g) { noteBetweenFrames(ReplayEvent::Kind::Gesture).gesture = g; }
 
 void ReplayRecorder::beforeLoad(const std::string& scene) {
     endingState_.reset();

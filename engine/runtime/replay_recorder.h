@@ -69,6 +69,7 @@ private:
     void beforeLoad(const std::string& scene);
     void afterLoad(const std::string& scene);
     void closeRun(std::uint64_t endFrame, const ReplayFinalState& state);
+    ReplayEvent& noteBetweenFrames(ReplayEvent::Kind kind);
     std::uint64_t nextFrame() const { return world_.frameCount() + 1; }
 
     World& world_;
