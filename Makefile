@@ -56,6 +56,8 @@ test: test-plain test-package test-sanitize
 
 bench: build
 	./build/bench_busy_lanes
+	./build/bench_busy_lanes 5 inputs
+	./build/bench_busy_lanes 5 record
 	./build/bench_busy_lanes_box2d
 	./build/bench_render_stage
 

@@ -11,11 +11,14 @@
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
+#include "engine/runtime/replay_modes.h"
+#include "engine/runtime/replay_session.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
 #include "engine/runtime/window_runner.h"
 #include "engine/services/leaderboard_settings.h"
-#include "game/arcade/direct_stage_launch.h"
 #include "game/audio/sound_levels.h"
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
@@ -79,9 +82,14 @@ int main(int argc, char** argv) {
         std::cout << "lilyhop " << LILYHOP_VERSION << "\n";
         return 0;
     }
+    engine::setBuildVersion(LILYHOP_VERSION);
     if (options.scene.empty()) options.scene = kFirstScene;
     if (options.autopilot && !options.headless) {
         std::cerr << "lilyhop: --autopilot needs --headless\n";
+        return 2;
+    }
+    if (!options.replay.empty() && (options.autopilot || !options.script.empty() || !options.record.empty())) {
+        std::cerr << "lilyhop: --replay plays the recorded inputs alone (no --script, --autopilot or --record)\n";
         return 2;
     }
 
@@ -105,6 +113,11 @@ int main(int argc, char** argv) {
         auto problems = library.checkAll();
         try {
             engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(library.root()));
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+        try {
+            engine::loadReplayModes(engine::replayModesFile(library.root()));
         } catch (const std::exception& e) {
             problems.push_back(e.what());
         }
@@ -144,8 +157,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A later arcade stage named on the command line starts a fresh run.
-    lilyhop::prepareDirectStageLaunch(library, options.scene);
 
     int code;
     if (options.headless) {
@@ -154,9 +165,22 @@ int main(int argc, char** argv) {
             return engine::saveScreenshot(world, file, err, options.screenWidth, options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
-        code = engine::runHeadless(options, library, hooks);
+        code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
+                                      : engine::runReplayHeadless(options, library, hooks);
+    } else if (!options.replay.empty()) {
+        code = engine::watchReplay(options, *assets);
     } else {
         code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
+        // "Watch best run" ends the session; after watching, the menu comes back.
+        while (auto file = engine::takeWatchRequest()) {
+            engine::RunOptions view = options;
+            view.replay = *file;
+            engine::watchReplay(view, *assets);  // a refused replay says why
+            if (engine::watchWindowClosed()) break;
+            engine::RunOptions menu = options;
+            menu.scene = kFirstScene;
+            code = engine::runWindow(menu, *assets, assets->sprites.find("frog_idle0"));
+        }
     }
     services.reset();
     engine::setActivePreferences(nullptr);

@@ -4,17 +4,24 @@
 // rendering. Prints one RESULT line per run, then a summary line with the
 // median and the resident memory at frame 6,000 and at the end (a flat
 // profile shows the same figure twice).
+//
+// A second argument varies the run for side-by-side comparisons: "inputs"
+// feeds a key tap to the input system at every hop, "record" does the same
+// with the replay recorder attached (what every played session carries).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/runtime/replay_recorder.h"
 #include "engine/tween/tween.h"
 
 using namespace engine;
@@ -80,8 +87,12 @@ struct RunResult {
     long contacts, fires, steps;
 };
 
-RunResult runOnce(long& rssAt6000, long& rssEnd) {
+enum class Variant { Plain, Inputs, Record };
+
+RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
     World world;
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (variant == Variant::Record) recorder = std::make_unique<ReplayRecorder>(world, RecorderSetup{});
     physicsSystem(world).setGravity({0, 0});
     Timer::fires = 0;
     Hopper::contacts = 0;
@@ -123,6 +134,8 @@ RunResult runOnce(long& rssAt6000, long& rssEnd) {
             at6000 = Clock::now();
             rssAt6000 = residentKb();
         }
+        if (variant != Variant::Plain && frame % 150 == 0) inputSystem().keyDown("w");
+        if (variant != Variant::Plain && frame % 150 == 1) inputSystem().keyUp("w");
         world.frame(kDt);
     }
     Clock::time_point end = Clock::now();
@@ -138,21 +151,29 @@ RunResult runOnce(long& rssAt6000, long& rssEnd) {
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string variantName = argc > 2 ? argv[2] : "plain";
+    Variant variant = Variant::Plain;
+    if (variantName == "inputs") variant = Variant::Inputs;
+    else if (variantName == "record") variant = Variant::Record;
+    else if (variantName != "plain") {
+        std::fprintf(stderr, "usage: bench_busy_lanes [runs] [plain|inputs|record]\n");
+        return 2;
+    }
     std::vector<double> perFrame;
     long rss6000 = 0, rssEnd = 0;
     for (int run = 1; run <= runs; ++run) {
-        RunResult r = runOnce(rss6000, rssEnd);
+        RunResult r = runOnce(variant, rss6000, rssEnd);
         double usPerFrame = r.wallS / kFrames * 1e6;
         perFrame.push_back(usPerFrame);
         std::printf(
-            "RESULT peer=lilyhop run=%d frames=%d wall_s=%.4f fps=%.0f us_per_frame=%.3f contacts=%ld "
+            "RESULT peer=lilyhop variant=%s run=%d frames=%d wall_s=%.4f fps=%.0f us_per_frame=%.3f contacts=%ld "
             "timer_fires=%ld physics_steps=%ld first600_us=%.3f steady_us=%.3f\n",
-            run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts, r.fires, r.steps, r.first600Us,
+            variantName.c_str(), run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts, r.fires, r.steps, r.first600Us,
             r.steadyUs);
         std::fflush(stdout);
     }
     std::sort(perFrame.begin(), perFrame.end());
-    std::printf("SUMMARY runs=%d median_us_per_frame=%.3f rss_kb_at_frame_6000=%ld rss_kb_at_end=%ld\n", runs,
+    std::printf("SUMMARY variant=%s runs=%d median_us_per_frame=%.3f rss_kb_at_frame_6000=%ld rss_kb_at_end=%ld\n", variantName.c_str(), runs,
                 perFrame[perFrame.size() / 2], rss6000, rssEnd);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "game/register_components.h"
 
 #include "engine/runtime/engine_components.h"
+#include "game/arcade/arcade_replay_hooks.h"
+#include "game/retro/retro_replay_hooks.h"
+#include "game/survival/survival_replay_hooks.h"
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
@@ -13,6 +16,7 @@
 #include "game/hazards/register_hazards.h"
 #include "game/hazards/register_hearts.h"
 #include "game/hazards/register_machines.h"
+#include "game/replay/register_replay.h"
 #include "game/services/register_services.h"
 #include "game/survival/register_survival_test.h"
 #include "game/retro/register_retro.h"
@@ -35,9 +39,13 @@ void registerGameComponents() {
     registerFrontendComponents();
     registerAudioComponents();
     registerServicesComponents();
+    registerReplayComponents();
     registerSurvivalTestComponents();
     registerRetroComponents();
     registerArcadeStateRecords();
+    registerArcadeReplayHooks();
+    registerRetroReplayHooks();
+    registerSurvivalReplayHooks();
 }
 
 }  // namespace lilyhop

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::mt19937_64& generator() {
-    static std::mt19937_64 g{0x6c696c79686f70ULL};
+    static std::mt19937_64 g{kDefaultRandomSeed};
     return g;
 }
 }  // namespace

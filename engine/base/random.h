@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The seed the generator starts with when nothing seeds it.
+inline constexpr std::uint64_t kDefaultRandomSeed = 0x6c696c79686f70ULL;
+
 void seedRandom(std::uint64_t seed);
 int randomInt(int a, int b);       // [a, b)
 float randomReal(float a, float b);  // [a, b]

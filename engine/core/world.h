@@ -103,6 +103,7 @@ public:
     // scene (throwing on a broken file), unloads the current one and builds it.
     using SceneLoader = std::function<void(World&, const std::string& name)>;
     void setSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+    const SceneLoader& sceneLoader() const { return sceneLoader_; }
     // Loads the scene at the end of the current frame. A scene that fails to
     // load is reported and the current scene goes on.
     void requestSceneLoad(std::string name) { pendingScene_ = std::move(name); }

@@ -61,6 +61,13 @@ void InputSystem::gamepadButton(int padId, std::string_view control, bool down) 
     queue_.push_back({Queued::Kind::PadButton, padId, {}, std::string(control), down});
 }
 
+void InputSystem::feed(InputFeed event) {
+    if (event.kind == InputFeed::Kind::Key) checkKey(event.control);
+    if (event.kind == InputFeed::Kind::PadButton) checkPadControl(event.control);
+    if (event.kind == InputFeed::Kind::PadAdded && event.family.empty()) event.family = kGenericGamepadFamily;
+    queue_.push_back(std::move(event));
+}
+
 void InputSystem::update() {
     devices_.beginFrame();
     std::vector<Queued> batch = std::move(queue_);
@@ -68,6 +75,7 @@ void InputSystem::update() {
     const std::uint64_t generation = generation_;
     for (const Queued& event : batch) {
         if (!sameGeneration(generation)) return;
+        if (feedObserver_) feedObserver_(event);
         apply(event);
     }
 }

@@ -20,6 +20,7 @@
 
 #include "engine/input/action_event.h"
 #include "engine/input/device_state.h"
+#include "engine/input/input_feed.h"
 #include "engine/input/raw_input_event.h"
 
 namespace engine {
@@ -53,6 +54,16 @@ class InputSystem {
     // at that point in the queue, or if it changes nothing.
     void gamepadButton(int padId, std::string_view control, bool down);
 
+    // Queues one transition given in its recorded form (input_feed.h); the
+    // control name is checked as by the calls above.
+    void feed(InputFeed event);
+
+    // Called with every queued transition as update() applies it, in order
+    // (what a run's recorder writes down). One observer; an empty function
+    // removes it.
+    using FeedObserver = std::function<void(const InputFeed&)>;
+    void setFeedObserver(FeedObserver observer) { feedObserver_ = std::move(observer); }
+
     // Applies the queued events in feed order. Events fed while update() runs
     // (from a handler) wait for the next update().
     void update();
@@ -85,13 +96,7 @@ class InputSystem {
   private:
     friend class InputActionAsset;
 
-    struct Queued {
-        enum class Kind { Key, PadAdded, PadRemoved, PadButton } kind;
-        int padId = -1;
-        std::string family;
-        std::string control;
-        bool down = false;
-    };
+    using Queued = InputFeed;
 
     // Asset registration: called by InputActionAsset's constructor/destructor.
     std::uint64_t registerAsset(InputActionAsset* asset);
@@ -106,6 +111,7 @@ class InputSystem {
     void raise(std::uint64_t serial, InputAction& action, const CallbackContext& context);
     bool sameGeneration(std::uint64_t generation) const { return generation == generation_; }
 
+    FeedObserver feedObserver_;
     DeviceState devices_;
     std::vector<Queued> queue_;
     // Registered assets in creation order; serials only grow, so it stays sorted.

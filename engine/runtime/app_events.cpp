@@ -29,7 +29,19 @@ void removeAppEventListener(int id) {
     }
 }
 
+std::function<bool(AppEvent)>& gate() {
+    static std::function<bool(AppEvent)> g;
+    return g;
+}
+
+void setAppEventGate(std::function<bool(AppEvent)> g) { gate() = std::move(g); }
+
 void raiseAppEvent(AppEvent event) {
+    if (gate() && !gate()(event)) return;
+    deliverAppEvent(event);
+}
+
+void deliverAppEvent(AppEvent event) {
     // Ids, not iterators: a listener may add or remove listeners.
     std::vector<int> ids;
     for (const Listener& l : g_listeners) ids.push_back(l.id);

@@ -19,4 +19,12 @@ int addAppEventListener(std::function<void(AppEvent)> listener);
 void removeAppEventListener(int id);
 void raiseAppEvent(AppEvent event);
 
+// Replays: a gate every raised event passes first. The recorder notes each
+// event there; while a replay is watched the gate holds the viewer's own
+// focus changes back, and the replay delivers its recorded ones itself. An
+// empty gate lets everything through.
+void setAppEventGate(std::function<bool(AppEvent)> gate);
+// Calls the listeners without the gate.
+void deliverAppEvent(AppEvent event);
+
 }  // namespace engine

@@ -19,6 +19,9 @@
 #include "engine/input/stick_dpad.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
+#include "engine/runtime/press_object.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_session.h"
 #include "engine/runtime/script.h"
 #include "engine/runtime/state_records.h"
 #include "engine/runtime/touch_input.h"
@@ -33,22 +36,6 @@ std::string stamp(double t) {
 }
 
 nlohmann::json vec(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
-
-void pressClickable(World& world, const std::string& path) {
-    SceneObject* o = world.findByPath(path);
-    if (!o) {
-        logEngine("click: no object at " + path);
-        return;
-    }
-    for (const auto& c : o->components()) {
-        if (c->removed()) continue;
-        if (auto* clickable = dynamic_cast<Clickable*>(c.get())) {
-            clickable->click();
-            return;
-        }
-    }
-    logEngine("click: no button on " + path);
-}
 
 // Pad ids for scripted pads: one per family, added on first use.
 int scriptPad(std::vector<std::string>& families, const std::string& family) {
@@ -126,7 +113,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    if (options.seed) seedRandom(*options.seed);
+    const std::uint64_t seed = beginSession(options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     std::vector<std::string> padFamilies;
@@ -135,6 +122,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     PadDirections stickPad;
     World world;
     library.attach(world);
+    SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;
     if (options.trace) {
         world.setTraceSink([&](const std::string& event) { std::cout << stamp(runTime) << event << "\n"; });
@@ -179,7 +167,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                         padTapsToRelease.emplace_back(pad, s.control);
                         break;
                     }
-                    case ScriptLine::Kind::Click: pressClickable(world, s.control); break;
+                    case ScriptLine::Kind::Click:
+                        recordClick(s.control);
+                        pressObjectAt(world, s.control);
+                        break;
                     case ScriptLine::Kind::Swipe:
                     case ScriptLine::Kind::Tap: scriptTouch(world, touch, s, runTime, ++fingers); break;
                     case ScriptLine::Kind::Stick: {
@@ -217,6 +208,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     }
 
     if (code == 0 && hooks.finish) hooks.finish(world);
+    if (code == 0) code = recording.finish();
     if (code == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {

@@ -17,6 +17,9 @@ const char* runOptionsHelp() {
            "                         an arcade stage other than the first starts a fresh\n"
            "                         run with the first stage's lives\n"
            "  --prefs PATH           keep stored preferences in PATH\n"
+           "  --replay FILE          watch a replay (Space or P pauses, 1 / 2 / 4 set the speed);\n"
+           "                         with --headless, play it and check that it ends as recorded\n"
+           "  --record FILE          write this session as a replay when it ends\n"
            "  --stats                print frame-time statistics at exit (F3 shows them live)\n"
            "  --check-assets         validate every scene and template, then exit\n"
            "  --write-icon FILE      write the desktop icon as PNG, then exit\n"
@@ -76,6 +79,8 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
         else if (a == "--screenshot") { if (!value(out.screenshot)) return false; }
         else if (a == "--assets") { if (!value(out.assets)) return false; }
         else if (a == "--write-icon") { if (!value(out.icon)) return false; }
+        else if (a == "--replay") { if (!value(out.replay)) return false; }
+        else if (a == "--record") { if (!value(out.record)) return false; }
         else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!parseSeconds(v, kMaxRunSeconds, out.seconds)) {

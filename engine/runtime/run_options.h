@@ -20,6 +20,7 @@ struct RunOptions {
     double seconds = 10;             // headless run length, unscaled seconds
     std::optional<unsigned long long> seed;
     std::string script, dump, prefs, screenshot, assets, icon;
+    std::string replay, record;  // --replay FILE plays a replay; --record FILE writes the session's
     // Headless pictures' size in pixels; a shape other than 9:16 shows the
     // view letterboxed, as a phone of that shape would.
     int screenWidth = 540, screenHeight = 960;

@@ -22,6 +22,8 @@ class TouchInput {
     void clear() { recognizer_.clear(); }
 
   private:
+    void raise(Gesture gesture);
+
     GestureRecognizer recognizer_;
 };
 

@@ -29,6 +29,8 @@
 #include "engine/runtime/app_events.h"
 #include "engine/runtime/frame_stats.h"
 #include "engine/runtime/game_assets.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "engine/runtime/sdl_input.h"
 #include "engine/runtime/touch_input.h"
 #include "engine/sound/audio_device.h"
@@ -223,7 +225,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    if (options.seed) seedRandom(*options.seed);
+    const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
 
     SdlInput input;
     TouchInput touch;
@@ -234,6 +236,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     int navigation = UiSelection::connectInput();
     World world;
     assets.library->attach(world);
+    WindowReplay replay(world, options, seed, assets.library->root(), sdl.window);
     try {
         world.loadSceneNow(options.scene);
     } catch (const std::exception& e) {
@@ -369,6 +372,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                     continue;
                 }
             }
+            if (replay.handleEvent(e)) continue;
             if (input.handle(e)) continue;
             if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
                 e.button.which != SDL_TOUCH_MOUSEID) {
@@ -382,7 +386,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                     CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
                                     box.height);
                     if (auto p = windowToWorld(view, box, {e.button.x * sx, e.button.y * sy}))
-                        UiSelection::pointerPress(*p);
+                        replay.pointerPress(*p);
                 }
             }
             if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
@@ -420,12 +424,12 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         // Game frames owed since the last draw, at the scene's target rate.
         FrameSample sample;
         const Uint64 simStart = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(simStart - last) /
+        owed += replay.speed() * static_cast<double>(simStart - last) /
                 static_cast<double>(SDL_GetPerformanceFrequency());
         last = simStart;
         owed = std::min(owed, 0.1);  // after a stall, skip ahead rather than race
         double step = 1.0 / world.frameRateTarget();
-        while (owed >= step && !quitRequested()) {
+        while (owed >= step && !quitRequested() && replay.beforeFrame()) {
             world.frame(static_cast<float>(step));
             owed -= step;
             ++sample.gameFrames;
@@ -452,10 +456,11 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         framePacer = SDL_GetPerformanceCounter();
     }
 
+    int code = replay.finish();
     if (options.stats) std::cout << stats.report();
     inputSystem().removeRawListener(navigation);
     setActiveMixer(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace engine

@@ -19,6 +19,23 @@ struct StageRun {
     nlohmann::json dump;
 };
 
+// Runs the executable with the command line `args` and `--dump dumpFile`,
+// and collects what it printed, its exit code and the dump (if it wrote one).
+inline StageRun runExecutable(const std::string& args, const std::filesystem::path& dumpFile) {
+    std::error_code ec;
+    std::filesystem::remove(dumpFile, ec);  // a dump left by an earlier run is not this run's
+    std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " --dump " + dumpFile.string() + " 2>&1";
+    StageRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
+    int status = p ? pclose(p) : -1;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(dumpFile);
+    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
+    return r;
+}
+
 // Runs the executable headless (`--headless --trace`) with further
 // command-line `options` ("--seed 3 --scene Arcade_Stage1", "--prefs FILE")
 // and the script, and collects its trace, exit code and dump; `tag` names
@@ -31,18 +48,9 @@ inline StageRun runHeadless(const std::string& options, double seconds, const st
     const std::string unique = tag + "_" + std::to_string(getpid());
     auto scriptFile = dir / (unique + "_script.txt"), dumpFile = dir / (unique + "_dump.json");
     std::ofstream(scriptFile) << script;
-    std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace " + options + " --seconds " +
-                      std::to_string(seconds) + " --script " + scriptFile.string() + " --dump " +
-                      dumpFile.string() + " 2>&1";
-    StageRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) + " --script " +
+                             scriptFile.string(),
+                         dumpFile);
 }
 
 // Runs `scene` with the script and extra options (default: seed 3).

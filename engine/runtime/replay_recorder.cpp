@@ -1,0 +1,127 @@
+#include "engine/runtime/replay_recorder.h"
+
+#include "engine/base/log.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/replay_hooks.h"
+
+namespace engine {
+namespace {
+ReplayRecorder*& activeRecorder() {
+    static ReplayRecorder* r = nullptr;
+    return r;
+}
+}  // namespace
+
+ReplayRecorder* ReplayRecorder::active() { return activeRecorder(); }
+
+ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
+    : world_(world), setup_(std::move(setup)), wrapped_(world.sceneLoader()) {
+    session_.build = buildVersion();
+    session_.seed = setup_.seed;
+    session_.prefs = activePreferences().all();
+    inputSystem().setFeedObserver([this](const InputFeed& feed) {
+        ReplayEvent e;
+        e.frame = world_.frameCount();  // applied inside the frame's input step
+        e.input = feed;
+        session_.events.push_back(std::move(e));
+    });
+    if (wrapped_) world_.setSceneLoader([this](World& w, const std::string& name) {
+        beforeLoad(name);
+        wrapped_(w, name);  // a scene that fails to load throws before anything changes
+        afterLoad(name);
+    });
+    setAppEventGate([this](AppEvent event) {
+        noteBetweenFrames(ReplayEvent::Kind::App).app = event;
+        return true;
+    });
+    previous_ = activeRecorder();
+    activeRecorder() = this;
+}
+
+ReplayRecorder::~ReplayRecorder() {
+    inputSystem().setFeedObserver({});
+    setAppEventGate({});
+    world_.setSceneLoader(wrapped_);
+    activeRecorder() = previous_;
+}
+
+// An event from outside the frame belongs to the frame that comes next.
+ReplayEvent& ReplayRecorder::noteBetweenFrames(ReplayEvent::Kind kind) {
+    ReplayEvent& e = session_.events.emplace_back();
+    e.frame = nextFrame();
+    e.kind = kind;
+    return e;
+}
+
+void ReplayRecorder::noteClick(const std::string& path) { noteBetweenFrames(ReplayEvent::Kind::Click).path = path; }
+void ReplayRecorder::notePoint(Vec2 p) { noteBetweenFrames(ReplayEvent::Kind::Point).point = p; }
+void ReplayRecorder::noteGesture(Gesture g) { noteBetweenFrames(ReplayEvent::Kind::Gesture).gesture = g; }
+
+void ReplayRecorder::beforeLoad(const std::string& scene) {
+    endingState_.reset();
+    if (run_ && (!run_->mode->includes(scene) || run_->mode->startsRun(scene)))
+        endingState_ = captureFinalState(world_, run_->mode->name);
+}
+
+void ReplayRecorder::afterLoad(const std::string& scene) {
+    if (session_.scene.empty()) session_.scene = scene;
+    if (endingState_) {
+        closeRun(world_.frameCount(), *endingState_);
+        endingState_.reset();
+    }
+    if (!run_) {
+        if (const ReplayMode* mode = modeOfScene(setup_.modes, scene))
+            run_ = OpenRun{mode, nextFrame(), activePreferences().getInt(mode->bestKey)};
+    }
+}
+
+void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& state) {
+    OpenRun run = *run_;
+    run_.reset();
+    if (activePreferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
+    Replay best = session_;
+    best.mode = run.mode->name;
+    best.runStart = run.start;
+    best.endFrame = endFrame;
+    best.final = state;
+    std::erase_if(best.events, [&](const ReplayEvent& e) { return e.frame > endFrame; });
+    if (setup_.bestRunFolder) {
+        std::string error = writeFileDurably(bestRunFile(*setup_.bestRunFolder, best.mode), formatReplay(best));
+        if (!error.empty()) {
+            logEngine("best run not kept: " + error);
+            errors_ += error;
+        }
+    }
+    bestRuns_[best.mode] = std::move(best);
+}
+
+std::string ReplayRecorder::finish() {
+    if (finished_) return {};
+    finished_ = true;
+    session_.endFrame = world_.frameCount();
+    // The whole session's state is told by the mode it ends in.
+    session_.mode = run_ ? run_->mode->name : "";
+    session_.final = captureFinalState(world_, session_.mode);
+    if (run_) closeRun(session_.endFrame, session_.final);
+    if (!setup_.recordFile.empty()) {
+        std::string error = writeFileDurably(setup_.recordFile, formatReplay(session_));
+        if (!error.empty()) errors_ += error;
+    }
+    return errors_;
+}
+
+void recordClick(const std::string& path) {
+    if (auto* r = ReplayRecorder::active()) r->noteClick(path);
+}
+
+void recordPointerPress(Vec2 worldPoint) {
+    if (auto* r = ReplayRecorder::active()) r->notePoint(worldPoint);
+}
+
+void recordGesture(Gesture gesture) {
+    if (auto* r = ReplayRecorder::active()) r->noteGesture(gesture);
+}
+
+}  // namespace engine

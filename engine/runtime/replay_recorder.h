@@ -1,0 +1,92 @@
+#pragma once
+// Records a session as a replay while it is played, and keeps the best run of
+// each mode. It only watches: input transitions as the input system applies
+// them (with the frame on which they arrive), button presses by path and by
+// pointer, and scene loads, which start and end runs. Nothing it does changes
+// what the game does.
+//
+// A run of a mode (replay_modes.h) ends when a scene outside the mode loads,
+// when a scene that starts a run loads, or when the session ends. If the run
+// raised the mode's best-score key, it becomes that mode's best run: the
+// replay of the session up to the run's last frame, with the run's final
+// state, written durably to "best-<mode>.replay" in the best-run folder
+// (replacing the older best), or kept in memory when there is no folder.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/gesture_recognizer.h"
+#include "engine/runtime/replay_file.h"
+#include "engine/runtime/replay_modes.h"
+
+namespace engine {
+
+struct RecorderSetup {
+    std::uint64_t seed = 0;             // what the session was seeded with
+    std::vector<ReplayMode> modes;
+    std::optional<std::filesystem::path> bestRunFolder;  // none: best runs stay in memory
+    std::string recordFile;             // when set, the whole session is written here at the end
+};
+
+class ReplayRecorder {
+public:
+    // Attach after the world has its scene loader and before the first scene
+    // loads; the first scene loaded is the session's start scene.
+    ReplayRecorder(World& world, RecorderSetup setup);
+    ~ReplayRecorder();
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // Presses made from outside the frame (a script's click, a mouse or touch
+    // press), noted for the frame that comes next.
+    void noteClick(const std::string& path);
+    void notePoint(Vec2 worldPoint);
+    void noteGesture(Gesture gesture);
+
+    // Ends the session: closes the open run (keeping it if it is a new best)
+    // and writes the record file. Returns an error message, empty when all
+    // went well. Later calls do nothing.
+    std::string finish();
+
+    // The session so far (its end and final state are filled by finish()).
+    const Replay& session() const { return session_; }
+    // Best runs kept during this session, by mode.
+    const std::map<std::string, Replay>& bestRuns() const { return bestRuns_; }
+
+    // The recorder attached now, or nullptr.
+    static ReplayRecorder* active();
+
+private:
+    struct OpenRun {
+        const ReplayMode* mode;
+        std::uint64_t start;
+        int bestAtStart;
+    };
+    void beforeLoad(const std::string& scene);
+    void afterLoad(const std::string& scene);
+    void closeRun(std::uint64_t endFrame, const ReplayFinalState& state);
+    ReplayEvent& noteBetweenFrames(ReplayEvent::Kind kind);
+    std::uint64_t nextFrame() const { return world_.frameCount() + 1; }
+
+    World& world_;
+    RecorderSetup setup_;
+    World::SceneLoader wrapped_;
+    Replay session_;
+    std::optional<OpenRun> run_;
+    std::optional<ReplayFinalState> endingState_;  // taken just before a load that ends the run
+    std::map<std::string, Replay> bestRuns_;
+    std::string errors_;
+    bool finished_ = false;
+    ReplayRecorder* previous_ = nullptr;
+};
+
+// Notes a press with the active recorder, if any (for runners).
+void recordClick(const std::string& path);
+void recordPointerPress(Vec2 worldPoint);
+void recordGesture(Gesture gesture);
+
+}  // namespace engine

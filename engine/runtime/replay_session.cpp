@@ -1,0 +1,116 @@
+#include "engine/runtime/replay_session.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/base/log.h"
+#include "engine/components/ui_selection.h"
+#include "engine/data/asset_library.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_player.h"
+
+namespace engine {
+
+SessionRecording::SessionRecording(World& world, const RunOptions& options, std::uint64_t seed,
+                                   const std::filesystem::path& assetRoot) {
+    if (!options.replay.empty()) return;
+    RecorderSetup setup;
+    setup.seed = seed;
+    setup.recordFile = options.record;
+    try {
+        setup.modes = loadReplayModes(replayModesFile(assetRoot));
+    } catch (const std::exception& e) {
+        logEngine(std::string("best runs are not kept: ") + e.what());
+    }
+    if (const auto& prefsFile = activePreferences().file()) setup.bestRunFolder = folderOf(*prefsFile);
+    recorder_ = std::make_unique<ReplayRecorder>(world, std::move(setup));
+}
+
+int SessionRecording::finish() {
+    if (!recorder_) return 0;
+    std::string error = recorder_->finish();
+    recorder_.reset();
+    if (error.empty()) return 0;
+    std::cerr << "lilyhop: " << error << "\n";
+    return 2;
+}
+
+std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
+    const auto& prefsFile = activePreferences().file();
+    if (!prefsFile) return std::nullopt;
+    std::filesystem::path file = bestRunFile(folderOf(*prefsFile), mode);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+std::string notReproducedMessage(const Replay& replay, const std::string& file, const std::string& mismatch) {
+    std::string msg = file + ": this replay does not reproduce (" + mismatch + ")";
+    if (replay.build != buildVersion())
+        msg += "; it was recorded by build " + replay.build + " and this is build " + buildVersion();
+    return msg;
+}
+
+std::optional<Replay> readReplayOrSayWhy(const std::string& file) {
+    try {
+        return readReplayFile(file);
+    } catch (const std::exception& e) {
+        std::cerr << "lilyhop: " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+    std::optional<Replay> read = readReplayOrSayWhy(options.replay);
+    if (!read) return 2;
+    const Replay& replay = *read;
+    Preferences prefs;  // the stored preferences it started with, in memory
+    fillPreferences(prefs, replay);
+    Preferences* before = &activePreferences();
+    setActivePreferences(&prefs);
+
+    beginSession(replay.seed, library, replay.scene);
+    int code = 0;
+    {
+        World world;
+        library.attach(world);
+        int navigation = UiSelection::connectInput();
+        if (hooks.setup) hooks.setup(world);
+        ReplayPlayer player(world, replay);
+        try {
+            world.loadSceneNow(replay.scene);
+        } catch (const std::exception& e) {
+            std::cerr << "lilyhop: " << e.what() << "\n";
+            code = 3;
+        }
+        while (code == 0 && player.beforeFrame()) world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
+        std::string mismatch;
+        if (code == 0 && !player.reproduces(mismatch)) {
+            std::cerr << "lilyhop: " << notReproducedMessage(replay, options.replay, mismatch) << "\n";
+            code = kReplayDoesNotReproduce;
+        }
+        if (code == 0) std::cout << "replay " << options.replay << " reproduces: " << describeFinalState(replay.final) << "\n";
+        if (code != 3 && !options.screenshot.empty()) {
+            std::string error;
+            if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {
+                std::cerr << "lilyhop: screenshot " << options.screenshot << " failed\n";
+                if (code == 0) code = 2;
+            }
+        }
+        if (!options.dump.empty()) {
+            std::ofstream out(options.dump, std::ios::binary);
+            out << dumpWorldJson(world) << "\n";
+            if (!out && code == 0) code = 2;
+        }
+        inputSystem().removeRawListener(navigation);
+    }
+    inputSystem().reset();
+    setActivePreferences(before);
+    return code;
+}
+
+}  // namespace engine

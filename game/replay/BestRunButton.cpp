@@ -1,0 +1,25 @@
+#include "game/replay/BestRunButton.h"
+
+#include "engine/base/log.h"
+#include "engine/components/button.h"
+#include "engine/core/scene_object.h"
+#include "engine/runtime/replay_session.h"
+#include "engine/runtime/replay_window.h"
+
+namespace lilyhop {
+
+void BestRunButton::start() {
+    if (auto* button = object().getComponent<engine::Button>()) button->interactable = engine::keptBestRun(mode).has_value();
+}
+
+void BestRunButton::WatchBestRun() {
+    auto file = engine::keptBestRun(mode);
+    if (!file) {
+        engine::logEngine("no best " + mode + " run is kept yet");
+        return;
+    }
+    engine::logEngine("watch best run " + file->string());
+    engine::requestWatch(file->string());
+}
+
+}  // namespace lilyhop

@@ -1,0 +1,72 @@
+// The recorder only watches: the same session played with and without it, in
+// one process, ends in the same world, and beginSession makes the second
+// session start like the first even though the first left records behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/runtime/game_assets.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_recorder.h"
+#include "game/register_components.h"
+
+namespace {
+
+struct Played {
+    nlohmann::json dump;
+    engine::Replay session;
+};
+
+Played playFirstStage(engine::GameAssets& assets, bool record) {
+    engine::beginSession(21, *assets.library, "Arcade_Stage1");
+    engine::World world;
+    assets.library->attach(world);
+    std::unique_ptr<engine::ReplayRecorder> recorder;
+    if (record) {
+        engine::RecorderSetup setup;
+        setup.seed = 21;
+        setup.modes = engine::loadReplayModes(engine::replayModesFile(LILYHOP_ASSET_DIR));
+        recorder = std::make_unique<engine::ReplayRecorder>(world, std::move(setup));
+    }
+    world.loadSceneNow("Arcade_Stage1");
+    for (int frame = 1; frame <= 7200; ++frame) {
+        if (frame > 1500 && frame % 240 == 0) engine::inputSystem().keyDown(frame % 960 == 0 ? "a" : "w");
+        if (frame > 1500 && frame % 240 == 1) {
+            engine::inputSystem().keyUp("w");
+            engine::inputSystem().keyUp("a");
+        }
+        world.frame(1.0f / 600);
+    }
+    Played p;
+    if (recorder) {
+        EXPECT_EQ(recorder->finish(), "");
+        p.session = recorder->session();
+    }
+    p.dump = nlohmann::json::parse(engine::dumpWorldJson(world));
+    return p;
+}
+
+TEST(RecorderNeutral, ASessionEndsTheSameWithOrWithoutTheRecorder) {
+    lilyhop::registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    const Played plain = playFirstStage(assets, false);
+    const Played recorded = playFirstStage(assets, true);
+    EXPECT_GT(plain.dump["state"]["UI_TextManager"]["presentScore"].get<int>(), 0);
+    EXPECT_EQ(plain.dump, recorded.dump);
+
+    // Every applied transition, on the frame it arrived: 24 presses and, after
+    // all but the last, a release of both keys (a release of a key not held
+    // counts too: it is what was fed).
+    EXPECT_EQ(recorded.session.events.size(), 24u + 23u * 2);
+    EXPECT_EQ(recorded.session.events.front().frame, 1680u);  // fed just before frame 1680 ran
+    EXPECT_EQ(recorded.session.scene, "Arcade_Stage1");
+    EXPECT_EQ(recorded.session.seed, 21u);
+    EXPECT_EQ(recorded.session.final.score, recorded.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
+    engine::inputSystem().reset();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Watching in the window, without a window: a replay recorded from the menu
+// skips the menus at once, takes the viewer's keys (pause, 1x, 2x, 4x),
+// swallows every other input so the game gets only the recorded one, and
+// stops on its last frame, ending as recorded.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
+#include "engine/runtime/game_assets.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_player.h"
+#include "engine/runtime/replay_window.h"
+#include "game/register_components.h"
+#include "replay_kit.h"
+
+namespace {
+
+using namespace replay_test;
+
+SDL_Event keyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
+    prefs_test::TempFolder dir;
+    prefs_test::writeText(dir / "s.txt", "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n");
+    RunResult rec = runLilyhop("--headless --scene Steam_MainMenu --seconds 8 --seed 8 --prefs " +
+                                   (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
+                               dir / "rec.json");
+    ASSERT_EQ(rec.code, 0) << rec.out;
+    const fs::path file = dir / "best-arcade.replay";
+    const engine::Replay replay = engine::readReplayFile(file.string());
+    ASSERT_GT(replay.runStart, 60u);  // the menus came first
+
+    lilyhop::registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    engine::Preferences prefs;
+    engine::fillPreferences(prefs, replay);
+    engine::setActivePreferences(&prefs);
+    prefs_test::LogCapture log;
+    {
+        engine::RunOptions options;
+        options.replay = file.string();
+        const std::uint64_t seed = engine::beginSession(replay.seed, *assets.library, replay.scene);
+        engine::World world;
+        assets.library->attach(world);
+        engine::WindowReplay watch(world, options, seed, assets.library->root(), nullptr);
+        world.loadSceneNow(replay.scene);
+
+        EXPECT_EQ(watch.speed(), 1);
+        for (auto [key, speed] : {std::pair{SDLK_4, 4}, {SDLK_SPACE, 0}, {SDLK_p, 4}, {SDLK_2, 2}, {SDLK_1, 1}}) {
+            EXPECT_TRUE(watch.handleEvent(keyDown(key)));
+            EXPECT_EQ(watch.speed(), speed) << key;
+        }
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        EXPECT_TRUE(watch.handleEvent(keyDown(SDLK_w)));  // never reaches the game
+        EXPECT_TRUE(watch.handleEvent(click));
+        SDL_Event window{};
+        window.type = SDL_WINDOWEVENT;
+        EXPECT_FALSE(watch.handleEvent(window));  // focus and size stay the runner's
+
+        ASSERT_TRUE(watch.beforeFrame());
+        EXPECT_EQ(world.frameCount() + 1, replay.runStart);  // the menus were played at once
+        EXPECT_EQ(world.sceneName(), "Arcade_Stage1");
+        do world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
+        while (watch.beforeFrame());
+        EXPECT_EQ(world.frameCount(), replay.endFrame);
+        EXPECT_EQ(watch.speed(), 0);  // the last frame stays up
+        EXPECT_FALSE(watch.beforeFrame());
+        EXPECT_EQ(watch.finish(), 0);
+    }
+    EXPECT_EQ(log.count("replay ended as recorded"), 1);
+    EXPECT_EQ(prefs.getInt("TopScore"), replay.final.score);
+    engine::setActivePreferences(nullptr);
+    engine::inputSystem().reset();
+}
+
+}  // namespace
