@@ -203,14 +203,17 @@ struct Climb {
 TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnlocksTheNextAtOnce) {
     const std::string prefsFile = (std::filesystem::path(::testing::TempDir()) / "stage2_prefs.json").string();
     std::filesystem::remove(prefsFile);
-    AppManager_SurvRecord::multIsActv = true;  // a stage keeps the multiplier of the run before
     Climb c;
     int hops = 0;
+    bool multiplierOn = false;
     ASSERT_EQ(play("Survival_Stage2", 14, [&](engine::World& world) {
                   if (world.sceneName() != "Survival_Stage2") {
                       if (c.nextStageAt < 0) c.nextStageAt = world.time();
                       return;
                   }
+                  // As a stage keeps the multiplier of the run before (a run
+                  // starts with clean records, so it is switched on here).
+                  if (!multiplierOn) AppManager_SurvRecord::multIsActv = multiplierOn = true;
                   for (engine::SceneObject* root : world.roots())
                       for (TargMange* t : root->getComponentsInChildren<TargMange>()) world.destroy(&t->object());
                   Frg_Surv* f = climb(world, c.goalAt < 0);
