@@ -11,9 +11,9 @@
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
+#include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_session.h"
-#include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_window.h"
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/screenshot.h"
@@ -35,7 +35,8 @@ std::filesystem::path findAssets(const std::string& override, const char* argv0)
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = argv0;
-    std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "lilyhop" / "assets";
+    std::filesystem::path installed =
+        exe.parent_path().parent_path() / "share" / "lilyhop" / "assets";
     if (std::filesystem::is_directory(installed / "scenes")) return installed;
     return LILYHOP_ASSET_DIR;
 }
@@ -50,12 +51,14 @@ int writeIcon(const engine::GameAssets& assets, const std::string& file, int siz
     }
     const engine::Image& src = s->image;
     const int longest = std::max(src.width(), src.height());
-    const int fitted = size >= longest ? size / longest * longest : size;  // pixels for the longest side
+    const int fitted =
+        size >= longest ? size / longest * longest : size;  // pixels for the longest side
     const int w = src.width() * fitted / longest, h = src.height() * fitted / longest;
     engine::Image icon(size, size);
     const int ox = (size - w) / 2, oy = (size - h) / 2;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) icon.setPixel(ox + x, oy + y, src.pixel(x * longest / fitted, y * longest / fitted));
+        for (int x = 0; x < w; ++x)
+            icon.setPixel(ox + x, oy + y, src.pixel(x * longest / fitted, y * longest / fitted));
     std::string error;
     if (!engine::writePng(icon, file, &error)) {
         std::cerr << "lilyhop: " << error << "\n";
@@ -88,8 +91,10 @@ int main(int argc, char** argv) {
         std::cerr << "lilyhop: --autopilot needs --headless\n";
         return 2;
     }
-    if (!options.replay.empty() && (options.autopilot || !options.script.empty() || !options.record.empty())) {
-        std::cerr << "lilyhop: --replay plays the recorded inputs alone (no --script, --autopilot or --record)\n";
+    if (!options.replay.empty() &&
+        (options.autopilot || !options.script.empty() || !options.record.empty())) {
+        std::cerr << "lilyhop: --replay plays the recorded inputs alone (no --script, --autopilot "
+                     "or --record)\n";
         return 2;
     }
 
@@ -99,8 +104,9 @@ int main(int argc, char** argv) {
         // Window runs keep synthesized sounds in the user's cache folder, so
         // the game starts without making them again; other runs make them.
         const bool window = !options.headless && !options.checkAssets && options.icon.empty();
-        assets = std::make_unique<engine::GameAssets>(findAssets(options.assets, argv[0]),
-                                                      window ? engine::userCacheFolder() : std::filesystem::path{});
+        assets = std::make_unique<engine::GameAssets>(
+            findAssets(options.assets, argv[0]),
+            window ? engine::userCacheFolder() : std::filesystem::path{});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
         return 1;
@@ -133,7 +139,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Preferences> prefs;
     try {
         if (!options.prefs.empty()) {
-            prefs = std::make_unique<engine::Preferences>(options.prefs, engine::WriteMode::Background);
+            prefs =
+                std::make_unique<engine::Preferences>(options.prefs, engine::WriteMode::Background);
         } else if (!options.headless) {
             prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile(),
                                                           engine::WriteMode::Background);
@@ -157,12 +164,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-
     int code;
     if (options.headless) {
         engine::HeadlessHooks hooks;
-        hooks.screenshot = [&options](engine::World& world, const std::string& file, std::string& err) {
-            return engine::saveScreenshot(world, file, err, options.screenWidth, options.screenHeight);
+        hooks.screenshot = [&options](engine::World& world, const std::string& file,
+                                      std::string& err) {
+            return engine::saveScreenshot(world, file, err, options.screenWidth,
+                                          options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
         code = options.replay.empty() ? engine::runHeadless(options, library, hooks)

@@ -39,7 +39,7 @@ long residentKb() {
 }
 
 class Wrapper : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "BenchWrapper";
     bool left = false;
     void update(float) override {
@@ -50,7 +50,7 @@ public:
 };
 
 class Timer : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "BenchTimer";
     static void describe(TypeBuilder<Timer>& t) { t.method("Fire", &Timer::Fire); }
     static inline long fires = 0;
@@ -62,7 +62,7 @@ public:
 };
 
 class Hopper : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "BenchHopper";
     static void describe(TypeBuilder<Hopper>& t) {
         t.method("Hop", &Hopper::Hop);
@@ -92,7 +92,8 @@ enum class Variant { Plain, Inputs, Record };
 RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
     World world;
     std::unique_ptr<ReplayRecorder> recorder;
-    if (variant == Variant::Record) recorder = std::make_unique<ReplayRecorder>(world, RecorderSetup{});
+    if (variant == Variant::Record)
+        recorder = std::make_unique<ReplayRecorder>(world, RecorderSetup{});
     physicsSystem(world).setGravity({0, 0});
     Timer::fires = 0;
     Hopper::contacts = 0;
@@ -143,8 +144,12 @@ RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
     auto us = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::micro>(b - a).count();
     };
-    return {us(start, end) / 1e6, us(start, after600) / 600, us(at6000, end) / 30000, Hopper::contacts,
-            Timer::fires, static_cast<long>(world.physicsStepCount())};
+    return {us(start, end) / 1e6,
+            us(start, after600) / 600,
+            us(at6000, end) / 30000,
+            Hopper::contacts,
+            Timer::fires,
+            static_cast<long>(world.physicsStepCount())};
 }
 
 }  // namespace
@@ -153,8 +158,10 @@ int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string variantName = argc > 2 ? argv[2] : "plain";
     Variant variant = Variant::Plain;
-    if (variantName == "inputs") variant = Variant::Inputs;
-    else if (variantName == "record") variant = Variant::Record;
+    if (variantName == "inputs")
+        variant = Variant::Inputs;
+    else if (variantName == "record")
+        variant = Variant::Record;
     else if (variantName != "plain") {
         std::fprintf(stderr, "usage: bench_busy_lanes [runs] [plain|inputs|record]\n");
         return 2;
@@ -166,14 +173,17 @@ int main(int argc, char** argv) {
         double usPerFrame = r.wallS / kFrames * 1e6;
         perFrame.push_back(usPerFrame);
         std::printf(
-            "RESULT peer=lilyhop variant=%s run=%d frames=%d wall_s=%.4f fps=%.0f us_per_frame=%.3f contacts=%ld "
+            "RESULT peer=lilyhop variant=%s run=%d frames=%d wall_s=%.4f fps=%.0f "
+            "us_per_frame=%.3f contacts=%ld "
             "timer_fires=%ld physics_steps=%ld first600_us=%.3f steady_us=%.3f\n",
-            variantName.c_str(), run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts, r.fires, r.steps, r.first600Us,
-            r.steadyUs);
+            variantName.c_str(), run, kFrames, r.wallS, kFrames / r.wallS, usPerFrame, r.contacts,
+            r.fires, r.steps, r.first600Us, r.steadyUs);
         std::fflush(stdout);
     }
     std::sort(perFrame.begin(), perFrame.end());
-    std::printf("SUMMARY variant=%s runs=%d median_us_per_frame=%.3f rss_kb_at_frame_6000=%ld rss_kb_at_end=%ld\n", variantName.c_str(), runs,
-                perFrame[perFrame.size() / 2], rss6000, rssEnd);
+    std::printf(
+        "SUMMARY variant=%s runs=%d median_us_per_frame=%.3f rss_kb_at_frame_6000=%ld "
+        "rss_kb_at_end=%ld\n",
+        variantName.c_str(), runs, perFrame[perFrame.size() / 2], rss6000, rssEnd);
     return 0;
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        auto asset = engine::InputActionAsset::fromJson(fuzz::textOf(data, size), "fuzz.inputactions");
+        auto asset =
+            engine::InputActionAsset::fromJson(fuzz::textOf(data, size), "fuzz.inputactions");
         for (auto* action : asset->actions()) (void)action;
     } catch (const std::runtime_error&) {
     }

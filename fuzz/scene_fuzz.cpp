@@ -4,12 +4,12 @@
 // value the loader lets through can upset the physics or the components.
 #include <memory>
 
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/data/load_error.h"
 #include "engine/runtime/game_assets.h"
 #include "fuzz_support.h"
-#include "engine/base/log.h"
 #include "game/register_components.h"
 
 namespace {

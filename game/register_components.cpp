@@ -2,8 +2,6 @@
 
 #include "engine/runtime/engine_components.h"
 #include "game/arcade/arcade_replay_hooks.h"
-#include "game/retro/retro_replay_hooks.h"
-#include "game/survival/survival_replay_hooks.h"
 #include "game/arcade/register_arcade_core.h"
 #include "game/arcade/register_arcade_show.h"
 #include "game/arcade/shared_state.h"
@@ -17,10 +15,12 @@
 #include "game/hazards/register_hearts.h"
 #include "game/hazards/register_machines.h"
 #include "game/replay/register_replay.h"
-#include "game/services/register_services.h"
-#include "game/survival/register_survival_test.h"
 #include "game/retro/register_retro.h"
+#include "game/retro/retro_replay_hooks.h"
+#include "game/services/register_services.h"
 #include "game/survival/register_survival.h"
+#include "game/survival/register_survival_test.h"
+#include "game/survival/survival_replay_hooks.h"
 
 namespace lilyhop {
 

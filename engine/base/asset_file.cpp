@@ -23,7 +23,8 @@ AssetFileRead readAssetFile(const std::filesystem::path& file) {
     const Sint64 size = SDL_RWsize(rw);
     if (size > static_cast<Sint64>(kMaxAssetFileBytes)) {
         SDL_RWclose(rw);
-        out.error = file.string() + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes";
+        out.error =
+            file.string() + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes";
         return out;
     }
     // The size is a hint (some streams cannot tell it); read to the end.
@@ -36,7 +37,8 @@ AssetFileRead readAssetFile(const std::filesystem::path& file) {
         if (out.bytes.size() > kMaxAssetFileBytes) {
             SDL_RWclose(rw);
             out.bytes.clear();
-            out.error = file.string() + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes";
+            out.error =
+                file.string() + ": larger than " + std::to_string(kMaxAssetFileBytes) + " bytes";
             return out;
         }
     }
@@ -52,7 +54,8 @@ std::vector<std::filesystem::path> listAssetFiles(const std::filesystem::path& f
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && it->path().extension() == extension) out.push_back(it->path());
+        if (it->is_regular_file(typeError) && it->path().extension() == extension)
+            out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -32,7 +32,9 @@ void log(std::string_view line) {
     for (auto& l : copy) l(line);
 }
 
-void logEngine(std::string_view message) { log(std::string("lilyhop: ") + std::string(message)); }
+void logEngine(std::string_view message) {
+    log(std::string("lilyhop: ") + std::string(message));
+}
 
 int addLogListener(LogListener listener) {
     auto& s = state();

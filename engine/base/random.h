@@ -10,7 +10,7 @@ namespace engine {
 inline constexpr std::uint64_t kDefaultRandomSeed = 0x6c696c79686f70ULL;
 
 void seedRandom(std::uint64_t seed);
-int randomInt(int a, int b);       // [a, b)
+int randomInt(int a, int b);         // [a, b)
 float randomReal(float a, float b);  // [a, b]
 
 }  // namespace engine

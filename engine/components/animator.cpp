@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Animator::onEnable() { show(); }
+void Animator::onEnable() {
+    show();
+}
 
 void Animator::update(float dt) {
     if (paused_ || frames.empty() || frameTime <= 0) return;

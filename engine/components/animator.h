@@ -12,7 +12,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Animator";
     static void describe(TypeBuilder<Animator>& t) {
         t.field("frames", &Animator::frames);
@@ -33,7 +33,7 @@ public:
     void onEnable() override;
     void update(float dt) override;
 
-private:
+  private:
     void show();
     float clock_ = 0;
     int frame_ = 0;

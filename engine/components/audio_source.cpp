@@ -4,17 +4,25 @@ namespace engine {
 namespace {
 Mixer* g_mixer = nullptr;
 float g_musicLevel = 1, g_effectsLevel = 1;
-float clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+float clamp01(float v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
 }  // namespace
 
-void setActiveMixer(Mixer* mixer) { g_mixer = mixer; }
-Mixer* activeMixer() { return g_mixer; }
+void setActiveMixer(Mixer* mixer) {
+    g_mixer = mixer;
+}
+Mixer* activeMixer() {
+    return g_mixer;
+}
 
 void setSoundLevels(float music, float effects) {
     g_musicLevel = clamp01(music);
     g_effectsLevel = clamp01(effects);
 }
-float soundLevel(bool music) { return music ? g_musicLevel : g_effectsLevel; }
+float soundLevel(bool music) {
+    return music ? g_musicLevel : g_effectsLevel;
+}
 
 void AudioSource::play() {
     stop();
@@ -30,7 +38,9 @@ void AudioSource::stop() {
     voice_ = {};
 }
 
-bool AudioSource::isPlaying() const { return g_mixer && voice_.valid() && g_mixer->isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return g_mixer && voice_.valid() && g_mixer->isPlaying(voice_);
+}
 
 void AudioSource::setVolume(float v) {
     volume = v;
@@ -49,7 +59,9 @@ void AudioSource::onEnable() {
     if (playOnCreate) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::update(float) {
     // Editor-style direct writes to the fields reach the voice too.

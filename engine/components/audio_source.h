@@ -24,7 +24,7 @@ void setSoundLevels(float music, float effects);
 float soundLevel(bool music);
 
 class AudioSource : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "AudioSource";
     static void describe(TypeBuilder<AudioSource>& t) {
         t.field("clip", &AudioSource::clip);
@@ -53,7 +53,7 @@ public:
     void onDisable() override;
     void update(float dt) override;
 
-private:
+  private:
     VoiceId voice_;
     float sentVolume_ = -1, sentPitch_ = -1, sentLevel_ = -1;
 };

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Button::canPress() const { return interactable && isActiveAndEnabled(); }
+bool Button::canPress() const {
+    return interactable && isActiveAndEnabled();
+}
 
 void Button::click() {
     if (!canPress()) return;
@@ -16,7 +18,9 @@ void Button::click() {
     runBindings(onClickTargets, onClickMethods, object().path() + " Button");
 }
 
-void Button::selected() { runBindings(onSelectTargets, onSelectMethods, object().path() + " Button"); }
+void Button::selected() {
+    runBindings(onSelectTargets, onSelectMethods, object().path() + " Button");
+}
 
 void Button::start() {
     if (ImageWidget* img = object().getComponent<ImageWidget>()) base_ = img->color();

@@ -1,8 +1,8 @@
 #pragma once
 // A button widget. Its look tints the Image on the same object (the image's
 // own colour times the look's colour): normal, selected (it is the selected
-// widget), pressed (briefly after a press) and non-interactable. A press (pointer, touch, the submit key on the selected
-// button, or a script's click) runs the bound operations in order:
+// widget), pressed (briefly after a press) and non-interactable. A press (pointer, touch, the
+// submit key on the selected button, or a script's click) runs the bound operations in order:
 // onClickTargets[i] gets onClickMethods[i] ("Component.Method").
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace engine {
 
 class Button : public Component, public Clickable {
-public:
+  public:
     static constexpr const char* kTypeName = "Button";
     static void describe(TypeBuilder<Button>& t) {
         t.field("interactable", &Button::interactable);
@@ -49,9 +49,10 @@ public:
     void start() override;
     void update(float dt) override;
 
-private:
+  private:
     float pressedFor_ = 0;
-    Color base_{1, 1, 1, 1};  // the image's colour before any look  // seconds of unscaled time the pressed look stays
+    Color base_{1, 1, 1, 1};  // the image's colour before any look  // seconds of unscaled time the
+                              // pressed look stays
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@ void runBinding(const ObjectRef& target, std::string_view binding, std::string_v
     if (!o) return;
     auto dot = binding.find('.');
     if (dot == std::string_view::npos) {
-        logEngine(std::string(owner) + ": binding \"" + std::string(binding) + "\" is not Component.Method");
+        logEngine(std::string(owner) + ": binding \"" + std::string(binding) +
+                  "\" is not Component.Method");
         return;
     }
     std::string_view typeName = binding.substr(0, dot), method = binding.substr(dot + 1);
@@ -20,7 +21,8 @@ void runBinding(const ObjectRef& target, std::string_view binding, std::string_v
         if (const MethodInfo* m = c->type().findMethod(method)) {
             m->call(*c);
         } else {
-            logEngine(std::string(owner) + ": " + std::string(typeName) + " has no operation " + std::string(method));
+            logEngine(std::string(owner) + ": " + std::string(typeName) + " has no operation " +
+                      std::string(method));
         }
         return;
     }

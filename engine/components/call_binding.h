@@ -11,7 +11,8 @@ namespace engine {
 
 // Runs "Component.Method" on the first component of that type on `target`.
 // A missing target ends quietly (it was destroyed); a bad name is reported.
-void runBinding(const ObjectRef& target, std::string_view componentDotMethod, std::string_view owner);
+void runBinding(const ObjectRef& target, std::string_view componentDotMethod,
+                std::string_view owner);
 
 // Runs every pair (targets[i], methods[i]).
 void runBindings(const std::vector<ObjectRef>& targets, const std::vector<std::string>& methods,

@@ -7,8 +7,12 @@ namespace {
 ScreenSize g_screen;
 }
 
-ScreenSize screenSize() { return g_screen; }
-void setScreenSize(ScreenSize size) { g_screen = size; }
+ScreenSize screenSize() {
+    return g_screen;
+}
+void setScreenSize(ScreenSize size) {
+    g_screen = size;
+}
 
 Camera* Camera::main() {
     World* w = World::currentOrNull();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Camera";
     static void describe(TypeBuilder<Camera>& t) {
         t.field("halfHeight", &Camera::halfHeight);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Canvas : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Canvas";
     static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
     bool followCamera = true;

@@ -37,7 +37,7 @@ struct DrawTransform {
 };
 
 class Drawable : public Component, public Colorable {
-public:
+  public:
     Drawable();
     ~Drawable() override;
 
@@ -62,7 +62,7 @@ public:
     Color color_;
     int sortingOrder = 0;
 
-private:
+  private:
     void leaveDrawList();
     std::uint64_t creationIndex_;
     std::size_t listIndex_ = kNotListed;

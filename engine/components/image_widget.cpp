@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Vec2 ImageWidget::worldCentre() const { return object().position().xy(); }
+Vec2 ImageWidget::worldCentre() const {
+    return object().position().xy();
+}
 
 Vec2 ImageWidget::worldSize() const {
     Vec3 s = object().lossyScale();
@@ -26,7 +28,8 @@ void ImageWidget::draw(const DrawContext& context) const {
     const DrawTransform t = drawTransform();
     const Vec2 drawn{size.x * t.scale.x * t.squashX, size.y * t.scale.y * t.squashY};
     if (!sprite.sprite) {
-        fillRect(context.target, context.view, t.position, {std::fabs(drawn.x), std::fabs(drawn.y)}, color());
+        fillRect(context.target, context.view, t.position, {std::fabs(drawn.x), std::fabs(drawn.y)},
+                 color());
         return;
     }
     const Sprite& s = *sprite.sprite;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ImageWidget : public Drawable {
-public:
+  public:
     static constexpr const char* kTypeName = "Image";
     static void describe(TypeBuilder<ImageWidget>& t) {
         t.field("sprite", &ImageWidget::sprite);
@@ -21,8 +21,8 @@ public:
         t.field("sortingOrder", &ImageWidget::sortingOrder);
     }
     SpriteRef sprite;
-    Vec2 size{1, 1};            // local units
-    bool raycastTarget = true;  // catches pointer and touch hits
+    Vec2 size{1, 1};              // local units
+    bool raycastTarget = true;    // catches pointer and touch hits
     bool preserveAspect = false;  // fit the sprite inside size, keeping its shape
 
     // World-space rectangle (centre and size) of the widget.

@@ -23,8 +23,12 @@ struct DrawItem {
 
 }  // namespace
 
-void setDefaultFont(const Font* font) { g_font = font; }
-const Font* defaultFont() { return g_font; }
+void setDefaultFont(const Font* font) {
+    g_font = font;
+}
+const Font* defaultFont() {
+    return g_font;
+}
 
 int renderWorld(World& world, DrawTarget& target) {
     Canvas::followMainCamera();

@@ -3,8 +3,8 @@
 // background, then every enabled drawable on an active object in draw order
 // (sortingOrder, then world z ascending: higher z on top, then creation
 // order). The window and headless screenshots both draw this way.
-#include "engine/gfx/font.h"
 #include "engine/gfx/draw_target.h"
+#include "engine/gfx/font.h"
 #include "engine/gfx/image.h"
 
 namespace engine {

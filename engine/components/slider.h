@@ -14,7 +14,7 @@
 namespace engine {
 
 class Slider : public Component, public Clickable {
-public:
+  public:
     static constexpr const char* kTypeName = "Slider";
     static void describe(TypeBuilder<Slider>& t) {
         t.field("value", &Slider::value_);
@@ -43,7 +43,7 @@ public:
     // Sets the value to minValue when it is above the middle, else to maxValue.
     void click() override;
 
-private:
+  private:
     void layoutFill();
     float value_ = 1;
 };

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SpriteRenderer : public Drawable {
-public:
+  public:
     static constexpr const char* kTypeName = "SpriteRenderer";
     static void describe(TypeBuilder<SpriteRenderer>& t) {
         t.field("sprite", &SpriteRenderer::sprite);

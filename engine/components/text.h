@@ -10,7 +10,7 @@
 namespace engine {
 
 class Text : public Drawable {
-public:
+  public:
     static constexpr const char* kTypeName = "Text";
     static void describe(TypeBuilder<Text>& t) {
         t.field("text", &Text::text);

@@ -7,9 +7,9 @@
 
 #include "engine/components/button.h"
 #include "engine/components/camera.h"
-#include "engine/core/clickable.h"
 #include "engine/components/canvas.h"
 #include "engine/components/image_widget.h"
+#include "engine/core/clickable.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 
@@ -65,7 +65,9 @@ bool inScope(const SceneObject& o) {
 
 }  // namespace
 
-SceneObject* UiSelection::selected() { return g_selected.get(); }
+SceneObject* UiSelection::selected() {
+    return g_selected.get();
+}
 
 void UiSelection::select(SceneObject* object) {
     g_selected = ObjectRef(object);
@@ -73,9 +75,12 @@ void UiSelection::select(SceneObject* object) {
         if (auto* b = object->getComponent<Button>()) b->selected();
 }
 
-void UiSelection::clear() { g_selected = {}; }
+void UiSelection::clear() {
+    g_selected = {};
+}
 
-void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton, SceneObject* backButton) {
+void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton,
+                            SceneObject* backButton) {
     dropGonePanels();
     if (panel) {
         std::erase_if(g_panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
@@ -185,7 +190,9 @@ bool UiSelection::submit() {
     return true;
 }
 
-std::uint64_t UiSelection::pointerPressCount() { return g_pointerPresses; }
+std::uint64_t UiSelection::pointerPressCount() {
+    return g_pointerPresses;
+}
 
 Clickable* UiSelection::pointerPress(Vec2 p) {
     ++g_pointerPresses;
@@ -203,9 +210,12 @@ ImageWidget* UiSelection::widgetAt(Vec2 p) {
     ImageWidget* top = nullptr;
     w->forEachObject([&](SceneObject& o) {
         auto* img = o.getComponent<ImageWidget>();
-        if (!img || !img->raycastTarget || !img->isActiveAndEnabled() || !img->containsWorldPoint(p)) return;
+        if (!img || !img->raycastTarget || !img->isActiveAndEnabled() ||
+            !img->containsWorldPoint(p))
+            return;
         if (!top || img->sortingOrder > top->sortingOrder ||
-            (img->sortingOrder == top->sortingOrder && o.position().z >= top->object().position().z))
+            (img->sortingOrder == top->sortingOrder &&
+             o.position().z >= top->object().position().z))
             top = img;
     });
     return top;
@@ -215,12 +225,18 @@ int UiSelection::connectInput() {
     return inputSystem().addRawListener([](const RawInputEvent& e) {
         if (!e.down) return;
         const std::string& c = e.control;
-        if (c == "upArrow" || c == "dpad/up") navigate({0, 1});
-        else if (c == "downArrow" || c == "dpad/down") navigate({0, -1});
-        else if (c == "leftArrow" || c == "dpad/left") navigate({-1, 0});
-        else if (c == "rightArrow" || c == "dpad/right") navigate({1, 0});
-        else if (c == "enter" || c == "buttonSouth") submit();
-        else if (c == "escape" || c == "acBack" || c == "start" || c == "select") back();
+        if (c == "upArrow" || c == "dpad/up")
+            navigate({0, 1});
+        else if (c == "downArrow" || c == "dpad/down")
+            navigate({0, -1});
+        else if (c == "leftArrow" || c == "dpad/left")
+            navigate({-1, 0});
+        else if (c == "rightArrow" || c == "dpad/right")
+            navigate({1, 0});
+        else if (c == "enter" || c == "buttonSouth")
+            submit();
+        else if (c == "escape" || c == "acBack" || c == "start" || c == "select")
+            back();
     });
 }
 

@@ -43,7 +43,7 @@ class Clickable;
 class ImageWidget;
 
 class UiSelection {
-public:
+  public:
     static SceneObject* selected();
     // Selects the object (its Button, if any, runs its selection bindings).
     static void select(SceneObject* object);

@@ -14,7 +14,9 @@ struct TemplateRef {
     std::string name;
     const Blueprint* blueprint = nullptr;
     explicit operator bool() const { return blueprint != nullptr; }
-    friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.blueprint == b.blueprint; }
+    friend bool operator==(const TemplateRef& a, const TemplateRef& b) {
+        return a.blueprint == b.blueprint;
+    }
 };
 
 struct SpriteRef {

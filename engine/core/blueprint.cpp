@@ -33,16 +33,36 @@ void assign(void* address, const FieldValue& v) {
 void applyValue(Component& c, const FieldValue& v, const std::vector<SceneObject*>& built) {
     void* address = v.field->address(c);
     switch (v.field->kind) {
-        case FieldKind::Bool: assign<bool>(address, v); break;
-        case FieldKind::Int: assign<int>(address, v); break;
-        case FieldKind::Float: assign<float>(address, v); break;
-        case FieldKind::String: assign<std::string>(address, v); break;
-        case FieldKind::Vec2: assign<Vec2>(address, v); break;
-        case FieldKind::Vec3: assign<Vec3>(address, v); break;
-        case FieldKind::Color: assign<Color>(address, v); break;
-        case FieldKind::Template: assign<TemplateRef>(address, v); break;
-        case FieldKind::Sprite: assign<SpriteRef>(address, v); break;
-        case FieldKind::Sound: assign<SoundRef>(address, v); break;
+        case FieldKind::Bool:
+            assign<bool>(address, v);
+            break;
+        case FieldKind::Int:
+            assign<int>(address, v);
+            break;
+        case FieldKind::Float:
+            assign<float>(address, v);
+            break;
+        case FieldKind::String:
+            assign<std::string>(address, v);
+            break;
+        case FieldKind::Vec2:
+            assign<Vec2>(address, v);
+            break;
+        case FieldKind::Vec3:
+            assign<Vec3>(address, v);
+            break;
+        case FieldKind::Color:
+            assign<Color>(address, v);
+            break;
+        case FieldKind::Template:
+            assign<TemplateRef>(address, v);
+            break;
+        case FieldKind::Sprite:
+            assign<SpriteRef>(address, v);
+            break;
+        case FieldKind::Sound:
+            assign<SoundRef>(address, v);
+            break;
         case FieldKind::Object:
             if (v.field->isList) {
                 auto& list = *static_cast<std::vector<ObjectRef>*>(address);

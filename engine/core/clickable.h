@@ -6,7 +6,7 @@
 namespace engine {
 
 class Clickable {
-public:
+  public:
     virtual ~Clickable() = default;
     // Presses the widget as a pointer would; does nothing when not interactable.
     virtual void click() = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Colorable {
-public:
+  public:
     virtual ~Colorable() = default;
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;

@@ -32,7 +32,7 @@ class Collider2D;
 struct ComponentType;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -68,19 +68,19 @@ public:
     virtual void onCollision(Collider2D& other) {}
     virtual void onDestroy() {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;    // onCreate has run
-    bool live_ = false;       // onEnable has run without a matching onDisable
+    bool created_ = false;  // onCreate has run
+    bool live_ = false;     // onEnable has run without a matching onDisable
     bool started_ = false;
-    bool removed_ = false;    // removed from its object; freed with the object
+    bool removed_ = false;  // removed from its object; freed with the object
 };
 
 template <class T>

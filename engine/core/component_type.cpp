@@ -4,18 +4,30 @@ namespace engine {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::String: return "string";
-        case FieldKind::Vec2: return "2D vector";
-        case FieldKind::Vec3: return "3D vector";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Object: return "scene object";
-        case FieldKind::Component: return "component";
-        case FieldKind::Template: return "template";
-        case FieldKind::Sprite: return "sprite";
-        case FieldKind::Sound: return "sound";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vec2:
+            return "2D vector";
+        case FieldKind::Vec3:
+            return "3D vector";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Object:
+            return "scene object";
+        case FieldKind::Component:
+            return "component";
+        case FieldKind::Template:
+            return "template";
+        case FieldKind::Sprite:
+            return "sprite";
+        case FieldKind::Sound:
+            return "sound";
     }
     return "?";
 }
@@ -32,7 +44,9 @@ const MethodInfo* ComponentType::findMethod(std::string_view methodName) const {
     return nullptr;
 }
 
-void ComponentRegistry::add(const ComponentType& type) { types_[type.name] = &type; }
+void ComponentRegistry::add(const ComponentType& type) {
+    types_[type.name] = &type;
+}
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
     auto it = types_.find(name);

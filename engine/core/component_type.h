@@ -34,7 +34,20 @@ namespace engine {
 class Component;
 struct ComponentType;
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Object, Component, Template, Sprite, Sound };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Object,
+    Component,
+    Template,
+    Sprite,
+    Sound
+};
 
 const char* fieldKindName(FieldKind kind);
 
@@ -79,29 +92,62 @@ Component* findFirstComponent(SceneObject& target, bool (*matches)(Component*));
 
 template <class V>
 struct FieldKindOf;
-template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldKindOf<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldKindOf<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldKindOf<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldKindOf<Vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
-template <> struct FieldKindOf<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
-template <> struct FieldKindOf<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldKindOf<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
-template <> struct FieldKindOf<TemplateRef> { static constexpr FieldKind kind = FieldKind::Template; };
-template <> struct FieldKindOf<SpriteRef> { static constexpr FieldKind kind = FieldKind::Sprite; };
-template <> struct FieldKindOf<SoundRef> { static constexpr FieldKind kind = FieldKind::Sound; };
+template <>
+struct FieldKindOf<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldKindOf<int> {
+    static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldKindOf<float> {
+    static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldKindOf<std::string> {
+    static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldKindOf<Vec2> {
+    static constexpr FieldKind kind = FieldKind::Vec2;
+};
+template <>
+struct FieldKindOf<Vec3> {
+    static constexpr FieldKind kind = FieldKind::Vec3;
+};
+template <>
+struct FieldKindOf<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldKindOf<ObjectRef> {
+    static constexpr FieldKind kind = FieldKind::Object;
+};
+template <>
+struct FieldKindOf<TemplateRef> {
+    static constexpr FieldKind kind = FieldKind::Template;
+};
+template <>
+struct FieldKindOf<SpriteRef> {
+    static constexpr FieldKind kind = FieldKind::Sprite;
+};
+template <>
+struct FieldKindOf<SoundRef> {
+    static constexpr FieldKind kind = FieldKind::Sound;
+};
 
 template <class T>
 const ComponentType& componentType();
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     // A scalar editor field (a member of T or of one of its bases).
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void field(const char* name, V C::*member) {
         FieldInfo f;
         f.name = name;
@@ -112,7 +158,7 @@ public:
 
     // A list editor field.
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void field(const char* name, std::vector<V> C::*member) {
         FieldInfo f;
         f.name = name;
@@ -124,7 +170,7 @@ public:
 
     // A reference to the first component of type U on a scene object.
     template <class U, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void field(const char* name, CompRef<U> C::*member) {
         FieldInfo f;
         f.name = name;
@@ -132,8 +178,9 @@ public:
         f.componentTypeName = U::kTypeName;
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         f.assignComponent = [member](Component& c, SceneObject& target) {
-            U* found = dynamic_cast<U*>(
-                findFirstComponent(target, [](Component* candidate) { return dynamic_cast<U*>(candidate) != nullptr; }));
+            U* found = dynamic_cast<U*>(findFirstComponent(target, [](Component* candidate) {
+                return dynamic_cast<U*>(candidate) != nullptr;
+            }));
             static_cast<T&>(c).*member = CompRef<U>(found);
             return found != nullptr;
         };
@@ -149,18 +196,18 @@ public:
         type_.methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
 // Every registered component type, by type name.
 class ComponentRegistry {
-public:
+  public:
     void add(const ComponentType& type);
     const ComponentType* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, const ComponentType*, std::less<>> types_;
 };
 

@@ -20,7 +20,7 @@ struct ObjectId {
 };
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(const SceneObject* object);  // NOLINT: handles convert from pointers
     explicit ObjectRef(ObjectId id) : id_(id) {}
@@ -32,14 +32,14 @@ public:
     ObjectId id() const { return id_; }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
-private:
+  private:
     ObjectId id_;
 };
 
 // A component handle: missing when its object is gone or the component was removed.
 template <class T>
 class CompRef {
-public:
+  public:
     CompRef() = default;
     CompRef(T* component);  // NOLINT: handles convert from pointers
 
@@ -48,7 +48,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     ObjectRef object() const { return object_; }
 
-private:
+  private:
     ObjectRef object_;
     T* ptr_ = nullptr;
 };

@@ -23,7 +23,7 @@ namespace engine {
 class World;
 
 class SceneObject {
-public:
+  public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -89,7 +89,7 @@ public:
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
-private:
+  private:
     friend class World;
     SceneObject() = default;
     void refreshActive(bool parentActive);

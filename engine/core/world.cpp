@@ -20,7 +20,9 @@ SceneObject* ObjectRef::get() const {
     return g_current->resolve(id_);
 }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Unload everything, kept objects included, calling onDestroy hooks.
@@ -30,8 +32,12 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World& World::current() { return *g_current; }
-World* World::currentOrNull() { return g_current; }
+World& World::current() {
+    return *g_current;
+}
+World* World::currentOrNull() {
+    return g_current;
+}
 
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
     std::uint32_t index;
@@ -117,7 +123,9 @@ SceneObject* World::findByPath(std::string_view path) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> World::roots() const { return rootsInOrder_; }
+std::vector<SceneObject*> World::roots() const {
+    return rootsInOrder_;
+}
 
 void World::keepAcrossLoads(SceneObject* object) {
     if (!object) return;
@@ -313,8 +321,10 @@ void World::unloadScene() {
     // Drop the calls of destroyed objects now rather than when they fall due.
     std::vector<Call> keep;
     while (!calls_.empty()) {
-        if (resolve(calls_.top().object)) keep.push_back(calls_.top());
-        else repeats_.erase(calls_.top().seq);
+        if (resolve(calls_.top().object))
+            keep.push_back(calls_.top());
+        else
+            repeats_.erase(calls_.top().seq);
         calls_.pop();
     }
     for (const Call& c : keep) calls_.push(c);

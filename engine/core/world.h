@@ -24,9 +24,9 @@
 #include <memory>
 #include <optional>
 #include <queue>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -38,7 +38,7 @@ namespace engine {
 struct MethodInfo;
 
 class World {
-public:
+  public:
     // Fixed physics step in seconds of scaled time.
     static constexpr float kPhysicsStep = 0.02f;
 
@@ -140,7 +140,7 @@ public:
     // SceneObject and Component).
     void syncComponent(Component& component);
 
-private:
+  private:
     friend class SceneObject;
     struct Slot {
         std::unique_ptr<SceneObject> object;

@@ -9,7 +9,7 @@ class World;
 class SceneObject;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     // Once per fixed physics step, after the components' physicsStep().
     virtual void physicsStep(World& world, float stepSeconds) {}

@@ -1,18 +1,17 @@
 #include "engine/data/asset_library.h"
 
-#include "engine/base/asset_file.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/asset_file.h"
 #include "engine/base/json_depth.h"
 #include "engine/core/world.h"
 #include "engine/data/blueprint_compiler.h"
-#include "engine/prefs/preferences.h"
 #include "engine/data/scene_base.h"
+#include "engine/prefs/preferences.h"
 
 namespace engine {
 namespace {
@@ -32,7 +31,8 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& label) 
 
 nlohmann::json readJsonFile(const std::filesystem::path& file, const std::string& label) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw LoadError(label + ": not a regular file");
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw LoadError(label + ": not a regular file");
     AssetFileRead read = readAssetFile(file);
     if (!read.ok) {
         // The reader names the full path; the label is the file as the game knows it.
@@ -58,8 +58,8 @@ AssetLibrary::~AssetLibrary() = default;
 bool AssetLibrary::isValidName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
     });
 }
 
@@ -69,7 +69,8 @@ std::filesystem::path AssetLibrary::fileOf(const char* folder, std::string_view 
 
 std::unique_ptr<Blueprint> AssetLibrary::compileScene(std::string_view name) {
     if (!isValidName(name))
-        throw LoadError("\"" + std::string(name) + "\" is not a scene name (letters, digits, '_' and '-' only)");
+        throw LoadError("\"" + std::string(name) +
+                        "\" is not a scene name (letters, digits, '_' and '-' only)");
     std::filesystem::path file = fileOf("scenes", name);
     std::string label = "scenes/" + std::string(name) + ".json";
     if (!std::filesystem::exists(file)) throw LoadError(label + ": no such scene");
@@ -80,7 +81,8 @@ std::unique_ptr<Blueprint> AssetLibrary::compileScene(std::string_view name) {
     return bp;
 }
 
-std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& text, const std::string& fileLabel) {
+std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& text,
+                                                          const std::string& fileLabel) {
     nlohmann::json doc = parseJsonText(text, fileLabel);
     doc = resolveSceneBase(doc, fileLabel, baseReader());
     auto bp = std::make_unique<Blueprint>();
@@ -90,7 +92,7 @@ std::unique_ptr<Blueprint> AssetLibrary::compileSceneText(const std::string& tex
 }
 
 std::unique_ptr<Blueprint> AssetLibrary::compileTemplateText(const std::string& text,
-                                                           const std::string& fileLabel) {
+                                                             const std::string& fileLabel) {
     nlohmann::json doc = parseJsonText(text, fileLabel);
     auto bp = std::make_unique<Blueprint>();
     bp->name = fileLabel;
@@ -102,7 +104,8 @@ SceneFileReader AssetLibrary::baseReader() const {
     return [this](const std::string& name, std::string& label) {
         label = "scenes/" + name + ".json";
         if (!isValidName(name))
-            throw LoadError("\"" + name + "\" is not a scene name (letters, digits, '_' and '-' only)");
+            throw LoadError("\"" + name +
+                            "\" is not a scene name (letters, digits, '_' and '-' only)");
         std::filesystem::path file = fileOf("scenes", name);
         if (!std::filesystem::exists(file)) throw LoadError(label + ": no such base scene");
         return readJsonFile(file, label);
@@ -115,11 +118,14 @@ const Blueprint& AssetLibrary::templ(std::string_view name) {
 }
 
 const Blueprint* AssetLibrary::templateForRef(std::string_view name) {
-    if (auto cycle = std::find(inlining_.begin(), inlining_.end(), name); cycle != inlining_.end()) {
+    if (auto cycle = std::find(inlining_.begin(), inlining_.end(), name);
+        cycle != inlining_.end()) {
         // Still being compiled: a chain of references came back to it.
         std::string chain;
-        for (auto it = cycle; it != inlining_.end(); ++it) chain += "templates/" + *it + ".json -> ";
-        throw LoadError("template reference cycle: " + chain + "templates/" + std::string(name) + ".json");
+        for (auto it = cycle; it != inlining_.end(); ++it)
+            chain += "templates/" + *it + ".json -> ";
+        throw LoadError("template reference cycle: " + chain + "templates/" + std::string(name) +
+                        ".json");
     }
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     if (!isValidName(name)) throw LoadError("\"" + std::string(name) + "\" is not a template name");
@@ -161,8 +167,12 @@ void AssetLibrary::attach(World& world) {
     });
 }
 
-std::vector<std::string> AssetLibrary::sceneNames() const { return namesIn(root_ / "scenes"); }
-std::vector<std::string> AssetLibrary::templateNames() const { return namesIn(root_ / "templates"); }
+std::vector<std::string> AssetLibrary::sceneNames() const {
+    return namesIn(root_ / "scenes");
+}
+std::vector<std::string> AssetLibrary::templateNames() const {
+    return namesIn(root_ / "templates");
+}
 
 std::vector<std::string> AssetLibrary::checkAll() {
     std::vector<std::string> problems;

@@ -29,7 +29,7 @@ struct AssetLookup {
 };
 
 class AssetLibrary {
-public:
+  public:
     AssetLibrary(std::filesystem::path assetRoot, AssetLookup lookup);
     ~AssetLibrary();
 
@@ -42,9 +42,11 @@ public:
     // The compiled template, cached (throws LoadError).
     const Blueprint& templ(std::string_view name);
     // Compiles the JSON text of a scene as if read from `fileLabel` (tests, tools).
-    std::unique_ptr<Blueprint> compileSceneText(const std::string& text, const std::string& fileLabel);
+    std::unique_ptr<Blueprint> compileSceneText(const std::string& text,
+                                                const std::string& fileLabel);
     // Compiles the JSON text of a template the same way, without caching it.
-    std::unique_ptr<Blueprint> compileTemplateText(const std::string& text, const std::string& fileLabel);
+    std::unique_ptr<Blueprint> compileTemplateText(const std::string& text,
+                                                   const std::string& fileLabel);
 
     // Installs a scene loader into the world: compile, then unload, then build.
     void attach(World& world);
@@ -57,7 +59,7 @@ public:
     const std::filesystem::path& root() const { return root_; }
     const AssetLookup& lookup() const { return lookup_; }
 
-private:
+  private:
     friend class BlueprintCompiler;
     std::filesystem::path fileOf(const char* folder, std::string_view name) const;
     // Reads base scenes for scene files that name one (scene_base.h).
@@ -70,7 +72,7 @@ private:
     std::filesystem::path root_;
     AssetLookup lookup_;
     std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> templates_;
-    std::vector<std::string> inlining_;  // templates being compiled, innermost last (cycles)
+    std::vector<std::string> inlining_;    // templates being compiled, innermost last (cycles)
     std::vector<std::string> cacheOrder_;  // cached templates in the order they were added
 };
 

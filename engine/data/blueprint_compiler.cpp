@@ -31,19 +31,22 @@ std::string shownLimit(double limit) {
 
 // A JSON number as a float, refused unless it is finite and within ±limit
 // (a double beyond the float range would be undefined behaviour to convert).
-float number(const json& v, const LoadContext& where, const char* what, double limit = kMaxFieldFloat) {
-    if (!v.is_number()) throw LoadError(where, std::string("expected ") + what + ", got " + shown(v));
+float number(const json& v, const LoadContext& where, const char* what,
+             double limit = kMaxFieldFloat) {
+    if (!v.is_number())
+        throw LoadError(where, std::string("expected ") + what + ", got " + shown(v));
     const double d = v.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > limit)
-        throw LoadError(where, std::string(what) + ": " + shown(v) + " is outside -" + shownLimit(limit) +
-                                   " .. " + shownLimit(limit));
+        throw LoadError(where, std::string(what) + ": " + shown(v) + " is outside -" +
+                                   shownLimit(limit) + " .. " + shownLimit(limit));
     return static_cast<float>(d);
 }
 
 Vec3 readVec(const json& v, const LoadContext& where, const char* what, float defaultZ,
              double limit = kMaxFieldFloat) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
-        throw LoadError(where, std::string(what) + ": expected [x, y] or [x, y, z], got " + shown(v));
+        throw LoadError(where,
+                        std::string(what) + ": expected [x, y] or [x, y, z], got " + shown(v));
     Vec3 r{number(v[0], where, what, limit), number(v[1], where, what, limit), defaultZ};
     if (v.size() == 3) r.z = number(v[2], where, what, limit);
     return r;
@@ -54,13 +57,15 @@ int wholeNumber(const json& v, const LoadContext& where, const std::string& prob
     constexpr auto kMin = std::numeric_limits<int>::min();
     constexpr auto kMax = std::numeric_limits<int>::max();
     if (v.is_number_unsigned()) {
-        if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v.get<std::uint64_t>());
+        if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax))
+            return static_cast<int>(v.get<std::uint64_t>());
     } else if (v.is_number_integer()) {
         const auto i = v.get<std::int64_t>();
         if (i >= kMin && i <= kMax) return static_cast<int>(i);
     } else if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (std::isfinite(d) && std::floor(d) == d && d >= kMin && d <= kMax) return static_cast<int>(d);
+        if (std::isfinite(d) && std::floor(d) == d && d >= kMin && d <= kMax)
+            return static_cast<int>(d);
         if (!std::isfinite(d) || std::floor(d) != d) throw LoadError(where, problem);
     } else {
         throw LoadError(where, problem);
@@ -94,12 +99,14 @@ Color readColor(const json& v, const LoadContext& where) {
         float* channels[4] = {&c.r, &c.g, &c.b, &c.a};
         for (std::size_t i = 0; i < v.size(); ++i) {
             const float x = number(v[i], where, "colour");
-            if (x < 0 || x > 1) throw LoadError(where, "colour: channel " + shown(v[i]) + " is outside 0 .. 1");
+            if (x < 0 || x > 1)
+                throw LoadError(where, "colour: channel " + shown(v[i]) + " is outside 0 .. 1");
             *channels[i] = x;
         }
         return c;
     }
-    throw LoadError(where, "expected colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + shown(v));
+    throw LoadError(where,
+                    "expected colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + shown(v));
 }
 
 bool validObjectName(const std::string& name) {
@@ -136,16 +143,17 @@ void BlueprintCompiler::compileTemplate(const json& doc) {
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "object") throw LoadError(where, "unknown key \"" + it.key() + "\"");
     auto obj = doc.find("object");
-    if (obj == doc.end() || !obj->is_object()) throw LoadError(where, "expected \"object\": { ... }");
+    if (obj == doc.end() || !obj->is_object())
+        throw LoadError(where, "expected \"object\": { ... }");
     compileObject(*obj, -1, "", 1);
     checkWorldBounds();
     resolveReferences();
 }
 
-void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node, const LoadContext& where,
-                                       bool isInstance) {
-    static const char* kPlain[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                   "components", "children"};
+void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node,
+                                       const LoadContext& where, bool isInstance) {
+    static const char* kPlain[] = {"name",     "tag",   "active",     "position",
+                                   "rotation", "scale", "components", "children"};
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         bool known = std::find(std::begin(kPlain), std::end(kPlain), k) != std::end(kPlain) ||
@@ -157,7 +165,8 @@ void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node, con
         node.tag = t->get<std::string>();
     }
     if (auto a = obj.find("active"); a != obj.end()) {
-        if (!a->is_boolean()) throw LoadError(where, "active: expected true or false, got " + shown(*a));
+        if (!a->is_boolean())
+            throw LoadError(where, "active: expected true or false, got " + shown(*a));
         node.active = a->get<bool>();
     }
     if (auto p = obj.find("position"); p != obj.end())
@@ -169,7 +178,8 @@ void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node, con
             node.euler = readVec(*r, where, "rotation", 0, kMaxRotation);
         }
     }
-    if (auto s = obj.find("scale"); s != obj.end()) node.scale = readVec(*s, where, "scale", 1, kMaxScale);
+    if (auto s = obj.find("scale"); s != obj.end())
+        node.scale = readVec(*s, where, "scale", 1, kMaxScale);
 }
 
 int BlueprintCompiler::compileObject(const json& obj, int parent, const std::string& parentPath,
@@ -212,9 +222,11 @@ void BlueprintCompiler::compileChildren(const json& obj, int node, const std::st
 
 void BlueprintCompiler::compileComponent(const json& comp, int node, const LoadContext& objWhere) {
     LoadContext where = objWhere;
-    if (!comp.is_object()) throw LoadError(where, "component entry: expected an object, got " + shown(comp));
+    if (!comp.is_object())
+        throw LoadError(where, "component entry: expected an object, got " + shown(comp));
     auto t = comp.find("type");
-    if (t == comp.end() || !t->is_string()) throw LoadError(where, "component entry without \"type\"");
+    if (t == comp.end() || !t->is_string())
+        throw LoadError(where, "component entry without \"type\"");
     std::string typeName = t->get<std::string>();
     where.component = typeName;
     const ComponentType* type = componentRegistry().find(typeName);
@@ -241,8 +253,8 @@ void BlueprintCompiler::compileComponent(const json& comp, int node, const LoadC
     }
 }
 
-void BlueprintCompiler::setField(int node, int componentIndex, const FieldInfo& field, const json& value,
-                                 const LoadContext& where) {
+void BlueprintCompiler::setField(int node, int componentIndex, const FieldInfo& field,
+                                 const json& value, const LoadContext& where) {
     auto& values = out_.nodes[node].components[componentIndex].values;
     auto existing = std::find_if(values.begin(), values.end(),
                                  [&](const FieldValue& v) { return v.field == &field; });
@@ -271,11 +283,13 @@ void BlueprintCompiler::setField(int node, int componentIndex, const FieldInfo& 
     out_.nodes[node].components[componentIndex].values[valueIndex].items = std::move(items);
 }
 
-FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field, const LoadContext& where,
-                                           int node, int component, int valueIndex, int item) {
+FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field,
+                                           const LoadContext& where, int node, int component,
+                                           int valueIndex, int item) {
     auto expect = [&](bool ok) {
         if (!ok)
-            throw LoadError(where, std::string("expected ") + fieldKindName(field.kind) + ", got " + shown(v));
+            throw LoadError(
+                where, std::string("expected ") + fieldKindName(field.kind) + ", got " + shown(v));
     };
     auto nameOrNone = [&]() -> std::string {
         if (v.is_null()) return "";
@@ -283,17 +297,26 @@ FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field
         return v.get<std::string>();
     };
     switch (field.kind) {
-        case FieldKind::Bool: expect(v.is_boolean()); return v.get<bool>();
+        case FieldKind::Bool:
+            expect(v.is_boolean());
+            return v.get<bool>();
         case FieldKind::Int:
             return wholeNumber(v, where, std::string("expected int, got ") + shown(v));
-        case FieldKind::Float: expect(v.is_number()); return number(v, where, "float");
-        case FieldKind::String: expect(v.is_string()); return v.get<std::string>();
+        case FieldKind::Float:
+            expect(v.is_number());
+            return number(v, where, "float");
+        case FieldKind::String:
+            expect(v.is_string());
+            return v.get<std::string>();
         case FieldKind::Vec2: {
             expect(v.is_array() && v.size() == 2);
             return Vec2{number(v[0], where, "2D vector"), number(v[1], where, "2D vector")};
         }
-        case FieldKind::Vec3: expect(v.is_array()); return readVec(v, where, "3D vector", 0);
-        case FieldKind::Color: return readColor(v, where);
+        case FieldKind::Vec3:
+            expect(v.is_array());
+            return readVec(v, where, "3D vector", 0);
+        case FieldKind::Color:
+            return readColor(v, where);
         case FieldKind::Object:
         case FieldKind::Component: {
             std::string path = nameOrNone();
@@ -304,7 +327,8 @@ FieldScalar BlueprintCompiler::parseScalar(const json& v, const FieldInfo& field
             std::string name = nameOrNone();
             TemplateRef ref{name, nullptr};
             if (name.empty()) return ref;
-            if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
+            if (!AssetLibrary::isValidName(name))
+                throw LoadError(where, "bad template name \"" + name + "\"");
             try {
                 ref.blueprint = library_.templateForRef(name);
             } catch (const LoadError& e) {  // name the field that refers to it, too
@@ -336,10 +360,13 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
                                       int depth) {
     LoadContext where{file_, parentPath};
     const json& t = obj["template"];
-    if (!t.is_string()) throw LoadError(where, "template: expected a template name, got " + shown(t));
+    if (!t.is_string())
+        throw LoadError(where, "template: expected a template name, got " + shown(t));
     std::string name = t.get<std::string>();
-    if (!AssetLibrary::isValidName(name)) throw LoadError(where, "bad template name \"" + name + "\"");
-    if (std::find(library_.inlining_.begin(), library_.inlining_.end(), name) != library_.inlining_.end())
+    if (!AssetLibrary::isValidName(name))
+        throw LoadError(where, "bad template name \"" + name + "\"");
+    if (std::find(library_.inlining_.begin(), library_.inlining_.end(), name) !=
+        library_.inlining_.end())
         throw LoadError(where, "template \"" + name + "\" includes itself");
     const Blueprint* found = nullptr;
     try {
@@ -367,7 +394,8 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
         for (auto& c : copy.components)
             for (auto& v : c.values)
                 for (auto& item : v.items)
-                    if (auto* ni = std::get_if<NodeIndex>(&item); ni && ni->index >= 0) ni->index += offset;
+                    if (auto* ni = std::get_if<NodeIndex>(&item); ni && ni->index >= 0)
+                        ni->index += offset;
         out_.nodes.push_back(std::move(copy));
         if (i == 0) {
             paths_.push_back(rootPath);
@@ -380,7 +408,8 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
 
     // Overrides: "Child/Path/Type.field" (no path = the instance root).
     if (auto set = obj.find("set"); set != obj.end()) {
-        if (!set->is_object()) throw LoadError(where, "set: expected { \"Component.field\": value }");
+        if (!set->is_object())
+            throw LoadError(where, "set: expected { \"Component.field\": value }");
         for (auto it = set->begin(); it != set->end(); ++it) {
             const std::string& key = it.key();
             LoadContext w = where;
@@ -388,7 +417,8 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
             std::string sub = slash == std::string::npos ? "" : key.substr(0, slash);
             std::string compField = slash == std::string::npos ? key : key.substr(slash + 1);
             auto dot = compField.find('.');
-            if (dot == std::string::npos) throw LoadError(w, "set: key \"" + key + "\" is not Component.field");
+            if (dot == std::string::npos)
+                throw LoadError(w, "set: key \"" + key + "\" is not Component.field");
             std::string target = sub.empty() ? rootPath : rootPath + "/" + sub;
             w.objectPath = target;
             w.component = compField.substr(0, dot);
@@ -429,13 +459,16 @@ void BlueprintCompiler::checkWorldBounds() {
     for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
         const BlueprintNode& n = out_.nodes[i];
         const Reach up = n.parent >= 0 ? reach[static_cast<std::size_t>(n.parent)] : Reach{1, 0};
-        const double local = std::max({std::fabs(n.scale.x), std::fabs(n.scale.y), std::fabs(n.scale.z)});
-        const double offset = std::fabs(n.position.x) + std::fabs(n.position.y) + std::fabs(n.position.z);
+        const double local =
+            std::max({std::fabs(n.scale.x), std::fabs(n.scale.y), std::fabs(n.scale.z)});
+        const double offset =
+            std::fabs(n.position.x) + std::fabs(n.position.y) + std::fabs(n.position.z);
         reach[i] = {up.scale * local, up.extent + up.scale * offset};
         const LoadContext where{file_, paths_[i]};
         if (reach[i].scale > kMaxScale)
-            throw LoadError(where, "scale: with its parents' scales it reaches " + shownLimit(reach[i].scale) +
-                                       ", more than " + shownLimit(kMaxScale));
+            throw LoadError(where, "scale: with its parents' scales it reaches " +
+                                       shownLimit(reach[i].scale) + ", more than " +
+                                       shownLimit(kMaxScale));
         if (reach[i].extent > kMaxWorldExtent)
             throw LoadError(where, "position: with its parents' positions and scales it reaches " +
                                        shownLimit(reach[i].extent) + " world units, more than " +
@@ -448,7 +481,8 @@ void BlueprintCompiler::resolveReferences() {
     for (int i = 0; i < static_cast<int>(paths_.size()); ++i) byPath.emplace(paths_[i], i);
     for (const PendingRef& p : pending_) {
         auto range = byPath.equal_range(p.path);
-        if (range.first == range.second) throw LoadError(p.where, "no object \"" + p.path + "\" in this file");
+        if (range.first == range.second)
+            throw LoadError(p.where, "no object \"" + p.path + "\" in this file");
         if (std::next(range.first) != range.second)
             throw LoadError(p.where, "more than one object has the path \"" + p.path + "\"");
         FieldValue& v = out_.nodes[p.node].components[p.component].values[p.value];
@@ -459,7 +493,8 @@ void BlueprintCompiler::resolveReferences() {
             for (const auto& c : out_.nodes[target].components)
                 if (v.field->acceptsType(*c.type)) found = true;
             if (!found)
-                throw LoadError(p.where, "object \"" + p.path + "\" has no " + v.field->componentTypeName);
+                throw LoadError(p.where,
+                                "object \"" + p.path + "\" has no " + v.field->componentTypeName);
         }
         v.items[p.item] = NodeIndex{target};
     }

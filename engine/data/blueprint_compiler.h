@@ -15,15 +15,16 @@ class AssetLibrary;
 
 // Limits of what a file may hold, so no value that passes the loader can
 // overflow later (in physics, drawing or tweens). Each is inclusive.
-inline constexpr double kMaxPosition = 1e5;   // |x|, |y|, |z| of a position, world units
-inline constexpr double kMaxRotation = 1e5;   // |angle| of a rotation, degrees
-inline constexpr double kMaxScale = 1e3;      // |x|, |y|, |z| of a scale, also times its parents'
-inline constexpr double kMaxWorldExtent = 1e6; // |x| + |y| + |z| an object can reach through its parents
-inline constexpr double kMaxFieldFloat = 1e9; // |x| of a float field or vector component
-inline constexpr int kMaxObjectNesting = 64;  // levels of children in one file
+inline constexpr double kMaxPosition = 1e5;  // |x|, |y|, |z| of a position, world units
+inline constexpr double kMaxRotation = 1e5;  // |angle| of a rotation, degrees
+inline constexpr double kMaxScale = 1e3;     // |x|, |y|, |z| of a scale, also times its parents'
+inline constexpr double kMaxWorldExtent =
+    1e6;  // |x| + |y| + |z| an object can reach through its parents
+inline constexpr double kMaxFieldFloat = 1e9;  // |x| of a float field or vector component
+inline constexpr int kMaxObjectNesting = 64;   // levels of children in one file
 
 class BlueprintCompiler {
-public:
+  public:
     BlueprintCompiler(AssetLibrary& library, std::string file, Blueprint& out);
 
     // A scene: {"objects": [OBJECT, ...]}.
@@ -31,7 +32,7 @@ public:
     // A template: {"object": OBJECT}.
     void compileTemplate(const nlohmann::json& doc);
 
-private:
+  private:
     struct PendingRef {
         int node, component, value, item;
         std::string path;
@@ -39,15 +40,18 @@ private:
     };
 
     // `depth` counts levels of children from the file's top (1 = top level).
-    int compileObject(const nlohmann::json& obj, int parent, const std::string& parentPath, int depth);
-    int inlineTemplate(const nlohmann::json& obj, int parent, const std::string& parentPath, int depth);
+    int compileObject(const nlohmann::json& obj, int parent, const std::string& parentPath,
+                      int depth);
+    int inlineTemplate(const nlohmann::json& obj, int parent, const std::string& parentPath,
+                       int depth);
     void readObjectKeys(const nlohmann::json& obj, BlueprintNode& node, const LoadContext& where,
                         bool isInstance);
     void compileComponent(const nlohmann::json& comp, int node, const LoadContext& where);
     void setField(int node, int componentIndex, const FieldInfo& field, const nlohmann::json& value,
                   const LoadContext& where);
-    FieldScalar parseScalar(const nlohmann::json& v, const FieldInfo& field, const LoadContext& where,
-                            int node, int component, int valueIndex, int item);
+    FieldScalar parseScalar(const nlohmann::json& v, const FieldInfo& field,
+                            const LoadContext& where, int node, int component, int valueIndex,
+                            int item);
     void compileChildren(const nlohmann::json& obj, int node, const std::string& path,
                          const LoadContext& where, int depth);
     void checkWorldBounds();

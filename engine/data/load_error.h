@@ -1,7 +1,8 @@
 #pragma once
 // A broken scene or template file. The message names the file, the object
 // path, the component and the field where they are known:
-//   "assets/scenes/Stage1.json: object Lane1/Car2: component RiverObjects: field speed: expected float, got "fast""
+//   "assets/scenes/Stage1.json: object Lane1/Car2: component RiverObjects: field speed: expected
+//   float, got "fast""
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +24,7 @@ struct LoadContext {
 };
 
 class LoadError : public std::runtime_error {
-public:
+  public:
     explicit LoadError(const std::string& message) : std::runtime_error(message) {}
     LoadError(const LoadContext& where, const std::string& problem)
         : std::runtime_error(where.describe(problem)) {}

@@ -11,7 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-bool isSlot(const json& entry) { return entry.is_object() && entry.contains("slot"); }
+bool isSlot(const json& entry) {
+    return entry.is_object() && entry.contains("slot");
+}
 
 // The object entry at `path` ("A/B/C") among `objects`, or nullptr.
 json* findObject(json& objects, const std::string& path) {
@@ -20,7 +22,8 @@ json* findObject(json& objects, const std::string& path) {
     std::size_t from = 0;
     while (from <= path.size()) {
         const std::size_t slash = path.find('/', from);
-        const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        const std::string part =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
         found = nullptr;
         if (list->is_array()) {
             for (auto& o : *list)
@@ -43,12 +46,16 @@ void applySet(json& objects, const json& sets, const std::string& label) {
     for (const auto& [key, value] : sets.items()) {
         const std::size_t dot = key.rfind('.');
         const std::size_t slash = key.rfind('/', dot);
-        if (dot == std::string::npos || slash == std::string::npos || slash == 0 || dot + 1 == key.size())
-            throw LoadError(label + ": set \"" + key + "\": expected \"object/path/Component.field\"");
-        const std::string path = key.substr(0, slash), type = key.substr(slash + 1, dot - slash - 1),
+        if (dot == std::string::npos || slash == std::string::npos || slash == 0 ||
+            dot + 1 == key.size())
+            throw LoadError(label + ": set \"" + key +
+                            "\": expected \"object/path/Component.field\"");
+        const std::string path = key.substr(0, slash),
+                          type = key.substr(slash + 1, dot - slash - 1),
                           field = key.substr(dot + 1);
         json* object = findObject(objects, path);
-        if (!object) throw LoadError(label + ": set \"" + key + "\": the base has no object " + path);
+        if (!object)
+            throw LoadError(label + ": set \"" + key + "\": the base has no object " + path);
         json* component = nullptr;
         if (object->contains("components") && (*object)["components"].is_array())
             for (auto& c : (*object)["components"])
@@ -56,8 +63,10 @@ void applySet(json& objects, const json& sets, const std::string& label) {
                     component = &c;
                     break;
                 }
-        if (!component) throw LoadError(label + ": set \"" + key + "\": object " + path + " has no " + type);
-        if (field == "type") throw LoadError(label + ": set \"" + key + "\": the type cannot be set");
+        if (!component)
+            throw LoadError(label + ": set \"" + key + "\": object " + path + " has no " + type);
+        if (field == "type")
+            throw LoadError(label + ": set \"" + key + "\": the type cannot be set");
         (*component)[field] = value;
     }
 }
@@ -70,7 +79,8 @@ json resolve(const json& doc, const std::string& label, const std::string& rootL
             if (doc.contains(key)) throw LoadError(label + ": \"" + key + "\" needs a \"base\"");
         return doc;
     }
-    if (doc.contains("objects")) throw LoadError(label + ": a scene with a base puts its objects in \"slots\"");
+    if (doc.contains("objects"))
+        throw LoadError(label + ": a scene with a base puts its objects in \"slots\"");
     if (!doc["base"].is_string()) throw LoadError(label + ": \"base\" must be a scene name");
     const std::string baseName = doc["base"].get<std::string>();
     for (const auto& seen : chain)
@@ -80,7 +90,8 @@ json resolve(const json& doc, const std::string& label, const std::string& rootL
             throw LoadError(rootLabel + ": the chain of bases loops: " + cycle + baseName);
         }
     if (static_cast<int>(chain.size()) >= kMaxSceneBaseDepth)
-        throw LoadError(rootLabel + ": more than " + std::to_string(kMaxSceneBaseDepth) + " bases deep");
+        throw LoadError(rootLabel + ": more than " + std::to_string(kMaxSceneBaseDepth) +
+                        " bases deep");
     chain.push_back(baseName);
     std::string baseLabel;
     json base;
@@ -103,7 +114,8 @@ json resolve(const json& doc, const std::string& label, const std::string& rootL
         }
         const std::string slot = entry["slot"].is_string() ? entry["slot"].get<std::string>() : "";
         if (auto it = slots.find(slot); it != slots.end()) {
-            if (!it->is_array()) throw LoadError(label + ": slot \"" + slot + "\" must be a list of objects");
+            if (!it->is_array())
+                throw LoadError(label + ": slot \"" + slot + "\" must be a list of objects");
             for (const auto& o : *it) objects.push_back(o);
             filled.push_back(slot);
         } else {

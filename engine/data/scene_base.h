@@ -14,9 +14,8 @@
 // a base. Objects keep the order of the base, so a scene built this way
 // compiles to the same tree as the same objects written out in full.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 

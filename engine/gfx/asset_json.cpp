@@ -1,12 +1,12 @@
 #include "engine/gfx/asset_json.h"
 
-#include "engine/base/asset_file.h"
-
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/base/asset_file.h"
 
 namespace engine {
 

@@ -53,9 +53,10 @@ void narrowSpan(double t0, double dt, double lo, double hi, int& k0, int& k1) {
 int blendOverOpaqueGroups(Rgba8* out, int n, Rgba8 s) {
 #if defined(__SSE2__)
     const unsigned sa = s.a, inv = 255 - sa;
-    const __m128i source = _mm_setr_epi16(static_cast<short>(s.r * sa), static_cast<short>(s.g * sa),
-                                          static_cast<short>(s.b * sa), 0, static_cast<short>(s.r * sa),
-                                          static_cast<short>(s.g * sa), static_cast<short>(s.b * sa), 0);
+    const __m128i source =
+        _mm_setr_epi16(static_cast<short>(s.r * sa), static_cast<short>(s.g * sa),
+                       static_cast<short>(s.b * sa), 0, static_cast<short>(s.r * sa),
+                       static_cast<short>(s.g * sa), static_cast<short>(s.b * sa), 0);
     const __m128i weight = _mm_set1_epi16(static_cast<short>(inv));
     const __m128i half = _mm_set1_epi16(128);
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -69,7 +70,8 @@ int blendOverOpaqueGroups(Rgba8* out, int n, Rgba8 s) {
             return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
         };
         const __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
     }
     return i;
 #else
@@ -213,9 +215,11 @@ void blit(Image& target, const Image& srcIn, const TexelToTarget& m, Rgba8 tint)
             Rgba8* out = target.row(y);
             if (sr == sampledRow) {
                 for (const Span& span : opaqueSpans)
-                    std::memcpy(out + span.begin, firstRow + span.begin, (span.end - span.begin) * sizeof(Rgba8));
+                    std::memcpy(out + span.begin, firstRow + span.begin,
+                                (span.end - span.begin) * sizeof(Rgba8));
                 for (const ColumnRun& run : columnRuns)
-                    if (srow[run.col].a != 255) fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
+                    if (srow[run.col].a != 255)
+                        fillRun(out + run.begin, run.end - run.begin, srow[run.col]);
                 continue;
             }
             sampledRow = sr;

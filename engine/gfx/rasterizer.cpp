@@ -62,14 +62,18 @@ void fillRect(DrawTarget& target, const CameraView& view, Vec2 centre, Vec2 size
     const Vec2 topLeft = view.worldToPixel({centre.x - half.x, centre.y + half.y});
     const Vec2 bottomRight = view.worldToPixel({centre.x + half.x, centre.y - half.y});
     // Pixels whose centres lie in [left, right) x [top, bottom), clipped.
-    const PixelSpan sx = snappedSpan(topLeft.x, bottomRight.x), sy = snappedSpan(topLeft.y, bottomRight.y);
-    auto clip = [](long long v, int limit) { return static_cast<int>(std::clamp<long long>(v, 0, limit)); };
+    const PixelSpan sx = snappedSpan(topLeft.x, bottomRight.x),
+                    sy = snappedSpan(topLeft.y, bottomRight.y);
+    auto clip = [](long long v, int limit) {
+        return static_cast<int>(std::clamp<long long>(v, 0, limit));
+    };
     const int x0 = clip(sx.begin, target.width()), x1 = clip(sx.end, target.width());
     const int y0 = clip(sy.begin, target.height()), y1 = clip(sy.end, target.height());
     if (x0 < x1 && y0 < y1) target.fillPixels(x0, y0, x1, y1, c);
 }
 
-void drawSprite(Image& target, const CameraView& view, const Sprite& sprite, const SpriteDrawParams& params) {
+void drawSprite(Image& target, const CameraView& view, const Sprite& sprite,
+                const SpriteDrawParams& params) {
     ImageTarget t(target);
     drawSprite(t, view, sprite, params);
 }

@@ -1,11 +1,10 @@
 #include "engine/gfx/sprite_catalog.h"
 
-#include "engine/base/asset_file.h"
-
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/base/asset_file.h"
 #include "engine/gfx/asset_json.h"
 
 namespace engine {

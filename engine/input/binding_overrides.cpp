@@ -18,7 +18,9 @@ void clearBindingOverride(std::string_view bindingId) {
     if (auto it = table().find(bindingId); it != table().end()) table().erase(it);
 }
 
-void clearBindingOverrides() { table().clear(); }
+void clearBindingOverrides() {
+    table().clear();
+}
 
 std::optional<BindingPath> bindingOverride(std::string_view bindingId) {
     auto it = table().find(bindingId);

@@ -28,8 +28,9 @@ void removeGestureListener(int id) {
 void raiseGesture(Gesture gesture) {
     const auto snapshot = listeners();
     for (const auto& [id, listener] : snapshot) {
-        const bool present = std::any_of(listeners().begin(), listeners().end(),
-                                         [id = id](const auto& entry) { return entry.first == id; });
+        const bool present =
+            std::any_of(listeners().begin(), listeners().end(),
+                        [id = id](const auto& entry) { return entry.first == id; });
         if (present) (*listener)(gesture);
     }
 }

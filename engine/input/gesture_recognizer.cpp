@@ -7,11 +7,16 @@ namespace engine {
 
 const char* gestureName(Gesture gesture) {
     switch (gesture) {
-        case Gesture::SwipeUp: return "swipe up";
-        case Gesture::SwipeDown: return "swipe down";
-        case Gesture::SwipeLeft: return "swipe left";
-        case Gesture::SwipeRight: return "swipe right";
-        case Gesture::Tap: return "tap";
+        case Gesture::SwipeUp:
+            return "swipe up";
+        case Gesture::SwipeDown:
+            return "swipe down";
+        case Gesture::SwipeLeft:
+            return "swipe left";
+        case Gesture::SwipeRight:
+            return "swipe right";
+        case Gesture::Tap:
+            return "tap";
     }
     return "?";
 }
@@ -32,7 +37,8 @@ std::optional<Gesture> GestureRecognizer::swipeFor(float dx, float dy, double se
     return dy < 0 ? Gesture::SwipeUp : Gesture::SwipeDown;
 }
 
-std::optional<Gesture> GestureRecognizer::move(long long finger, float xMm, float yMm, double seconds) {
+std::optional<Gesture> GestureRecognizer::move(long long finger, float xMm, float yMm,
+                                               double seconds) {
     auto it = fingers_.find(finger);
     if (it == fingers_.end() || it->second.done) return std::nullopt;
     Finger& f = it->second;
@@ -43,14 +49,16 @@ std::optional<Gesture> GestureRecognizer::move(long long finger, float xMm, floa
     return swipe;
 }
 
-std::optional<Gesture> GestureRecognizer::up(long long finger, float xMm, float yMm, double seconds) {
+std::optional<Gesture> GestureRecognizer::up(long long finger, float xMm, float yMm,
+                                             double seconds) {
     std::optional<Gesture> result = move(finger, xMm, yMm, seconds);
     auto it = fingers_.find(finger);
     if (it == fingers_.end()) return result;
     const Finger f = it->second;
     fingers_.erase(it);
     if (result || f.done) return result;
-    if (f.farthestMm <= settings_.tapMaxMm && seconds - f.t0 <= settings_.tapMaxSeconds) return Gesture::Tap;
+    if (f.farthestMm <= settings_.tapMaxMm && seconds - f.t0 <= settings_.tapMaxSeconds)
+        return Gesture::Tap;
     return std::nullopt;
 }
 

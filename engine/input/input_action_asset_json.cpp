@@ -227,7 +227,8 @@ ControlScheme parseScheme(const json& value, const std::string& where) {
 AssetDesc parseAsset(std::string_view text, const std::string& where) {
     json root;
     if (jsonNestingDepth(text) > kMaxJsonNesting)
-        fail(where, "malformed JSON: nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
+        fail(where, "malformed JSON: nested more than " + std::to_string(kMaxJsonNesting) +
+                        " levels deep");
     try {
         root = json::parse(text);
     } catch (const json::exception& e) {  // bad syntax, or a number too large (1e400)
@@ -271,7 +272,8 @@ std::shared_ptr<const InputActionSource> InputActionSource::parse(std::string_vi
                                                                   std::string_view sourceName) {
     std::shared_ptr<InputActionSource> source(new InputActionSource());
     source->sourceName_ = std::string(sourceName);
-    source->description_ = std::make_unique<Description>(Description{parseAsset(text, source->sourceName_)});
+    source->description_ =
+        std::make_unique<Description>(Description{parseAsset(text, source->sourceName_)});
     return source;
 }
 

@@ -1,13 +1,13 @@
 #include "engine/input/input_action_library.h"
 
-#include "engine/base/asset_file.h"
-
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/base/asset_file.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,8 @@ void loadInputActionsFolder(const std::filesystem::path& folder) {
     for (const auto& file : listAssetFiles(folder, ".json")) {
         AssetFileRead read = readAssetFile(file);
         if (!read.ok) throw std::runtime_error(read.error);
-        registerInputActions(file.stem().string(), InputActionSource::parse(read.bytes, file.string()));
+        registerInputActions(file.stem().string(),
+                             InputActionSource::parse(read.bytes, file.string()));
     }
 }
 

@@ -25,9 +25,12 @@ bool parsePad(const std::string& word, int& id) {
 
 std::string formatInputFeed(const InputFeed& f) {
     switch (f.kind) {
-        case InputFeed::Kind::Key: return (f.down ? "down " : "up ") + f.control;
-        case InputFeed::Kind::PadAdded: return "pad+ " + std::to_string(f.padId) + " " + f.family;
-        case InputFeed::Kind::PadRemoved: return "pad- " + std::to_string(f.padId);
+        case InputFeed::Kind::Key:
+            return (f.down ? "down " : "up ") + f.control;
+        case InputFeed::Kind::PadAdded:
+            return "pad+ " + std::to_string(f.padId) + " " + f.family;
+        case InputFeed::Kind::PadRemoved:
+            return "pad- " + std::to_string(f.padId);
         case InputFeed::Kind::PadButton:
             return (f.down ? "pdown " : "pup ") + std::to_string(f.padId) + " " + f.control;
     }

@@ -64,7 +64,8 @@ void InputSystem::gamepadButton(int padId, std::string_view control, bool down) 
 void InputSystem::feed(InputFeed event) {
     if (event.kind == InputFeed::Kind::Key) checkKey(event.control);
     if (event.kind == InputFeed::Kind::PadButton) checkPadControl(event.control);
-    if (event.kind == InputFeed::Kind::PadAdded && event.family.empty()) event.family = kGenericGamepadFamily;
+    if (event.kind == InputFeed::Kind::PadAdded && event.family.empty())
+        event.family = kGenericGamepadFamily;
     queue_.push_back(std::move(event));
 }
 

@@ -5,15 +5,20 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 4> kControls = {"dpad/up", "dpad/down", "dpad/left", "dpad/right"};
+constexpr std::array<std::string_view, 4> kControls = {"dpad/up", "dpad/down", "dpad/left",
+                                                       "dpad/right"};
 
 // How far the stick leans towards `direction` (negative when away from it).
 float along(PadDirection direction, float x, float y) {
     switch (direction) {
-        case PadDirection::Up: return y;
-        case PadDirection::Down: return -y;
-        case PadDirection::Left: return -x;
-        case PadDirection::Right: return x;
+        case PadDirection::Up:
+            return y;
+        case PadDirection::Down:
+            return -y;
+        case PadDirection::Left:
+            return -x;
+        case PadDirection::Right:
+            return x;
     }
     return 0;
 }
@@ -55,7 +60,8 @@ std::vector<PadDirections::Change> PadDirections::settle(const std::array<bool, 
     for (int pass = 0; pass < 2; ++pass) {  // releases, then presses
         const bool pressing = pass == 1;
         for (int i = 0; i < 4; ++i)
-            if (before[i] != after[i] && after[i] == pressing) out.push_back({static_cast<PadDirection>(i), pressing});
+            if (before[i] != after[i] && after[i] == pressing)
+                out.push_back({static_cast<PadDirection>(i), pressing});
     }
     return out;
 }

@@ -25,9 +25,9 @@ inline constexpr std::size_t kMaxSmallFileBytes = 4 * 1024 * 1024;
 
 struct SmallFileRead {
     enum class Status {
-        Ok,       // `contents` holds the whole file
-        Missing,  // no file at that path
-        Failed,   // the file exists but could not be read; `error` says why
+        Ok,          // `contents` holds the whole file
+        Missing,     // no file at that path
+        Failed,      // the file exists but could not be read; `error` says why
         NotRegular,  // something other than a regular file is there; `error` says what
     };
     Status status = Status::Missing;

@@ -178,15 +178,19 @@ void Preferences::setInt(std::string_view key, int value) {
     if (writer_) {
         {
             std::lock_guard lock(writer_->mutex);  // the writer may be taking a snapshot
-            if (it == table_.end()) table_.emplace(std::string(key), value);
-            else it->second = value;
+            if (it == table_.end())
+                table_.emplace(std::string(key), value);
+            else
+                it->second = value;
             ++writer_->requested;
         }
         writer_->wake.notify_all();
         return;
     }
-    if (it == table_.end()) table_.emplace(std::string(key), value);
-    else it->second = value;
+    if (it == table_.end())
+        table_.emplace(std::string(key), value);
+    else
+        it->second = value;
     if (file_ && !inMemoryOnly_) save(formatPrefsText(table_));
 }
 

@@ -128,10 +128,10 @@ class Preferences {
 
     PrefsTable table_;
     std::optional<std::filesystem::path> file_;
-    std::filesystem::path target_;        // file_ with symbolic links followed
-    bool inMemoryOnly_ = false;           // not a regular file at the path: never touch it
+    std::filesystem::path target_;  // file_ with symbolic links followed
+    bool inMemoryOnly_ = false;     // not a regular file at the path: never touch it
     WriteMode mode_ = WriteMode::Immediate;
-    std::atomic<bool> unsaved_ = false;   // the last write failed
+    std::atomic<bool> unsaved_ = false;  // the last write failed
     std::atomic<std::uint64_t> writes_ = 0;
     // Touched by whoever writes (the game thread, or the writer thread alone).
     bool reportedSaveFailure_ = false;    // this run of failures has been logged

@@ -12,10 +12,18 @@ bool g_openUrls = false;
 
 }  // namespace
 
-void requestQuit() { g_quit = true; }
-bool quitRequested() { return g_quit; }
-void clearQuitRequest() { g_quit = false; }
-void setUrlOpeningEnabled(bool on) { g_openUrls = on; }
+void requestQuit() {
+    g_quit = true;
+}
+bool quitRequested() {
+    return g_quit;
+}
+void clearQuitRequest() {
+    g_quit = false;
+}
+void setUrlOpeningEnabled(bool on) {
+    g_openUrls = on;
+}
 
 bool openUrl(const std::string& url) {
     if (auto problem = linkProblem(url); !problem.empty()) {

@@ -34,7 +34,9 @@ std::function<bool(AppEvent)>& gate() {
     return g;
 }
 
-void setAppEventGate(std::function<bool(AppEvent)> g) { gate() = std::move(g); }
+void setAppEventGate(std::function<bool(AppEvent)> g) {
+    gate() = std::move(g);
+}
 
 void raiseAppEvent(AppEvent event) {
     if (gate() && !gate()(event)) return;

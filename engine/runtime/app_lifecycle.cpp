@@ -16,7 +16,9 @@ void appEnterBackground() {
     flushActivePreferences();
 }
 
-void appEnterForeground() { raiseAppEvent(AppEvent::FocusGained); }
+void appEnterForeground() {
+    raiseAppEvent(AppEvent::FocusGained);
+}
 
 void appLowMemory() {
 #if defined(__GLIBC__)
@@ -25,6 +27,8 @@ void appLowMemory() {
     logEngine("low memory: unused heap returned to the system");
 }
 
-void appTerminating() { flushActivePreferences(); }
+void appTerminating() {
+    flushActivePreferences();
+}
 
 }  // namespace engine

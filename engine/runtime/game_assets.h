@@ -21,7 +21,8 @@ struct GameAssets {
     // Loads every sprite, sound, music file and the font under `root`;
     // throws std::runtime_error naming the broken file. With a sound cache
     // folder, synthesized clips are kept there between runs (clip_cache.h).
-    explicit GameAssets(const std::filesystem::path& root, const std::filesystem::path& soundCache = {});
+    explicit GameAssets(const std::filesystem::path& root,
+                        const std::filesystem::path& soundCache = {});
 
     SpriteCatalog sprites;
     SoundLibrary sounds;

@@ -1,7 +1,5 @@
 #include "engine/runtime/headless_runner.h"
 
-#include "engine/runtime/app_lifecycle.h"
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -19,6 +17,7 @@
 #include "engine/input/stick_dpad.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
+#include "engine/runtime/app_lifecycle.h"
 #include "engine/runtime/press_object.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_session.h"
@@ -35,7 +34,9 @@ std::string stamp(double t) {
     return buf;
 }
 
-nlohmann::json vec(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json vec(Vec3 v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 
 // Pad ids for scripted pads: one per family, added on first use.
 int scriptPad(std::vector<std::string>& families, const std::string& family) {
@@ -50,7 +51,8 @@ int scriptPad(std::vector<std::string>& families, const std::string& family) {
 // Scripted touches: a swipe starts at the middle of the view and travels
 // 10 mm in 0.05 s; a tap lifts 0.05 s after it went down. Both happen at the
 // line's time, with the recogniser's own clock.
-void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double now, long long finger) {
+void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double now,
+                 long long finger) {
     constexpr float kSwipeMm = 10.0f;
     constexpr double kStroke = 0.05;
     if (s.kind == ScriptLine::Kind::Swipe) {
@@ -125,10 +127,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;
     if (options.trace) {
-        world.setTraceSink([&](const std::string& event) { std::cout << stamp(runTime) << event << "\n"; });
-        logListener = addLogListener([&](std::string_view line) {
-            std::cout << stamp(runTime) << "log " << line << "\n";
-        });
+        world.setTraceSink(
+            [&](const std::string& event) { std::cout << stamp(runTime) << event << "\n"; });
+        logListener = addLogListener(
+            [&](std::string_view line) { std::cout << stamp(runTime) << "log " << line << "\n"; });
         setLogToStderr(false);
     }
     int navigation = UiSelection::connectInput();
@@ -146,9 +148,11 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     std::size_t next = 0;
     std::vector<std::string> tapsToRelease;
     std::vector<std::pair<int, std::string>> padTapsToRelease;
-    while (code == 0 && runTime < options.seconds && !quitRequested()) {  // a quit button ends the run
+    while (code == 0 && runTime < options.seconds &&
+           !quitRequested()) {  // a quit button ends the run
         for (const auto& key : tapsToRelease) inputSystem().keyUp(key);
-        for (const auto& [pad, control] : padTapsToRelease) inputSystem().gamepadButton(pad, control, false);
+        for (const auto& [pad, control] : padTapsToRelease)
+            inputSystem().gamepadButton(pad, control, false);
         tapsToRelease.clear();
         padTapsToRelease.clear();
         while (next < script.size() && script[next].time <= runTime + 1e-9) {
@@ -159,8 +163,12 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                         inputSystem().keyDown(s.control);
                         tapsToRelease.push_back(s.control);
                         break;
-                    case ScriptLine::Kind::KeyDown: inputSystem().keyDown(s.control); break;
-                    case ScriptLine::Kind::KeyUp: inputSystem().keyUp(s.control); break;
+                    case ScriptLine::Kind::KeyDown:
+                        inputSystem().keyDown(s.control);
+                        break;
+                    case ScriptLine::Kind::KeyUp:
+                        inputSystem().keyUp(s.control);
+                        break;
                     case ScriptLine::Kind::Button: {
                         int pad = scriptPad(padFamilies, s.family);
                         inputSystem().gamepadButton(pad, s.control, true);
@@ -172,18 +180,25 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                         pressObjectAt(world, s.control);
                         break;
                     case ScriptLine::Kind::Swipe:
-                    case ScriptLine::Kind::Tap: scriptTouch(world, touch, s, runTime, ++fingers); break;
+                    case ScriptLine::Kind::Tap:
+                        scriptTouch(world, touch, s, runTime, ++fingers);
+                        break;
                     case ScriptLine::Kind::Stick: {
                         int pad = scriptPad(padFamilies, "Gamepad");
                         for (const auto& change : stickPad.stick(s.x, s.y))
-                            inputSystem().gamepadButton(pad, dpadControl(change.direction), change.down);
+                            inputSystem().gamepadButton(pad, dpadControl(change.direction),
+                                                        change.down);
                         break;
                     }
                     case ScriptLine::Kind::App:
-                        if (s.control == "background") appEnterBackground();
-                        else if (s.control == "foreground") appEnterForeground();
-                        else if (s.control == "lowmemory") appLowMemory();
-                        else appTerminating();
+                        if (s.control == "background")
+                            appEnterBackground();
+                        else if (s.control == "foreground")
+                            appEnterForeground();
+                        else if (s.control == "lowmemory")
+                            appLowMemory();
+                        else
+                            appTerminating();
                         break;
                     case ScriptLine::Kind::Screenshot: {
                         std::string error;
@@ -196,7 +211,8 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
                     }
                 }
             } catch (const std::exception& e) {
-                std::cerr << "lilyhop: " << options.script << ":" << s.lineNumber << ": " << e.what() << "\n";
+                std::cerr << "lilyhop: " << options.script << ":" << s.lineNumber << ": "
+                          << e.what() << "\n";
                 code = 2;
             }
         }
@@ -212,8 +228,9 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     if (code == 0 && !options.screenshot.empty()) {
         std::string error;
         if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {
-            std::cerr << "lilyhop: screenshot " << options.screenshot << " failed: "
-                      << (hooks.screenshot ? error : "pictures are not available") << "\n";
+            std::cerr << "lilyhop: screenshot " << options.screenshot
+                      << " failed: " << (hooks.screenshot ? error : "pictures are not available")
+                      << "\n";
             code = 2;
         }
     }

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> picturesFolderFrom(const std::string& userDirsText, const char* home) {
+std::optional<std::filesystem::path> picturesFolderFrom(const std::string& userDirsText,
+                                                        const char* home) {
     std::istringstream lines(userDirsText);
     std::optional<std::filesystem::path> found;
     for (std::string line; std::getline(lines, line);) {
@@ -17,7 +18,9 @@ std::optional<std::filesystem::path> picturesFolderFrom(const std::string& userD
         const std::size_t at = line.find_first_not_of(" \t");
         if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
         std::string value = line.substr(at + key.size());
-        while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();
+        while (!value.empty() &&
+               (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
+            value.pop_back();
         if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
         value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) {
@@ -34,14 +37,17 @@ std::filesystem::path screenshotFolder() {
     const char* home = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path dirs;
-    if (config && *config == '/') dirs = std::filesystem::path(config) / "user-dirs.dirs";
-    else if (home && *home == '/') dirs = std::filesystem::path(home) / ".config" / "user-dirs.dirs";
+    if (config && *config == '/')
+        dirs = std::filesystem::path(config) / "user-dirs.dirs";
+    else if (home && *home == '/')
+        dirs = std::filesystem::path(home) / ".config" / "user-dirs.dirs";
     if (!dirs.empty()) {
         std::ifstream in(dirs);
         std::stringstream text;
         text << in.rdbuf();
         std::error_code ec;
-        if (auto folder = picturesFolderFrom(text.str(), home); folder && std::filesystem::is_directory(*folder, ec))
+        if (auto folder = picturesFolderFrom(text.str(), home);
+            folder && std::filesystem::is_directory(*folder, ec))
             return *folder;
     }
     try {

@@ -13,7 +13,8 @@ namespace engine {
 // The pictures folder named by user-dirs text (lines such as
 // XDG_PICTURES_DIR="$HOME/Pictures"), with $HOME expanded; nullopt when the
 // text names none, or names a relative path.
-std::optional<std::filesystem::path> picturesFolderFrom(const std::string& userDirsText, const char* home);
+std::optional<std::filesystem::path> picturesFolderFrom(const std::string& userDirsText,
+                                                        const char* home);
 
 // The folder F12 screenshots are written to (see above).
 std::filesystem::path screenshotFolder();

@@ -21,7 +21,9 @@ std::string number(float v) {
     return buf;
 }
 
-std::string quoted(const std::string& s) { return nlohmann::json(s).dump(); }
+std::string quoted(const std::string& s) {
+    return nlohmann::json(s).dump();
+}
 
 std::uint32_t crcOf(std::string_view bytes) {
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -95,8 +97,8 @@ struct LineReader {
 }  // namespace
 
 std::string describeFinalState(const ReplayFinalState& s) {
-    std::string out = "score " + std::to_string(s.score) + ", lives " + std::to_string(s.lives) + ", stage " +
-                      (s.stage.empty() ? "-" : s.stage) + ", frog ";
+    std::string out = "score " + std::to_string(s.score) + ", lives " + std::to_string(s.lives) +
+                      ", stage " + (s.stage.empty() ? "-" : s.stage) + ", frog ";
     out += s.frog ? "(" + number(s.frog->x) + ", " + number(s.frog->y) + ")" : "none";
     return out;
 }
@@ -113,11 +115,21 @@ std::string formatReplay(const Replay& r) {
     for (const ReplayEvent& e : r.events) {
         o << e.frame << " ";
         switch (e.kind) {
-            case ReplayEvent::Kind::Input: o << formatInputFeed(e.input); break;
-            case ReplayEvent::Kind::Click: o << "click " << quoted(e.path); break;
-            case ReplayEvent::Kind::Point: o << "point " << number(e.point.x) << " " << number(e.point.y); break;
-            case ReplayEvent::Kind::Gesture: o << "gesture " << gestureName(e.gesture); break;
-            case ReplayEvent::Kind::App: o << (e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained"); break;
+            case ReplayEvent::Kind::Input:
+                o << formatInputFeed(e.input);
+                break;
+            case ReplayEvent::Kind::Click:
+                o << "click " << quoted(e.path);
+                break;
+            case ReplayEvent::Kind::Point:
+                o << "point " << number(e.point.x) << " " << number(e.point.y);
+                break;
+            case ReplayEvent::Kind::Gesture:
+                o << "gesture " << gestureName(e.gesture);
+                break;
+            case ReplayEvent::Kind::App:
+                o << (e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained");
+                break;
         }
         o << "\n";
     }
@@ -149,7 +161,8 @@ Replay parseReplay(const std::string& text, const std::string& label) {
         throw std::runtime_error(label + ": line " + std::to_string(lineNo) + ": " + why);
     };
     // The check first, so a changed file is called that rather than judged line by line.
-    if (std::size_t c = text.rfind("\ncheck "); c != std::string::npos && text.rfind(kMagic, 0) == 0) {
+    if (std::size_t c = text.rfind("\ncheck ");
+        c != std::string::npos && text.rfind(kMagic, 0) == 0) {
         std::string_view line(text.data() + c + 1, text.size() - c - 1);
         line = line.substr(0, line.find('\n'));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -176,7 +189,8 @@ Replay parseReplay(const std::string& text, const std::string& label) {
             r.version = in.whole<int>();
             if (in.failed || !in.done()) fail("bad version line");
             if (r.version != kReplayFormatVersion)
-                fail("replay format " + std::to_string(r.version) + " is not known to this build (it reads " +
+                fail("replay format " + std::to_string(r.version) +
+                     " is not known to this build (it reads " +
                      std::to_string(kReplayFormatVersion) + ")");
             continue;
         }
@@ -210,8 +224,10 @@ Replay parseReplay(const std::string& text, const std::string& label) {
         } else if (head == "final") {
             if (!ended) fail("final lines come after the end line");
             std::string what = in.word();
-            if (what == "score") r.final.score = in.whole<int>();
-            else if (what == "lives") r.final.lives = in.whole<int>();
+            if (what == "score")
+                r.final.score = in.whole<int>();
+            else if (what == "lives")
+                r.final.lives = in.whole<int>();
             else if (what == "stage") {
                 r.final.stage = in.word();
                 if (r.final.stage == "-") r.final.stage.clear();
@@ -233,7 +249,8 @@ Replay parseReplay(const std::string& text, const std::string& label) {
             ReplayEvent e;
             auto [end, ec] = std::from_chars(head.data(), head.data() + head.size(), e.frame);
             if (ec != std::errc() || end != head.data() + head.size()) fail("unknown line " + head);
-            if (e.frame < lastFrame) fail("frame " + head + " comes after frame " + std::to_string(lastFrame));
+            if (e.frame < lastFrame)
+                fail("frame " + head + " comes after frame " + std::to_string(lastFrame));
             if (e.frame == 0) fail("frames count from 1");
             lastFrame = e.frame;
             LineReader peek = in;
@@ -246,17 +263,20 @@ Replay parseReplay(const std::string& text, const std::string& label) {
                 in = peek;
                 e.kind = ReplayEvent::Kind::App;
                 std::string what = in.word();
-                if (what == "focuslost") e.app = AppEvent::FocusLost;
-                else if (what == "focusgained") e.app = AppEvent::FocusGained;
-                else fail("unknown app event " + what);
+                if (what == "focuslost")
+                    e.app = AppEvent::FocusLost;
+                else if (what == "focusgained")
+                    e.app = AppEvent::FocusGained;
+                else
+                    fail("unknown app event " + what);
             } else if (verb == "gesture") {
                 in = peek;
                 e.kind = ReplayEvent::Kind::Gesture;
                 std::string name = in.word();
                 if (name == "swipe") name += " " + in.word();
                 bool known = false;
-                for (Gesture g : {Gesture::SwipeUp, Gesture::SwipeDown, Gesture::SwipeLeft, Gesture::SwipeRight,
-                                  Gesture::Tap})
+                for (Gesture g : {Gesture::SwipeUp, Gesture::SwipeDown, Gesture::SwipeLeft,
+                                  Gesture::SwipeRight, Gesture::Tap})
                     if (name == gestureName(g)) {
                         e.gesture = g;
                         known = true;

@@ -63,10 +63,10 @@ struct ReplayEvent {
     // clicks and pointer presses happen just before it.
     std::uint64_t frame = 0;
     enum class Kind { Input, Click, Point, Gesture, App } kind = Kind::Input;
-    InputFeed input;       // Input
-    std::string path;      // Click: the pressed object's path
-    Vec2 point;            // Point: the pressed world point
-    Gesture gesture = Gesture::Tap;  // Gesture: a touch gesture on the playfield
+    InputFeed input;                     // Input
+    std::string path;                    // Click: the pressed object's path
+    Vec2 point;                          // Point: the pressed world point
+    Gesture gesture = Gesture::Tap;      // Gesture: a touch gesture on the playfield
     AppEvent app = AppEvent::FocusLost;  // App: the window lost or regained focus
     friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
 };
@@ -74,13 +74,14 @@ struct ReplayEvent {
 struct Replay {
     int version = kReplayFormatVersion;
     std::string build;  // the version of the build that recorded it
-    std::string mode;   // the mode of the run it keeps (of a whole session: the one it ended in, or "")
+    std::string
+        mode;  // the mode of the run it keeps (of a whole session: the one it ended in, or "")
     std::string scene;  // the scene the session started in
     std::uint64_t seed = 0;
     std::map<std::string, int> prefs;  // stored preferences when the session started
-    std::uint64_t runStart = 1;  // first frame of the run (earlier frames lead up to it)
-    std::vector<ReplayEvent> events;  // in frame order
-    std::uint64_t endFrame = 0;       // last frame played
+    std::uint64_t runStart = 1;        // first frame of the run (earlier frames lead up to it)
+    std::vector<ReplayEvent> events;   // in frame order
+    std::uint64_t endFrame = 0;        // last frame played
     ReplayFinalState final;
 };
 

@@ -26,7 +26,9 @@ std::string& version() {
 
 }  // namespace
 
-void setFinalStateHook(const std::string& mode, FinalStateHook hook) { finalHooks()[mode] = std::move(hook); }
+void setFinalStateHook(const std::string& mode, FinalStateHook hook) {
+    finalHooks()[mode] = std::move(hook);
+}
 
 ReplayFinalState captureFinalState(World& world, const std::string& mode) {
     auto& hooks = finalHooks();
@@ -35,9 +37,12 @@ ReplayFinalState captureFinalState(World& world, const std::string& mode) {
     return it != hooks.end() && it->second ? it->second(world) : ReplayFinalState{};
 }
 
-void addSessionStartHook(SessionStartHook hook) { startHooks().push_back(std::move(hook)); }
+void addSessionStartHook(SessionStartHook hook) {
+    startHooks().push_back(std::move(hook));
+}
 
-std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& library, const std::string& startScene) {
+std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& library,
+                           const std::string& startScene) {
     const std::uint64_t used = seed.value_or(kDefaultRandomSeed);
     seedRandom(used);
     inputSystem().reset();
@@ -45,7 +50,11 @@ std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& libr
     return used;
 }
 
-const std::string& buildVersion() { return version(); }
-void setBuildVersion(std::string v) { version() = std::move(v); }
+const std::string& buildVersion() {
+    return version();
+}
+void setBuildVersion(std::string v) {
+    version() = std::move(v);
+}
 
 }  // namespace engine

@@ -37,7 +37,9 @@ bool ReplayMode::startsRun(const std::string& scene) const {
 }
 
 std::vector<ReplayMode> parseReplayModes(const std::string& text, const std::string& label) {
-    auto fail = [&](const std::string& why) -> void { throw std::runtime_error(label + ": " + why); };
+    auto fail = [&](const std::string& why) -> void {
+        throw std::runtime_error(label + ": " + why);
+    };
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) fail("not a JSON object");
     std::vector<ReplayMode> modes;
@@ -57,14 +59,16 @@ std::vector<ReplayMode> parseReplayModes(const std::string& text, const std::str
             } else if (key == "scenes" || key == "starts") {
                 if (!value.is_array()) fail(where + "." + key + ": expected a list of scene names");
                 for (const auto& s : value) {
-                    if (!s.is_string()) fail(where + "." + key + ": expected a list of scene names");
+                    if (!s.is_string())
+                        fail(where + "." + key + ": expected a list of scene names");
                     (key == "scenes" ? mode.scenes : mode.starts).push_back(s.get<std::string>());
                 }
             } else {
                 fail(where + ": unknown member " + key);
             }
         }
-        if (!plainName(mode.name)) fail(where + ".name: letters, digits, '_' and '-' only: \"" + mode.name + "\"");
+        if (!plainName(mode.name))
+            fail(where + ".name: letters, digits, '_' and '-' only: \"" + mode.name + "\"");
         if (mode.bestKey.empty()) fail(where + ".bestKey: missing");
         for (const auto& other : modes)
             if (other.name == mode.name) fail(where + ".name: " + mode.name + " is listed twice");

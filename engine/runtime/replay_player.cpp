@@ -7,20 +7,23 @@
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
 #include "engine/prefs/preferences.h"
-#include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/press_object.h"
+#include "engine/runtime/replay_hooks.h"
 
 namespace engine {
 
 ReplayPlayer::ReplayPlayer(World& world, const Replay& replay)
     : world_(world), replay_(replay), wrapped_(world.sceneLoader()) {
     world_.setSceneLoader([this](World& w, const std::string& name) {
-        if (w.frameCount() == replay_.endFrame && !final_) final_ = captureFinalState(w, replay_.mode);
+        if (w.frameCount() == replay_.endFrame && !final_)
+            final_ = captureFinalState(w, replay_.mode);
         wrapped_(w, name);
     });
 }
 
-ReplayPlayer::~ReplayPlayer() { world_.setSceneLoader(wrapped_); }
+ReplayPlayer::~ReplayPlayer() {
+    world_.setSceneLoader(wrapped_);
+}
 
 bool ReplayPlayer::beforeFrame() {
     if (done()) return false;
@@ -28,11 +31,21 @@ bool ReplayPlayer::beforeFrame() {
     while (next_ < replay_.events.size() && replay_.events[next_].frame <= frame) {
         const ReplayEvent& e = replay_.events[next_++];
         switch (e.kind) {
-            case ReplayEvent::Kind::Input: inputSystem().feed(e.input); break;
-            case ReplayEvent::Kind::Click: pressObjectAt(world_, e.path); break;
-            case ReplayEvent::Kind::Point: UiSelection::pointerPress(e.point); break;
-            case ReplayEvent::Kind::Gesture: raiseGesture(e.gesture); break;
-            case ReplayEvent::Kind::App: deliverAppEvent(e.app); break;
+            case ReplayEvent::Kind::Input:
+                inputSystem().feed(e.input);
+                break;
+            case ReplayEvent::Kind::Click:
+                pressObjectAt(world_, e.path);
+                break;
+            case ReplayEvent::Kind::Point:
+                UiSelection::pointerPress(e.point);
+                break;
+            case ReplayEvent::Kind::Gesture:
+                raiseGesture(e.gesture);
+                break;
+            case ReplayEvent::Kind::App:
+                deliverAppEvent(e.app);
+                break;
         }
     }
     return true;
@@ -46,14 +59,16 @@ ReplayFinalState ReplayPlayer::finalState() {
 bool ReplayPlayer::reproduces(std::string& mismatch) {
     ReplayFinalState got = finalState();
     if (world_.frameCount() == replay_.endFrame && got == replay_.final) return true;
-    mismatch = "recorded " + describeFinalState(replay_.final) + " on frame " + std::to_string(replay_.endFrame) +
-               "; played back " + describeFinalState(got) + " on frame " + std::to_string(world_.frameCount());
+    mismatch = "recorded " + describeFinalState(replay_.final) + " on frame " +
+               std::to_string(replay_.endFrame) + "; played back " + describeFinalState(got) +
+               " on frame " + std::to_string(world_.frameCount());
     return false;
 }
 
 Replay readReplayFile(const std::string& file) {
     SmallFileRead read = readSmallFile(file);
-    if (read.status == SmallFileRead::Status::Missing) throw std::runtime_error(file + ": no such replay");
+    if (read.status == SmallFileRead::Status::Missing)
+        throw std::runtime_error(file + ": no such replay");
     if (read.status == SmallFileRead::Status::Failed) throw std::runtime_error(read.error);
     return parseReplay(read.contents, file);
 }

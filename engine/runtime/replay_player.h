@@ -4,8 +4,8 @@
 // takes the final state on the replay's last frame (just before a scene load
 // there, as the recorder did) to compare with the recorded one.
 //
-// The world must be fresh and the session begun with beginSession(replay.seed, library, replay.scene)
-// and the replay's stored preferences active; nothing else may feed input.
+// The world must be fresh and the session begun with beginSession(replay.seed, library,
+// replay.scene) and the replay's stored preferences active; nothing else may feed input.
 #include <optional>
 #include <string>
 
@@ -15,7 +15,7 @@
 namespace engine {
 
 class ReplayPlayer {
-public:
+  public:
     // Attach after the world has its scene loader, before the start scene loads.
     ReplayPlayer(World& world, const Replay& replay);
     ~ReplayPlayer();
@@ -32,7 +32,7 @@ public:
     ReplayFinalState finalState();
     bool reproduces(std::string& mismatch);
 
-private:
+  private:
     World& world_;
     const Replay& replay_;
     World::SceneLoader wrapped_;

@@ -14,7 +14,9 @@ ReplayRecorder*& activeRecorder() {
 }
 }  // namespace
 
-ReplayRecorder* ReplayRecorder::active() { return activeRecorder(); }
+ReplayRecorder* ReplayRecorder::active() {
+    return activeRecorder();
+}
 
 ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
     : world_(world), setup_(std::move(setup)), wrapped_(world.sceneLoader()) {
@@ -27,11 +29,12 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         e.input = feed;
         session_.events.push_back(std::move(e));
     });
-    if (wrapped_) world_.setSceneLoader([this](World& w, const std::string& name) {
-        beforeLoad(name);
-        wrapped_(w, name);  // a scene that fails to load throws before anything changes
-        afterLoad(name);
-    });
+    if (wrapped_)
+        world_.setSceneLoader([this](World& w, const std::string& name) {
+            beforeLoad(name);
+            wrapped_(w, name);  // a scene that fails to load throws before anything changes
+            afterLoad(name);
+        });
     setAppEventGate([this](AppEvent event) {
         noteBetweenFrames(ReplayEvent::Kind::App).app = event;
         return true;
@@ -55,9 +58,15 @@ ReplayEvent& ReplayRecorder::noteBetweenFrames(ReplayEvent::Kind kind) {
     return e;
 }
 
-void ReplayRecorder::noteClick(const std::string& path) { noteBetweenFrames(ReplayEvent::Kind::Click).path = path; }
-void ReplayRecorder::notePoint(Vec2 p) { noteBetweenFrames(ReplayEvent::Kind::Point).point = p; }
-void ReplayRecorder::noteGesture(Gesture g) { noteBetweenFrames(ReplayEvent::Kind::Gesture).gesture = g; }
+void ReplayRecorder::noteClick(const std::string& path) {
+    noteBetweenFrames(ReplayEvent::Kind::Click).path = path;
+}
+void ReplayRecorder::notePoint(Vec2 p) {
+    noteBetweenFrames(ReplayEvent::Kind::Point).point = p;
+}
+void ReplayRecorder::noteGesture(Gesture g) {
+    noteBetweenFrames(ReplayEvent::Kind::Gesture).gesture = g;
+}
 
 void ReplayRecorder::beforeLoad(const std::string& scene) {
     endingState_.reset();
@@ -88,7 +97,8 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
     best.final = state;
     std::erase_if(best.events, [&](const ReplayEvent& e) { return e.frame > endFrame; });
     if (setup_.bestRunFolder) {
-        std::string error = writeFileDurably(bestRunFile(*setup_.bestRunFolder, best.mode), formatReplay(best));
+        std::string error =
+            writeFileDurably(bestRunFile(*setup_.bestRunFolder, best.mode), formatReplay(best));
         if (!error.empty()) {
             logEngine("best run not kept: " + error);
             errors_ += error;

@@ -26,14 +26,14 @@
 namespace engine {
 
 struct RecorderSetup {
-    std::uint64_t seed = 0;             // what the session was seeded with
+    std::uint64_t seed = 0;  // what the session was seeded with
     std::vector<ReplayMode> modes;
     std::optional<std::filesystem::path> bestRunFolder;  // none: best runs stay in memory
-    std::string recordFile;             // when set, the whole session is written here at the end
+    std::string recordFile;  // when set, the whole session is written here at the end
 };
 
 class ReplayRecorder {
-public:
+  public:
     // Attach after the world has its scene loader and before the first scene
     // loads; the first scene loaded is the session's start scene.
     ReplayRecorder(World& world, RecorderSetup setup);
@@ -60,7 +60,7 @@ public:
     // The recorder attached now, or nullptr.
     static ReplayRecorder* active();
 
-private:
+  private:
     struct OpenRun {
         const ReplayMode* mode;
         std::uint64_t start;

@@ -26,7 +26,8 @@ SessionRecording::SessionRecording(World& world, const RunOptions& options, std:
     } catch (const std::exception& e) {
         logEngine(std::string("best runs are not kept: ") + e.what());
     }
-    if (const auto& prefsFile = activePreferences().file()) setup.bestRunFolder = folderOf(*prefsFile);
+    if (const auto& prefsFile = activePreferences().file())
+        setup.bestRunFolder = folderOf(*prefsFile);
     recorder_ = std::make_unique<ReplayRecorder>(world, std::move(setup));
 }
 
@@ -48,10 +49,12 @@ std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
     return file;
 }
 
-std::string notReproducedMessage(const Replay& replay, const std::string& file, const std::string& mismatch) {
+std::string notReproducedMessage(const Replay& replay, const std::string& file,
+                                 const std::string& mismatch) {
     std::string msg = file + ": this replay does not reproduce (" + mismatch + ")";
     if (replay.build != buildVersion())
-        msg += "; it was recorded by build " + replay.build + " and this is build " + buildVersion();
+        msg +=
+            "; it was recorded by build " + replay.build + " and this is build " + buildVersion();
     return msg;
 }
 
@@ -64,7 +67,8 @@ std::optional<Replay> readReplayOrSayWhy(const std::string& file) {
     }
 }
 
-int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
+                      const HeadlessHooks& hooks) {
     std::optional<Replay> read = readReplayOrSayWhy(options.replay);
     if (!read) return 2;
     const Replay& replay = *read;
@@ -87,13 +91,17 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const He
             std::cerr << "lilyhop: " << e.what() << "\n";
             code = 3;
         }
-        while (code == 0 && player.beforeFrame()) world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
+        while (code == 0 && player.beforeFrame())
+            world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
         std::string mismatch;
         if (code == 0 && !player.reproduces(mismatch)) {
-            std::cerr << "lilyhop: " << notReproducedMessage(replay, options.replay, mismatch) << "\n";
+            std::cerr << "lilyhop: " << notReproducedMessage(replay, options.replay, mismatch)
+                      << "\n";
             code = kReplayDoesNotReproduce;
         }
-        if (code == 0) std::cout << "replay " << options.replay << " reproduces: " << describeFinalState(replay.final) << "\n";
+        if (code == 0)
+            std::cout << "replay " << options.replay
+                      << " reproduces: " << describeFinalState(replay.final) << "\n";
         if (code != 3 && !options.screenshot.empty()) {
             std::string error;
             if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {

@@ -19,14 +19,14 @@ struct HeadlessHooks;
 // preferences (in memory when they are in memory), the whole session to
 // --record FILE. Does nothing while a replay is being played.
 class SessionRecording {
-public:
+  public:
     SessionRecording(World& world, const RunOptions& options, std::uint64_t seed,
                      const std::filesystem::path& assetRoot);
     // Ends the session; returns 0, or 2 when the --record file could not be written.
     int finish();
     ReplayRecorder* recorder() { return recorder_.get(); }
 
-private:
+  private:
     std::unique_ptr<ReplayRecorder> recorder_;
 };
 
@@ -48,6 +48,7 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library, const He
 std::optional<Replay> readReplayOrSayWhy(const std::string& file);
 
 // Explains why a replay did not reproduce, naming the builds when they differ.
-std::string notReproducedMessage(const Replay& replay, const std::string& file, const std::string& mismatch);
+std::string notReproducedMessage(const Replay& replay, const std::string& file,
+                                 const std::string& mismatch);
 
 }  // namespace engine

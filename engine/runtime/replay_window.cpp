@@ -46,8 +46,10 @@ void WindowReplay::showTitle() {
     if (!window_ || !replay_) return;
     std::string title = "lilyhop replay";
     if (!replay_->mode.empty()) title += " (" + replay_->mode + ")";
-    if (ended_) title += ": " + verdict_;
-    else title += paused_ ? ": paused" : ": " + std::to_string(speed_) + "x";
+    if (ended_)
+        title += ": " + verdict_;
+    else
+        title += paused_ ? ": paused" : ": " + std::to_string(speed_) + "x";
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
@@ -59,12 +61,26 @@ bool WindowReplay::handleEvent(const SDL_Event& e) {
             if (e.key.repeat) return true;
             switch (e.key.keysym.sym) {
                 case SDLK_SPACE:
-                case SDLK_p: paused_ = !paused_; break;
-                case SDLK_1: speed_ = 1; paused_ = false; break;
-                case SDLK_2: speed_ = 2; paused_ = false; break;
-                case SDLK_4: speed_ = 4; paused_ = false; break;
-                case SDLK_ESCAPE: requestQuit(); break;
-                default: break;
+                case SDLK_p:
+                    paused_ = !paused_;
+                    break;
+                case SDLK_1:
+                    speed_ = 1;
+                    paused_ = false;
+                    break;
+                case SDLK_2:
+                    speed_ = 2;
+                    paused_ = false;
+                    break;
+                case SDLK_4:
+                    speed_ = 4;
+                    paused_ = false;
+                    break;
+                case SDLK_ESCAPE:
+                    requestQuit();
+                    break;
+                default:
+                    break;
             }
             showTitle();
             return true;
@@ -79,8 +95,10 @@ bool WindowReplay::handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return true;
-        default: return false;
+        case SDL_FINGERUP:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -110,7 +128,9 @@ bool WindowReplay::beforeFrame() {
     return false;
 }
 
-int WindowReplay::finish() { return recording_.finish(); }
+int WindowReplay::finish() {
+    return recording_.finish();
+}
 
 int watchReplay(RunOptions options, GameAssets& assets) {
     std::optional<Replay> read = readReplayOrSayWhy(options.replay);
@@ -118,7 +138,8 @@ int watchReplay(RunOptions options, GameAssets& assets) {
     const Replay& replay = *read;
     RunOptions check;
     check.replay = options.replay;
-    if (int code = runReplayHeadless(check, *assets.library, HeadlessHooks{}); code != 0) return code;
+    if (int code = runReplayHeadless(check, *assets.library, HeadlessHooks{}); code != 0)
+        return code;
 
     Preferences prefs;  // the player's own stored preferences stay untouched
     fillPreferences(prefs, replay);
@@ -132,7 +153,9 @@ int watchReplay(RunOptions options, GameAssets& assets) {
     return code;
 }
 
-bool watchWindowClosed() { return windowClosed; }
+bool watchWindowClosed() {
+    return windowClosed;
+}
 
 void requestWatch(std::string file) {
     watchRequest() = std::move(file);

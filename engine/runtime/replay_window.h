@@ -25,7 +25,7 @@ class ReplayPlayer;
 struct GameAssets;
 
 class WindowReplay {
-public:
+  public:
     WindowReplay(World& world, const RunOptions& options, std::uint64_t seed,
                  const std::filesystem::path& assetRoot, SDL_Window* window);
     ~WindowReplay();
@@ -44,7 +44,7 @@ public:
     // Ends the session (writes what the recorder keeps); returns the exit code.
     int finish();
 
-private:
+  private:
     void showTitle();
 
     World& world_;

@@ -62,26 +62,45 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") out.help = true;
-        else if (a == "--version") out.version = true;
-        else if (a == "--check-assets") out.checkAssets = true;
-        else if (a == "--headless") out.headless = true;
-        else if (a == "--trace") out.trace = true;
-        else if (a == "--mute") out.mute = true;
-        else if (a == "--autopilot") out.autopilot = true;
-        else if (a == "--stats") out.stats = true;
-        else if (a == "--fullscreen") out.fullscreen = true;
-        else if (a == "--windowed") out.fullscreen = false;
-        else if (a == "--scene") { if (!value(out.scene)) return false; }
-        else if (a == "--script") { if (!value(out.script)) return false; }
-        else if (a == "--dump") { if (!value(out.dump)) return false; }
-        else if (a == "--prefs") { if (!value(out.prefs)) return false; }
-        else if (a == "--screenshot") { if (!value(out.screenshot)) return false; }
-        else if (a == "--assets") { if (!value(out.assets)) return false; }
-        else if (a == "--write-icon") { if (!value(out.icon)) return false; }
-        else if (a == "--replay") { if (!value(out.replay)) return false; }
-        else if (a == "--record") { if (!value(out.record)) return false; }
-        else if (a == "--seconds") {
+        if (a == "--help" || a == "-h")
+            out.help = true;
+        else if (a == "--version")
+            out.version = true;
+        else if (a == "--check-assets")
+            out.checkAssets = true;
+        else if (a == "--headless")
+            out.headless = true;
+        else if (a == "--trace")
+            out.trace = true;
+        else if (a == "--mute")
+            out.mute = true;
+        else if (a == "--autopilot")
+            out.autopilot = true;
+        else if (a == "--stats")
+            out.stats = true;
+        else if (a == "--fullscreen")
+            out.fullscreen = true;
+        else if (a == "--windowed")
+            out.fullscreen = false;
+        else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else if (a == "--dump") {
+            if (!value(out.dump)) return false;
+        } else if (a == "--prefs") {
+            if (!value(out.prefs)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--assets") {
+            if (!value(out.assets)) return false;
+        } else if (a == "--write-icon") {
+            if (!value(out.icon)) return false;
+        } else if (a == "--replay") {
+            if (!value(out.replay)) return false;
+        } else if (a == "--record") {
+            if (!value(out.record)) return false;
+        } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!parseSeconds(v, kMaxRunSeconds, out.seconds)) {
                 error = "--seconds: not a number of seconds from 0 to 86400: " + v;

@@ -14,7 +14,7 @@ struct RunOptions {
     bool trace = false;
     bool mute = false;
     bool autopilot = false;
-    bool stats = false;  // frame-time statistics at exit (window runs)
+    bool stats = false;              // frame-time statistics at exit (window runs)
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string scene;               // empty: the game's first scene
     double seconds = 10;             // headless run length, unscaled seconds

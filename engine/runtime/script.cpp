@@ -42,15 +42,17 @@ bool readNumber(const std::string& word, float& out) {
 
 bool parseSeconds(std::string_view text, double max, double& out) {
     // Only digits, '.', and an exponent: from_chars alone would take "inf" and "nan".
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+        return false;
     for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' &&
-            c != '+')
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' &&
+            c != '-' && c != '+')
             return false;
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
-        value > max)
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0 || value > max)
         return false;
     out = value;
     return true;
@@ -59,13 +61,17 @@ bool parseSeconds(std::string_view text, double max, double& out) {
 std::vector<ScriptLine> loadScript(const std::string& file) {
     const auto read = readSmallFile(file);
     switch (read.status) {
-        case SmallFileRead::Status::Ok: break;
-        case SmallFileRead::Status::Missing: throw std::runtime_error("cannot read script " + file + ": no such file");
+        case SmallFileRead::Status::Ok:
+            break;
+        case SmallFileRead::Status::Missing:
+            throw std::runtime_error("cannot read script " + file + ": no such file");
         case SmallFileRead::Status::NotRegular:
-        case SmallFileRead::Status::Failed: throw std::runtime_error("cannot read script: " + read.error);
+        case SmallFileRead::Status::Failed:
+            throw std::runtime_error("cannot read script: " + read.error);
     }
     if (read.contents.size() > kMaxScriptBytes)
-        throw std::runtime_error("script " + file + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        throw std::runtime_error("script " + file + " is larger than " +
+                                 std::to_string(kMaxScriptBytes) + " bytes");
     return parseScript(read.contents, file);
 }
 
@@ -86,16 +92,17 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
         ScriptLine s;
         s.lineNumber = number;
         if (!parseSeconds(timeWord, kMaxRunSeconds, s.time))
-            fail("not a time (seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds)) +
-                 "): " + timeWord);
+            fail("not a time (seconds from 0 to " +
+                 std::to_string(static_cast<int>(kMaxRunSeconds)) + "): " + timeWord);
         if (!(words >> verb)) fail("missing action after the time");
         std::string a, b;
         words >> a >> b;
         if (verb == "key" || verb == "keydown" || verb == "keyup") {
             if (a.empty()) fail(verb + " needs a key name");
             if (!isKeyboardControl(a)) fail("unknown key " + a);
-            s.kind = verb == "key" ? ScriptLine::Kind::Key
-                                   : verb == "keydown" ? ScriptLine::Kind::KeyDown : ScriptLine::Kind::KeyUp;
+            s.kind = verb == "key"       ? ScriptLine::Kind::Key
+                     : verb == "keydown" ? ScriptLine::Kind::KeyDown
+                                         : ScriptLine::Kind::KeyUp;
             s.control = a;
         } else if (verb == "button") {
             if (a.empty()) fail("button needs a control name");
@@ -109,7 +116,8 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
             s.family = padFamily(a);
             s.control = padControl(b);
             if (!isGamepadLayout(s.family))
-                fail("unknown gamepad family " + a + " (ps, xbox, generic, DualShockGamepad or XInputController)");
+                fail("unknown gamepad family " + a +
+                     " (ps, xbox, generic, DualShockGamepad or XInputController)");
             if (!isGamepadControl(s.control)) fail("unknown pad control " + b);
         } else if (verb == "click") {
             if (a.empty()) fail("click needs an object path");
@@ -120,7 +128,8 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
             s.kind = ScriptLine::Kind::Screenshot;
             s.control = a;
         } else if (verb == "swipe") {
-            if (a != "up" && a != "down" && a != "left" && a != "right") fail("swipe needs up, down, left or right");
+            if (a != "up" && a != "down" && a != "left" && a != "right")
+                fail("swipe needs up, down, left or right");
             if (!b.empty()) fail("swipe takes one direction");
             s.kind = ScriptLine::Kind::Swipe;
             s.control = a;
@@ -131,11 +140,13 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
             float x = 0, y = 0;
             const bool point = readNumber(a, x) && readNumber(b, y);
             if (verb == "stick") {
-                if (!point || x < -1 || x > 1 || y < -1 || y > 1) fail("stick needs x and y from -1 to 1");
+                if (!point || x < -1 || x > 1 || y < -1 || y > 1)
+                    fail("stick needs x and y from -1 to 1");
                 s.kind = ScriptLine::Kind::Stick;
             } else {
                 if (a.empty()) fail("tap needs an object path or a world point");
-                if (!point && (!b.empty() || readNumber(a, x))) fail("tap needs an object path or two numbers");
+                if (!point && (!b.empty() || readNumber(a, x)))
+                    fail("tap needs an object path or two numbers");
                 s.kind = ScriptLine::Kind::Tap;
                 if (!point) s.control = a;
             }
@@ -151,7 +162,8 @@ std::vector<ScriptLine> parseScript(const std::string& text, const std::string& 
         }
         out.push_back(s);
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptLine& x, const ScriptLine& y) { return x.time < y.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptLine& x, const ScriptLine& y) { return x.time < y.time; });
     return out;
 }
 

@@ -2,7 +2,7 @@
 // Timed input lines for headless runs, one per line:
 //
 //   2.5 key w               tap a keyboard key (down now, up one frame later)
-//   2.5 keydown w           hold a key ... 
+//   2.5 keydown w           hold a key ...
 //   3.1 keyup w             ... and let it go
 //   3.0 button dpad_up      tap a button of a generic gamepad ('_' stands for '/')
 //   4 gamepad ps start      tap a button of a pad of a family: ps (DualShockGamepad),
@@ -39,10 +39,21 @@ bool parseSeconds(std::string_view text, double max, double& out);
 
 struct ScriptLine {
     double time = 0;
-    enum class Kind { Key, KeyDown, KeyUp, Button, Click, Screenshot, Swipe, Tap, Stick, App } kind = Kind::Key;
-    std::string family;  // gamepad family for Button
-    std::string control; // key or pad control name; object path; file; swipe direction; app event
-    float x = 0, y = 0;  // tap world point (when no path) or stick position
+    enum class Kind {
+        Key,
+        KeyDown,
+        KeyUp,
+        Button,
+        Click,
+        Screenshot,
+        Swipe,
+        Tap,
+        Stick,
+        App
+    } kind = Kind::Key;
+    std::string family;   // gamepad family for Button
+    std::string control;  // key or pad control name; object path; file; swipe direction; app event
+    float x = 0, y = 0;   // tap world point (when no path) or stick position
     int lineNumber = 0;
 };
 

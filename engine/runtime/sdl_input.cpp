@@ -27,54 +27,96 @@ const char* SdlInput::keyName(SDL_Keycode key) {
         return s;
     }
     switch (key) {
-        case SDLK_UP: return "upArrow";
-        case SDLK_DOWN: return "downArrow";
-        case SDLK_LEFT: return "leftArrow";
-        case SDLK_RIGHT: return "rightArrow";
-        case SDLK_SPACE: return "space";
+        case SDLK_UP:
+            return "upArrow";
+        case SDLK_DOWN:
+            return "downArrow";
+        case SDLK_LEFT:
+            return "leftArrow";
+        case SDLK_RIGHT:
+            return "rightArrow";
+        case SDLK_SPACE:
+            return "space";
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "enter";
-        case SDLK_ESCAPE: return "escape";
-        case SDLK_AC_BACK: return "acBack";
-        case SDLK_TAB: return "tab";
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_LSHIFT: return "leftShift";
-        case SDLK_RSHIFT: return "rightShift";
-        case SDLK_LCTRL: return "leftCtrl";
-        case SDLK_RCTRL: return "rightCtrl";
-        case SDLK_LALT: return "leftAlt";
-        case SDLK_RALT: return "rightAlt";
-        case SDLK_F1: return "f1";
-        case SDLK_F2: return "f2";
-        case SDLK_F3: return "f3";
-        case SDLK_F4: return "f4";
-        case SDLK_F5: return "f5";
-        case SDLK_F6: return "f6";
-        case SDLK_F7: return "f7";
-        case SDLK_F8: return "f8";
-        case SDLK_F9: return "f9";
-        case SDLK_F10: return "f10";
-        case SDLK_F11: return "f11";
-        case SDLK_F12: return "f12";
-        default: return nullptr;
+        case SDLK_KP_ENTER:
+            return "enter";
+        case SDLK_ESCAPE:
+            return "escape";
+        case SDLK_AC_BACK:
+            return "acBack";
+        case SDLK_TAB:
+            return "tab";
+        case SDLK_BACKSPACE:
+            return "backspace";
+        case SDLK_LSHIFT:
+            return "leftShift";
+        case SDLK_RSHIFT:
+            return "rightShift";
+        case SDLK_LCTRL:
+            return "leftCtrl";
+        case SDLK_RCTRL:
+            return "rightCtrl";
+        case SDLK_LALT:
+            return "leftAlt";
+        case SDLK_RALT:
+            return "rightAlt";
+        case SDLK_F1:
+            return "f1";
+        case SDLK_F2:
+            return "f2";
+        case SDLK_F3:
+            return "f3";
+        case SDLK_F4:
+            return "f4";
+        case SDLK_F5:
+            return "f5";
+        case SDLK_F6:
+            return "f6";
+        case SDLK_F7:
+            return "f7";
+        case SDLK_F8:
+            return "f8";
+        case SDLK_F9:
+            return "f9";
+        case SDLK_F10:
+            return "f10";
+        case SDLK_F11:
+            return "f11";
+        case SDLK_F12:
+            return "f12";
+        default:
+            return nullptr;
     }
 }
 
 const char* SdlInput::padButtonName(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad/up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad/down";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad/left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad/right";
-        case SDL_CONTROLLER_BUTTON_START: return "start";
-        case SDL_CONTROLLER_BUTTON_BACK: return "select";
-        case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
-        case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
-        case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
-        case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "dpad/up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "dpad/down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "dpad/left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "dpad/right";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "start";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "select";
+        case SDL_CONTROLLER_BUTTON_A:
+            return "buttonSouth";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "buttonEast";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "buttonWest";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "buttonNorth";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "leftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "rightShoulder";
+        default:
+            return nullptr;
     }
 }
 
@@ -82,10 +124,13 @@ const char* SdlInput::familyOf(SDL_GameControllerType type) {
     switch (type) {
         case SDL_CONTROLLER_TYPE_PS3:
         case SDL_CONTROLLER_TYPE_PS4:
-        case SDL_CONTROLLER_TYPE_PS5: return "DualShockGamepad";
+        case SDL_CONTROLLER_TYPE_PS5:
+            return "DualShockGamepad";
         case SDL_CONTROLLER_TYPE_XBOX360:
-        case SDL_CONTROLLER_TYPE_XBOXONE: return "XInputController";
-        default: return "Gamepad";
+        case SDL_CONTROLLER_TYPE_XBOXONE:
+            return "XInputController";
+        default:
+            return "Gamepad";
     }
 }
 
@@ -102,8 +147,10 @@ int SdlInput::loadMappingsBeside(const std::filesystem::path& folder) {
     return added;
 }
 
-void SdlInput::feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes) {
-    for (const auto& change : changes) inputSystem().gamepadButton(id, dpadControl(change.direction), change.down);
+void SdlInput::feedDirections(SDL_JoystickID id,
+                              const std::vector<PadDirections::Change>& changes) {
+    for (const auto& change : changes)
+        inputSystem().gamepadButton(id, dpadControl(change.direction), change.down);
 }
 
 void SdlInput::reportUnknown(int deviceIndex) {
@@ -111,9 +158,10 @@ void SdlInput::reportUnknown(int deviceIndex) {
     SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
     if (!reported_.insert(guid).second) return;
     const char* name = SDL_JoystickNameForIndex(deviceIndex);
-    logEngine(std::string("gamepad not recognised: ") + (name ? name : "unnamed") + " (" + guid +
-              "): add its mapping to gamecontrollerdb.txt beside the preferences, or name a mappings "
-              "file in SDL_GAMECONTROLLERCONFIG_FILE");
+    logEngine(
+        std::string("gamepad not recognised: ") + (name ? name : "unnamed") + " (" + guid +
+        "): add its mapping to gamecontrollerdb.txt beside the preferences, or name a mappings "
+        "file in SDL_GAMECONTROLLERCONFIG_FILE");
 }
 
 bool SdlInput::handle(const SDL_Event& e) {
@@ -166,7 +214,8 @@ bool SdlInput::handle(const SDL_Event& e) {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (const char* name = padButtonName(e.cbutton.button)) {
                 if (auto direction = dpadDirectionOf(name)) {
-                    feedDirections(e.cbutton.which, directions_[e.cbutton.which].button(*direction, down));
+                    feedDirections(e.cbutton.which,
+                                   directions_[e.cbutton.which].button(*direction, down));
                 } else {
                     in.gamepadButton(e.cbutton.which, name, down);
                 }
@@ -178,7 +227,10 @@ bool SdlInput::handle(const SDL_Event& e) {
             if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
             auto& [x, y] = sticks_[e.caxis.which];
             const float value = std::max(-1.0f, e.caxis.value / 32767.0f);
-            if (axis == SDL_CONTROLLER_AXIS_LEFTX) x = value; else y = -value;  // SDL's y grows downwards
+            if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+                x = value;
+            else
+                y = -value;  // SDL's y grows downwards
             feedDirections(e.caxis.which, directions_[e.caxis.which].stick(x, y));
             return true;
         }
@@ -187,7 +239,8 @@ bool SdlInput::handle(const SDL_Event& e) {
             if (!SDL_IsGameController(e.jdevice.which)) reportUnknown(e.jdevice.which);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

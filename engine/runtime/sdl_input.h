@@ -17,7 +17,7 @@
 namespace engine {
 
 class SdlInput {
-public:
+  public:
     SdlInput();
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
@@ -42,7 +42,7 @@ public:
     // -1 when there is no such file or SDL cannot read it.
     static int loadMappingsBeside(const std::filesystem::path& folder);
 
-private:
+  private:
     void feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes);
     void reportUnknown(int deviceIndex);
 

@@ -1,8 +1,5 @@
 #include "engine/runtime/window_runner.h"
 
-#include "engine/runtime/app_lifecycle.h"
-#include "engine/runtime/pictures_folder.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,8 +24,10 @@
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/app_events.h"
+#include "engine/runtime/app_lifecycle.h"
 #include "engine/runtime/frame_stats.h"
 #include "engine/runtime/game_assets.h"
+#include "engine/runtime/pictures_folder.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_window.h"
 #include "engine/runtime/sdl_input.h"
@@ -231,7 +230,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     TouchInput touch;
     {
         const auto& prefsFile = activePreferences().file();
-        SdlInput::loadMappingsBeside((prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
+        SdlInput::loadMappingsBeside(
+            (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
     World world;
@@ -395,7 +395,8 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 SDL_GetWindowSize(sdl.window, &ww, &wh);
                 float dpi = 0;
                 SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &dpi, nullptr, nullptr);
-                const float xMm = pixelsToMm(e.tfinger.x * ww, dpi), yMm = pixelsToMm(e.tfinger.y * wh, dpi);
+                const float xMm = pixelsToMm(e.tfinger.x * ww, dpi),
+                            yMm = pixelsToMm(e.tfinger.y * wh, dpi);
                 const double seconds = e.tfinger.timestamp / 1000.0;
                 const long long finger = static_cast<long long>(e.tfinger.fingerId);
                 if (e.type == SDL_FINGERMOTION) {

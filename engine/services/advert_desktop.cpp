@@ -23,8 +23,8 @@ std::string& gameIdSetting() {
 constexpr float kCardDepth = 95;
 constexpr int kCardOrder = 90;
 
-SceneObject* addText(World& world, SceneObject* parent, const char* name, const char* text,
-                     Vec2 at, float size, Color colour) {
+SceneObject* addText(World& world, SceneObject* parent, const char* name, const char* text, Vec2 at,
+                     float size, Color colour) {
     SceneObject* o = world.createObject(name, parent);
     o->setLocalPosition({at.x, at.y, 0.1f});
     auto* t = o->addComponent<Text>();
@@ -61,9 +61,11 @@ void DesktopAdvert::show() {
     const Color gold{1, 0.84f, 0.35f, 1}, white{1, 1, 1, 1}, mint{0.6f, 0.95f, 0.75f, 1};
     addText(*world, card, "Title", "MORE LILYHOP", {0, halfH * 0.55f}, 0.9f, gold);
     addText(*world, card, "Line1", "ARCADE", {0, halfH * 0.25f}, 0.6f, mint);
-    addText(*world, card, "Line2", "six stages against the clock", {0, halfH * 0.25f - 0.7f}, 0.36f, white);
+    addText(*world, card, "Line2", "six stages against the clock", {0, halfH * 0.25f - 0.7f}, 0.36f,
+            white);
     addText(*world, card, "Line3", "RETRO", {0, -halfH * 0.05f}, 0.6f, mint);
-    addText(*world, card, "Line4", "five homes, one timer bar", {0, -halfH * 0.05f - 0.7f}, 0.36f, white);
+    addText(*world, card, "Line4", "five homes, one timer bar", {0, -halfH * 0.05f - 0.7f}, 0.36f,
+            white);
     addText(*world, card, "Hint", "Esc or Enter closes", {0, -halfH * 0.8f}, 0.3f, white);
 
     SceneObject* close = world->createObject("Close", card);
@@ -83,7 +85,8 @@ void DesktopAdvert::show() {
 
 void AdvertCard::Close() {
     if (object().isBeingDestroyed()) return;
-    if (UiSelection::selected() && UiSelection::selected()->parent() == &object()) UiSelection::clear();
+    if (UiSelection::selected() && UiSelection::selected()->parent() == &object())
+        UiSelection::clear();
     world().destroy(&object());
 }
 
@@ -94,7 +97,8 @@ void AdvertCard::update(float) {
 
 void AdvertSetup::onCreate() {
     gameIdSetting() = gameId;
-    if (auto* desktop = dynamic_cast<DesktopAdvert*>(&advertService())) desktop->setReady(advertReady);
+    if (auto* desktop = dynamic_cast<DesktopAdvert*>(&advertService()))
+        desktop->setReady(advertReady);
 }
 
 void registerAdvertComponents() {

@@ -30,7 +30,9 @@ Queue& queue() {
 // a paused game still hears back from the service.
 class LeaderboardPump : public WorldSystem {
   public:
-    void lateUpdate(World& world, float) override { deliverLeaderboardCompletions(world.frameCount()); }
+    void lateUpdate(World& world, float) override {
+        deliverLeaderboardCompletions(world.frameCount());
+    }
 };
 
 }  // namespace

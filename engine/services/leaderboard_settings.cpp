@@ -1,11 +1,10 @@
 #include "engine/services/leaderboard_settings.h"
 
-#include "engine/base/asset_file.h"
-
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/asset_file.h"
 #include "engine/services/url_link.h"
 
 namespace engine {
@@ -21,11 +20,12 @@ using json = nlohmann::json;
 using Check = std::string (*)(const std::string&);
 
 std::map<std::string, std::string, std::less<>> stringMap(const json& doc, const char* member,
-                                                         const std::string& file, Check check) {
+                                                          const std::string& file, Check check) {
     std::map<std::string, std::string, std::less<>> out;
     auto it = doc.find(member);
     if (it == doc.end()) return out;
-    if (!it->is_object()) fail(file, std::string(member) + ": expected an object, got " + it->dump());
+    if (!it->is_object())
+        fail(file, std::string(member) + ": expected an object, got " + it->dump());
     for (const auto& [key, value] : it->items()) {
         const std::string where = std::string(member) + "." + key;
         if (!value.is_string()) fail(file, where + ": expected a string, got " + value.dump());
@@ -41,7 +41,8 @@ std::string boardIdProblem(const std::string& id) {
     if (id.empty()) return "it is empty";
     for (char c : id) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) return "it holds a space, a control character or a non-ASCII byte";
+        if (u <= 0x20 || u >= 0x7f)
+            return "it holds a space, a control character or a non-ASCII byte";
     }
     return {};
 }
@@ -69,7 +70,8 @@ ServiceSettings parseServiceSettings(std::string_view text, const std::string& f
             fail(file, "unknown member \"" + key + "\"");
     ServiceSettings out;
     out.boards = stringMap(doc, "boards", file, boardIdProblem);
-    out.links = stringMap(doc, "links", file, [](const std::string& url) { return linkProblem(url); });
+    out.links =
+        stringMap(doc, "links", file, [](const std::string& url) { return linkProblem(url); });
     if (auto it = doc.find("iosBoard"); it != doc.end()) {
         if (!it->is_string()) fail(file, "iosBoard: expected a string, got " + it->dump());
         out.iosBoard = it->get<std::string>();
@@ -80,7 +82,8 @@ ServiceSettings parseServiceSettings(std::string_view text, const std::string& f
         if (!it->is_object()) fail(file, "localBoard: expected an object, got " + it->dump());
         for (const auto& [key, value] : it->items()) {
             if (key != "signInFails") fail(file, "localBoard: unknown member \"" + key + "\"");
-            if (!value.is_boolean()) fail(file, "localBoard.signInFails: expected true or false, got " + value.dump());
+            if (!value.is_boolean())
+                fail(file, "localBoard.signInFails: expected true or false, got " + value.dump());
             out.localSignInFails = value.get<bool>();
         }
     }

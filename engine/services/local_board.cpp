@@ -29,7 +29,8 @@ LocalBoard::LocalBoard() : today_(localDate) {}
 
 LocalBoard::LocalBoard(std::filesystem::path file) : file_(std::move(file)), today_(localDate) {
     if (!file_->has_filename())
-        throw std::invalid_argument("leaderboard file path '" + file_->string() + "' has no file name");
+        throw std::invalid_argument("leaderboard file path '" + file_->string() +
+                                    "' has no file name");
     load();
 }
 
@@ -44,7 +45,8 @@ std::filesystem::path LocalBoard::fileBeside(const std::filesystem::path& prefsF
 void LocalBoard::load() {
     const auto read = readSmallFile(*file_);
     if (read.status == SmallFileRead::Status::Missing) return;
-    if (read.status == SmallFileRead::Status::Failed || read.status == SmallFileRead::Status::NotRegular)
+    if (read.status == SmallFileRead::Status::Failed ||
+        read.status == SmallFileRead::Status::NotRegular)
         return keepUnusableFileAside(read.error);  // a non-regular file is refused, never moved
     auto parsed = parseBoardText(read.contents);
     if (!parsed.error.empty()) return keepUnusableFileAside(parsed.error);
@@ -52,7 +54,8 @@ void LocalBoard::load() {
 }
 
 void LocalBoard::keepUnusableFileAside(const std::string& reason) {
-    const std::string what = "leaderboard file " + file_->string() + " is unusable (" + reason + ")";
+    const std::string what =
+        "leaderboard file " + file_->string() + " is unusable (" + reason + ")";
     const auto kept = keepAside(*file_, localTimestamp());
     if (kept.error.empty()) {
         logEngine(what + "; kept it as " + kept.keptAs.string() + " and started a fresh board");
@@ -73,7 +76,8 @@ void LocalBoard::authenticate(LeaderboardCallback done) {
     answerLater(std::move(done), !signInFails_);
 }
 
-void LocalBoard::reportScore(std::int64_t score, const std::string& boardId, LeaderboardCallback done) {
+void LocalBoard::reportScore(std::int64_t score, const std::string& boardId,
+                             LeaderboardCallback done) {
     if (!signedIn_ || boardId.empty()) {
         answerLater(std::move(done), false);
         return;

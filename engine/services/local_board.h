@@ -48,7 +48,8 @@ class LocalBoard : public LeaderboardService {
     void activate() override;
     void authenticate(LeaderboardCallback done) override;
     bool isAuthenticated() const override { return signedIn_; }
-    void reportScore(std::int64_t score, const std::string& boardId, LeaderboardCallback done) override;
+    void reportScore(std::int64_t score, const std::string& boardId,
+                     LeaderboardCallback done) override;
     void showLeaderboard() override;
 
     // ---- settings
@@ -61,7 +62,8 @@ class LocalBoard : public LeaderboardService {
     void setDateSource(std::function<std::string()> today) { today_ = std::move(today); }
 
     // ---- the screen
-    using Screen = std::function<void(const std::string& boardId, const std::vector<BoardEntry>& top)>;
+    using Screen =
+        std::function<void(const std::string& boardId, const std::vector<BoardEntry>& top)>;
     // Installs the screen showLeaderboard() opens; returns a token for
     // removeScreen. The newest installed screen is the one shown.
     int installScreen(Screen screen);

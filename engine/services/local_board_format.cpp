@@ -35,18 +35,22 @@ std::string boardError(const json& board, BoardRecord& out) {
     for (const auto& [key, value] : board.items())
         if (key != "reports" && key != "top") return "has an unknown member \"" + key + "\"";
     auto reports = board.find("reports");
-    if (reports == board.end() || !reports->is_number_integer() || reports->get<std::int64_t>() < 0 ||
+    if (reports == board.end() || !reports->is_number_integer() ||
+        reports->get<std::int64_t>() < 0 ||
         (reports->is_number_unsigned() && reports->get<std::uint64_t>() > INT64_MAX))
         return "has no report count of 0 or more";
     auto top = board.find("top");
     if (top == board.end() || !top->is_array()) return "has no list of top scores";
     if (top->size() > kLocalBoardKept)
-        return "lists " + std::to_string(top->size()) + " scores, more than " + std::to_string(kLocalBoardKept);
+        return "lists " + std::to_string(top->size()) + " scores, more than " +
+               std::to_string(kLocalBoardKept);
     out.reports = reports->get<std::int64_t>();
-    if (static_cast<std::int64_t>(top->size()) > out.reports) return "lists more scores than reports";
+    if (static_cast<std::int64_t>(top->size()) > out.reports)
+        return "lists more scores than reports";
     for (std::size_t i = 0; i < top->size(); ++i) {
         BoardEntry e;
-        if (auto err = entryError((*top)[i], e); !err.empty()) return "score " + std::to_string(i + 1) + " " + err;
+        if (auto err = entryError((*top)[i], e); !err.empty())
+            return "score " + std::to_string(i + 1) + " " + err;
         if (!out.top.empty() && e.score > out.top.back().score)
             return "score " + std::to_string(i + 1) + " is higher than the one before it";
         out.top.push_back(std::move(e));

@@ -31,8 +31,8 @@ struct BoardEntry {
 };
 
 struct BoardRecord {
-    std::int64_t reports = 0;       // reports taken, kept or not
-    std::vector<BoardEntry> top;    // highest first; equal scores keep report order
+    std::int64_t reports = 0;     // reports taken, kept or not
+    std::vector<BoardEntry> top;  // highest first; equal scores keep report order
     friend bool operator==(const BoardRecord&, const BoardRecord&) = default;
 };
 

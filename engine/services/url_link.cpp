@@ -4,11 +4,13 @@ namespace engine {
 namespace {
 
 bool hostChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.';
 }
 
 bool packageChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.';
 }
 
 // Why the web address after "scheme://" is not one, or empty.
@@ -17,7 +19,8 @@ std::string webProblem(std::string_view rest) {
     const std::string_view host = rest.substr(0, end);
     if (host.empty()) return "it names no host";
     for (char c : host)
-        if (!hostChar(c)) return "its host holds a character other than letters, digits, '-' and '.'";
+        if (!hostChar(c))
+            return "its host holds a character other than letters, digits, '-' and '.'";
     if (host.front() == '.' || host.front() == '-' || host.find("..") != std::string_view::npos)
         return "its host is not a host name";
     if (end != std::string_view::npos && rest[end] == ':') {
@@ -34,10 +37,12 @@ std::string webProblem(std::string_view rest) {
 
 std::string linkProblem(std::string_view url) {
     if (url.empty()) return "it is empty";
-    if (url.size() > kMaxLinkLength) return "it is longer than " + std::to_string(kMaxLinkLength) + " characters";
+    if (url.size() > kMaxLinkLength)
+        return "it is longer than " + std::to_string(kMaxLinkLength) + " characters";
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) return "it holds a space, a control character or a non-ASCII byte";
+        if (u <= 0x20 || u >= 0x7f)
+            return "it holds a space, a control character or a non-ASCII byte";
         if (c == '"' || c == '\'' || c == '`' || c == '\\' || c == '<' || c == '>')
             return "it holds a quote, a backslash or an angle bracket";
     }
@@ -48,7 +53,8 @@ std::string linkProblem(std::string_view url) {
         const std::string_view id = url.substr(kStore.size());
         if (id.empty()) return "it names no package";
         for (char c : id)
-            if (!packageChar(c)) return "its package name holds a character other than letters, digits, '_' and '.'";
+            if (!packageChar(c))
+                return "its package name holds a character other than letters, digits, '_' and '.'";
         return {};
     }
     return "it is neither an http(s) address nor a store link (market://details?id=...)";

@@ -1,12 +1,12 @@
 #include "engine/sound/clip_cache.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -125,7 +125,8 @@ void writeClipCache(const fs::path& file, const std::vector<const AudioClip*>& c
         return;
     }
     // Older caches (other recipes, other builds) are not read again.
-    const std::string stem = file.filename().string().substr(0, file.filename().string().find('-') + 1);
+    const std::string stem =
+        file.filename().string().substr(0, file.filename().string().find('-') + 1);
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (entry.path() != file && name.rfind(stem, 0) == 0 && entry.path().extension() == ".bin")

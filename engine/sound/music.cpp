@@ -52,7 +52,8 @@ std::vector<MusicPiece> musicPieces(const MusicTrack& track, double maxSeconds, 
     return pieces;
 }
 
-void addMusicPiece(const MusicTrack& track, const MusicPiece& piece, std::span<float> out, int sampleRate) {
+void addMusicPiece(const MusicTrack& track, const MusicPiece& piece, std::span<float> out,
+                   int sampleRate) {
     if (!(track.tempo > 0.0f) || sampleRate <= 0 || piece.channel >= track.channels.size()) return;
     const MusicChannel& channel = track.channels[piece.channel];
     const double samplesPerWhole = 4.0 * 60.0 / track.tempo * sampleRate;
@@ -79,7 +80,8 @@ void addMusicPiece(const MusicTrack& track, const MusicPiece& piece, std::span<f
 std::vector<float> renderMusic(const MusicTrack& track, int sampleRate) {
     std::vector<float> out(musicFrames(track, sampleRate), 0.0f);
     for (std::size_t c = 0; c < track.channels.size(); ++c)
-        addMusicPiece(track, {c, 0, track.channels[c].notes.size(), 0, out.size()}, out, sampleRate);
+        addMusicPiece(track, {c, 0, track.channels[c].notes.size(), 0, out.size()}, out,
+                      sampleRate);
     for (float& s : out) s = softClip(s);
     return out;
 }

@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "engine/sound/clip.h"
-
 #include "engine/sound/layer.h"
 #include "engine/sound/note_text.h"
 #include "engine/sound/recipe_fields.h"

@@ -1,15 +1,14 @@
 #include "engine/sound/sound_library.h"
 
-#include "engine/base/asset_file.h"
-
 #include <algorithm>
 #include <exception>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/asset_file.h"
 #include "engine/base/parallel.h"
 #include "engine/sound/clip_cache.h"
 #include "engine/sound/music.h"
@@ -66,7 +65,7 @@ std::vector<fs::path> jsonFilesIn(const fs::path& folder) {
 struct SoundLibrary::PendingFile {
     fs::path file;
     std::vector<std::pair<std::string, SoundRecipe>> recipes;  // a sound file
-    std::optional<MusicTrack> track;                            // a music file
+    std::optional<MusicTrack> track;                           // a music file
     std::vector<AudioClip> clips;
     std::vector<MusicPiece> pieces;            // a music track cut into pieces
     std::vector<std::vector<float>> rendered;  // one buffer per piece, summed afterwards
@@ -96,8 +95,8 @@ bool SoundLibrary::takeFromCache(std::vector<PendingFile>& pending, const fs::pa
     return true;
 }
 
-void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std::vector<fs::path>& musicFiles,
-                             const fs::path& cacheFolder) {
+void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles,
+                             const std::vector<fs::path>& musicFiles, const fs::path& cacheFolder) {
     // Parse in order; a bad file stops the load there, after the files before
     // it are added (as loading them one by one would).
     std::vector<PendingFile> pending;
@@ -125,7 +124,8 @@ void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std:
     if (!cacheFolder.empty() && !parseError) {
         std::vector<fs::path> all = soundFiles;
         all.insert(all.end(), musicFiles.begin(), musicFiles.end());
-        if (std::string key = clipCacheKey(all); !key.empty()) cache = cacheFolder / ("sounds-" + key + ".bin");
+        if (std::string key = clipCacheKey(all); !key.empty())
+            cache = cacheFolder / ("sounds-" + key + ".bin");
     }
     if (!cache.empty() && takeFromCache(pending, cache)) {
         for (PendingFile& p : pending) addAll(std::move(p.clips), p.file);
@@ -179,17 +179,26 @@ void SoundLibrary::loadFiles(const std::vector<fs::path>& soundFiles, const std:
     if (parseError) std::rethrow_exception(parseError);
 }
 
-void SoundLibrary::loadFolders(const fs::path& soundFolder, const fs::path& musicFolder, const fs::path& cacheFolder) {
+void SoundLibrary::loadFolders(const fs::path& soundFolder, const fs::path& musicFolder,
+                               const fs::path& cacheFolder) {
     loadFiles(jsonFilesIn(soundFolder), jsonFilesIn(musicFolder), cacheFolder);
 }
 
-void SoundLibrary::loadSoundFolder(const fs::path& folder) { loadFiles(jsonFilesIn(folder), {}); }
+void SoundLibrary::loadSoundFolder(const fs::path& folder) {
+    loadFiles(jsonFilesIn(folder), {});
+}
 
-void SoundLibrary::loadMusicFolder(const fs::path& folder) { loadFiles({}, jsonFilesIn(folder)); }
+void SoundLibrary::loadMusicFolder(const fs::path& folder) {
+    loadFiles({}, jsonFilesIn(folder));
+}
 
-void SoundLibrary::loadSoundFile(const fs::path& file) { loadFiles({file}, {}); }
+void SoundLibrary::loadSoundFile(const fs::path& file) {
+    loadFiles({file}, {});
+}
 
-void SoundLibrary::loadMusicFile(const fs::path& file) { loadFiles({}, {file}); }
+void SoundLibrary::loadMusicFile(const fs::path& file) {
+    loadFiles({}, {file});
+}
 
 void SoundLibrary::add(AudioClip clip) {
     if (clip.name.empty()) throw std::runtime_error("sound library: a clip has no name");

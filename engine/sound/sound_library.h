@@ -27,7 +27,8 @@ class SoundLibrary {
     // is what loadSoundFolder then loadMusicFolder give. With a cache folder,
     // clips made before from the same files by the same executable are read
     // from there instead (clip_cache.h), and new ones are written there.
-    void loadFolders(const std::filesystem::path& soundFolder, const std::filesystem::path& musicFolder,
+    void loadFolders(const std::filesystem::path& soundFolder,
+                     const std::filesystem::path& musicFolder,
                      const std::filesystem::path& cacheFolder = {});
 
     void loadSoundFile(const std::filesystem::path& file);
@@ -53,7 +54,8 @@ class SoundLibrary {
     void loadFiles(const std::vector<std::filesystem::path>& soundFiles,
                    const std::vector<std::filesystem::path>& musicFiles,
                    const std::filesystem::path& cacheFolder = {});
-    static bool takeFromCache(std::vector<PendingFile>& pending, const std::filesystem::path& cache);
+    static bool takeFromCache(std::vector<PendingFile>& pending,
+                              const std::filesystem::path& cache);
     void addAll(std::vector<AudioClip> clips, const std::filesystem::path& file);
 
     std::map<std::string, AudioClip, std::less<>> clips_;

@@ -27,7 +27,9 @@ void registerArcadeReplayHooks() {
         // A later arcade stage named on the command line starts a fresh run.
         prepareDirectStageLaunch(library, startScene);
     });
-    auto arcadeState = [](engine::World& world) { return stagedRunEnd(world, AppManagerRecord::lfeCount); };
+    auto arcadeState = [](engine::World& world) {
+        return stagedRunEnd(world, AppManagerRecord::lfeCount);
+    };
     engine::setFinalStateHook("arcade", arcadeState);
     engine::setFinalStateHook("", arcadeState);  // whole sessions: the score counter is shared
 }

@@ -5,10 +5,12 @@
 
 namespace lilyhop {
 
-std::string numbered(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string numbered(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
 
-void showImageStripFrame(engine::Component& self, const engine::SpriteRef& sprite, int index, int count,
-                         float interval, const char* endOperation) {
+void showImageStripFrame(engine::Component& self, const engine::SpriteRef& sprite, int index,
+                         int count, float interval, const char* endOperation) {
     auto* image = self.object().getComponent<engine::ImageWidget>();
     if (!image) return;
     if (index == 0) image->setEnabled(true);

@@ -15,7 +15,7 @@ std::string numbered(const char* prefix, int index);
 // also shows the widget) and schedules the next frame operation, or
 // `endOperation` after the last frame, `interval` seconds later. Without an
 // image widget the step ends and the strip stops.
-void showImageStripFrame(engine::Component& self, const engine::SpriteRef& sprite, int index, int count,
-                         float interval, const char* endOperation);
+void showImageStripFrame(engine::Component& self, const engine::SpriteRef& sprite, int index,
+                         int count, float interval, const char* endOperation);
 
 }  // namespace lilyhop

@@ -30,26 +30,38 @@ void resetArcadeRecords() {
 void registerArcadeStateRecords() {
     using nlohmann::json;
     engine::registerStateRecord("CtrlButtons", [] {
-        return json{{"Up", CtrlButtonsRecord::Up}, {"Down", CtrlButtonsRecord::Down},
-                    {"Left", CtrlButtonsRecord::Left}, {"Right", CtrlButtonsRecord::Right}};
+        return json{{"Up", CtrlButtonsRecord::Up},
+                    {"Down", CtrlButtonsRecord::Down},
+                    {"Left", CtrlButtonsRecord::Left},
+                    {"Right", CtrlButtonsRecord::Right}};
     });
     engine::registerStateRecord("AppManager", [] {
         using R = AppManagerRecord;
-        return json{{"STATIC_firstStge", R::STATIC_firstStge}, {"isPlaying", R::isPlaying},
-                    {"outOfTime", R::outOfTime}, {"static_stgTme", R::static_stgTme},
-                    {"isDead", R::isDead}, {"lfeCount", R::lfeCount}, {"gotToTarget", R::gotToTarget},
-                    {"target0Done", R::target0Done}, {"target1Done", R::target1Done},
-                    {"target2Done", R::target2Done}, {"target3Done", R::target3Done},
-                    {"AddFrg", R::AddFrg}, {"isGameOver", R::isGameOver}};
+        return json{{"STATIC_firstStge", R::STATIC_firstStge},
+                    {"isPlaying", R::isPlaying},
+                    {"outOfTime", R::outOfTime},
+                    {"static_stgTme", R::static_stgTme},
+                    {"isDead", R::isDead},
+                    {"lfeCount", R::lfeCount},
+                    {"gotToTarget", R::gotToTarget},
+                    {"target0Done", R::target0Done},
+                    {"target1Done", R::target1Done},
+                    {"target2Done", R::target2Done},
+                    {"target3Done", R::target3Done},
+                    {"AddFrg", R::AddFrg},
+                    {"isGameOver", R::isGameOver}};
     });
     engine::registerStateRecord("UI_TextManager", [] {
         return json{{"presentScore", UI_TextManagerRecord::presentScore},
                     {"checkScoreDisplay", UI_TextManagerRecord::checkScoreDisplay}};
     });
-    engine::registerStateRecord("StgTmeManager", [] { return json{{"tmr", StgTmeManagerRecord::tmr}}; });
+    engine::registerStateRecord("StgTmeManager", [] {
+        return json{{"tmr", StgTmeManagerRecord::tmr}};
+    });
     engine::registerStateRecord("FrgDthUI", [] {
         auto p = FrgDthUIRecord::plyFrgDthAnimaPosit;
-        return json{{"plyFrgDthAnima", FrgDthUIRecord::plyFrgDthAnima}, {"plyFrgDthAnimaPosit", {p.x, p.y, p.z}}};
+        return json{{"plyFrgDthAnima", FrgDthUIRecord::plyFrgDthAnima},
+                    {"plyFrgDthAnimaPosit", {p.x, p.y, p.z}}};
     });
     engine::registerStateRecord("FrgDthUI_Rvr", [] {
         auto p = FrgDthUI_RvrRecord::plyFrgDthAnimaPosit;
@@ -58,9 +70,10 @@ void registerArcadeStateRecords() {
     });
     engine::registerStateRecord("LfeReplen", [] {
         using R = LfeReplenRecord;
-        return json{{"rchd_750", R::rchd_750},   {"rchd_1500", R::rchd_1500}, {"rchd_2250", R::rchd_2250},
-                    {"rchd_3000", R::rchd_3000}, {"rchd_3750", R::rchd_3750}, {"rchd_4500", R::rchd_4500},
-                    {"rchd_5250", R::rchd_5250}, {"rchd_6000", R::rchd_6000}, {"rchd_6750", R::rchd_6750}};
+        return json{
+            {"rchd_750", R::rchd_750},   {"rchd_1500", R::rchd_1500}, {"rchd_2250", R::rchd_2250},
+            {"rchd_3000", R::rchd_3000}, {"rchd_3750", R::rchd_3750}, {"rchd_4500", R::rchd_4500},
+            {"rchd_5250", R::rchd_5250}, {"rchd_6000", R::rchd_6000}, {"rchd_6750", R::rchd_6750}};
     });
 }
 

@@ -42,7 +42,7 @@ struct AppManagerRecord {
     static inline bool target1Done = false;
     static inline bool target2Done = false;
     static inline bool target3Done = false;
-    static inline bool AddFrg = false;            // an extra life is due
+    static inline bool AddFrg = false;  // an extra life is due
     // The game has ended (last life lost, time out) or is being left through
     // the pause dialog's exit. From then on until its scene unloads no frog
     // spawns, no death, arrival or extra life is counted, the frog in play

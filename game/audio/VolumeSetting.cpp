@@ -8,10 +8,16 @@
 
 namespace lilyhop {
 
-void VolumeSetting::onEnable() { refresh(); }
+void VolumeSetting::onEnable() {
+    refresh();
+}
 
-void VolumeSetting::Louder() { step(kStep); }
-void VolumeSetting::Quieter() { step(-kStep); }
+void VolumeSetting::Louder() {
+    step(kStep);
+}
+void VolumeSetting::Quieter() {
+    step(-kStep);
+}
 
 void VolumeSetting::step(int by) {
     // Steps land on multiples of 10 even from a hand-edited value such as 75.

@@ -23,9 +23,9 @@ class VolumeSetting : public engine::Component {
 
     static constexpr int kStep = 10;
 
-    bool music = true;                   // Editor: music (true) or effects (false)
+    bool music = true;                    // Editor: music (true) or effects (false)
     engine::CompRef<engine::Slider> bar;  // Editor: shows the volume, 0..100
-    engine::ObjectRef percent;           // Editor: a Text showing "70%"
+    engine::ObjectRef percent;            // Editor: a Text showing "70%"
 
     void Louder();
     void Quieter();

@@ -7,7 +7,9 @@
 
 namespace lilyhop {
 namespace {
-const char* keyOf(bool music) { return music ? "Vol_MusicCut" : "Vol_EffectsCut"; }
+const char* keyOf(bool music) {
+    return music ? "Vol_MusicCut" : "Vol_EffectsCut";
+}
 }  // namespace
 
 int storedVolumePercent(bool music) {

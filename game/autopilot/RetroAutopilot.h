@@ -56,9 +56,9 @@ class RetroAutopilot {
     BotHand hand_;
     engine::ObjectRef frog_;
     bool awaitingHop_ = false;
-    bool inAir_ = false;   // the frog was in a hop at the last look
+    bool inAir_ = false;    // the frog was in a hop at the last look
     double landedAt_ = -1;  // world time the frog last landed
-    double readyAt_ = 0;  // world time before which the bot does not hop
+    double readyAt_ = 0;    // world time before which the bot does not hop
     bool lookPending_ = false;
 
     Plan plan_;

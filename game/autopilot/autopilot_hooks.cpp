@@ -8,14 +8,16 @@
 
 namespace lilyhop::autopilot {
 
-std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
+std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks,
+                                                   const engine::RunOptions& options,
                                                    std::ostream& out) {
     auto bot = std::make_shared<SurvivalPilot>(options.seed);
     chainBotHooks(
         hooks, [bot](engine::World& world) { bot->afterFrame(world); },
         [bot, &out](engine::World& world) {
             int number = 0;
-            for (const SurvivalGame& game : bot->finish(world)) out << game.line(++number, bot->seed()) << "\n";
+            for (const SurvivalGame& game : bot->finish(world))
+                out << game.line(++number, bot->seed()) << "\n";
             out.flush();
         });
     return bot;

@@ -25,7 +25,8 @@ std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
                                            const engine::RunOptions& options, std::ostream& out);
 
 // The survival bot on its own: one line per game at the end of the run.
-std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks, const engine::RunOptions& options,
+std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks,
+                                                   const engine::RunOptions& options,
                                                    std::ostream& out);
 
 }  // namespace lilyhop::autopilot

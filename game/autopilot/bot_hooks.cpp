@@ -21,7 +21,8 @@ void chainBotHooks(engine::HeadlessHooks& hooks, std::function<void(engine::Worl
 
 std::string lostFrogLine(double time, float x, float y) {
     char line[96];
-    std::snprintf(line, sizeof line, "AUTOPILOT lost t=%.2f x=%.2f y=%.2f", time, double(x), double(y));
+    std::snprintf(line, sizeof line, "AUTOPILOT lost t=%.2f x=%.2f y=%.2f", time, double(x),
+                  double(y));
     return line;
 }
 

@@ -102,7 +102,8 @@ bool DiskHopper::hopLandsSafely(engine::World& world, const engine::SceneObject&
     // From the landing on the frog rides with the row: the gaps to the kill
     // objects stay as they are then.
     for (const DriftBox& k : kills) {
-        if (auto t = firstContact(k, path, kMarginKill, 0); t && *t <= *touch + kSeenWithin) return false;
+        if (auto t = firstContact(k, path, kMarginKill, 0); t && *t <= *touch + kSeenWithin)
+            return false;
         const float clear = k.halfW + path.halfW + kMarginKill;
         for (double t : {*touch, *touch + kSeenWithin})
             if (std::abs(k.xAt(t) - path.x) < clear) return false;

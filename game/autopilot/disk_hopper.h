@@ -80,11 +80,11 @@ class DiskHopper {
     Tally tally_;
     std::string heldKey_;
     engine::ObjectRef frog_;
-    bool hadFrog_ = false;   // frog_ was set and has not been seen gone
-    int run_ = 0;            // forward hops of the frog in play
-    int hopsSeen_ = 0;       // the frog's own count of forward hops
+    bool hadFrog_ = false;  // frog_ was set and has not been seen gone
+    int run_ = 0;           // forward hops of the frog in play
+    int hopsSeen_ = 0;      // the frog's own count of forward hops
     float lastX_ = 0, lastY_ = 0;
-    double readyAt_ = 0;     // world time before which the bot does not hop
+    double readyAt_ = 0;  // world time before which the bot does not hop
     bool varied_ = false;
     std::mt19937_64 random_;
 };

@@ -4,8 +4,8 @@
 
 namespace lilyhop::autopilot {
 
-bool keepOrReplan(Plan& plan, double planAt, double now, const StageView& view,
-                  double earliestHop, const PlannerSettings& settings) {
+bool keepOrReplan(Plan& plan, double planAt, double now, const StageView& view, double earliestHop,
+                  const PlannerSettings& settings) {
     Plan kept = plan;
     for (PlannedHop& h : kept.hops) h.at += planAt - now;
     if (kept.reachesHome && planStillHolds(view, earliestHop, kept, settings)) {

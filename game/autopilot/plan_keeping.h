@@ -9,7 +9,7 @@ namespace lilyhop::autopilot {
 
 // `plan` was made at world time `planAt`; `view` is a look at world time
 // `now`, and `earliestHop` its seconds to the first possible hop.
-bool keepOrReplan(Plan& plan, double planAt, double now, const StageView& view,
-                  double earliestHop, const PlannerSettings& settings);
+bool keepOrReplan(Plan& plan, double planAt, double now, const StageView& view, double earliestHop,
+                  const PlannerSettings& settings);
 
 }  // namespace lilyhop::autopilot

@@ -48,9 +48,11 @@ std::optional<std::vector<TimeWindow>> RetroHazardClock::windowsFor(const engine
         if (!pad->shldDis) return std::vector<TimeWindow>{};
         if (!pad->cnCge) return repeating(2 * RetroLillipad::kPhase, horizon, horizon, horizon);
         const double left = RetroLillipad::kPhase - pad->tmr;
-        double first = left;                                                     // blue now
-        if (zone.activeSelf()) first = -(pad->tmr - RetroLillipad::kGoneStart);  // gone now
-        else if (pad->Orange.get() && pad->Orange->activeSelf()) first = left + RetroLillipad::kPhase;
+        double first = left;  // blue now
+        if (zone.activeSelf())
+            first = -(pad->tmr - RetroLillipad::kGoneStart);  // gone now
+        else if (pad->Orange.get() && pad->Orange->activeSelf())
+            first = left + RetroLillipad::kPhase;
         return repeating(first, kPadGone, kPadCycle, horizon);
     }
     return std::nullopt;

@@ -59,8 +59,8 @@ class StageWatch {
     StageTally current_;
     bool started_ = false;
     engine::ObjectRef manager_;  // the stage manager's object: gone with its scene
-    FrogLossWatch frogs_;      // the frog in play and the lives lost
-    bool sawPlaying_ = false;  // play ran at some point of this stage
+    FrogLossWatch frogs_;        // the frog in play and the lives lost
+    bool sawPlaying_ = false;    // play ran at some point of this stage
 };
 
 // The number of home slots the stage record marks as filled.

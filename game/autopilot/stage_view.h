@@ -48,11 +48,11 @@ struct FrogView {
 };
 
 struct StageView {
-    double now = 0;                          // world time of the look, seconds
-    float frameTime = 1.0f / 600.0f;         // seconds per frame at the frame-rate target
-    bool playing = false;                    // the stage record's isPlaying (the retro one for a retro frog)
-    float clock = 0;                         // seconds left on the stage clock
-    float bottomY = -6, topY = 6;            // the two reference objects
+    double now = 0;                   // world time of the look, seconds
+    float frameTime = 1.0f / 600.0f;  // seconds per frame at the frame-rate target
+    bool playing = false;          // the stage record's isPlaying (the retro one for a retro frog)
+    float clock = 0;               // seconds left on the stage clock
+    float bottomY = -6, topY = 6;  // the two reference objects
     float leftBorder = -6, rightBorder = 6;  // the wrap borders
     FrogView frog;
     std::vector<KillZone> zones;

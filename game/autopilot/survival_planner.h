@@ -19,8 +19,8 @@ enum class SurvivalAction { Wait, Up, Left, Right };
 
 struct SurvivalMove {
     SurvivalAction action = SurvivalAction::Wait;
-    double at = 0;       // seconds from the look
-    bool safe = false;   // a whole safe plan was found
+    double at = 0;      // seconds from the look
+    bool safe = false;  // a whole safe plan was found
 };
 
 struct SurvivalPlannerSettings {
@@ -36,6 +36,7 @@ struct SurvivalPlannerSettings {
 };
 
 // `readyIn`: seconds from the look until the frog may hop (lock and gate open).
-SurvivalMove planSurvival(const SurvivalView& view, double readyIn, const SurvivalPlannerSettings& settings = {});
+SurvivalMove planSurvival(const SurvivalView& view, double readyIn,
+                          const SurvivalPlannerSettings& settings = {});
 
 }  // namespace lilyhop::autopilot

@@ -18,7 +18,8 @@ void CtrlButtons::onCreate() {
 
 void CtrlButtons::onEnable() {
     if (frogControl) frogControl->Enable();
-    if (!gestureListener_) gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
+    if (!gestureListener_)
+        gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
 }
 
 void CtrlButtons::onDisable() {
@@ -32,10 +33,18 @@ void CtrlButtons::gesture(engine::Gesture g) {
     if (engine::UiSelection::topPanel()) return;
     switch (g) {
         case engine::Gesture::SwipeUp:
-        case engine::Gesture::Tap: up(); break;
-        case engine::Gesture::SwipeDown: down(); break;
-        case engine::Gesture::SwipeLeft: left(); break;
-        case engine::Gesture::SwipeRight: right(); break;
+        case engine::Gesture::Tap:
+            up();
+            break;
+        case engine::Gesture::SwipeDown:
+            down();
+            break;
+        case engine::Gesture::SwipeLeft:
+            left();
+            break;
+        case engine::Gesture::SwipeRight:
+            right();
+            break;
     }
 }
 

@@ -52,7 +52,8 @@ const engine::InputActionSource& registeredSource() {
     static const std::string missing = "input actions '" + std::string(FrogCtrl::kAssetName) +
                                        "' are not loaded (assets/input/" +
                                        std::string(FrogCtrl::kAssetName) + ".json)";
-    std::shared_ptr<const engine::InputActionSource> source = engine::findInputActions(FrogCtrl::kAssetName);
+    std::shared_ptr<const engine::InputActionSource> source =
+        engine::findInputActions(FrogCtrl::kAssetName);
     if (!source) throw std::runtime_error(missing);
     return *source;  // the registry keeps it alive
 }

@@ -50,11 +50,11 @@ class GamePaused : public engine::Component {
     // Panel scale when open (closed is 0, 0, set on the panel in the scene).
     static constexpr float kOpenScaleX = 0.338f;
     static constexpr float kOpenScaleY = 0.535f;
-    static constexpr float kOpenTime = 0.3f;             // s, scale-in (0 in retro scenes)
-    static constexpr float kCloseTime = 0.2f;            // s, scale-out (0 in retro scenes)
-    static constexpr float kStopTimeDelay = 0.301f;      // s after opening
-    static constexpr float kReopenDelay = 1.0f;          // s after resuming
-    static constexpr float kExitDelay = 1.5f;            // s after choosing exit
+    static constexpr float kOpenTime = 0.3f;         // s, scale-in (0 in retro scenes)
+    static constexpr float kCloseTime = 0.2f;        // s, scale-out (0 in retro scenes)
+    static constexpr float kStopTimeDelay = 0.301f;  // s after opening
+    static constexpr float kReopenDelay = 1.0f;      // s after resuming
+    static constexpr float kExitDelay = 1.5f;        // s after choosing exit
     static constexpr const char* kMenuScene = "Steam_MainMenu";
 
     // This component's own input actions; made on creation.

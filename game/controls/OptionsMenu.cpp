@@ -59,7 +59,8 @@ void OptionsMenu::listen(RebindButton& row) {
 
 void OptionsMenu::onEnable() {
     if (!listener_)
-        listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) { onRaw(e); });
+        listener_ = engine::inputSystem().addRawListener(
+            [this](const engine::RawInputEvent& e) { onRaw(e); });
 }
 
 void OptionsMenu::onDisable() {
@@ -78,7 +79,8 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
     // The back input reaches Back through the panel's back button first; the
     // pad's east button is a menu's own back, as on the menu panels.
     RebindButton* row = listeningTo_.get();
-    if (e.down && !row && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object()) {
+    if (e.down && !row && e.control == "buttonEast" &&
+        engine::UiSelection::topPanel() == &object()) {
         Close();
         return;
     }

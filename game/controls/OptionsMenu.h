@@ -22,12 +22,12 @@
 //  - While it is open, the scene's direction buttons (CtrlButtons) are
 //    switched off, so keys pressed to move about the panel or taken as new
 //    bindings never wait as hops for the moment play resumes.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
 #include "engine/input/raw_input_event.h"
-
-#include <vector>
 
 namespace lilyhop {
 

@@ -24,10 +24,10 @@ class RebindButton : public engine::Component {
         t.method("Listen", &RebindButton::Listen);
     }
 
-    std::string action = "Jump_Forward";   // Editor: the action of this slot
-    bool pad = false;                      // Editor: the pad slot rather than the key
-    engine::CompRef<OptionsMenu> menu;     // Editor: the panel it belongs to
-    engine::ObjectRef label;               // Editor: a Text showing the control
+    std::string action = "Jump_Forward";  // Editor: the action of this slot
+    bool pad = false;                     // Editor: the pad slot rather than the key
+    engine::CompRef<OptionsMenu> menu;    // Editor: the panel it belongs to
+    engine::ObjectRef label;              // Editor: a Text showing the control
 
     void Listen();
     // Shows the bound control, or "..." while the menu waits for a new one.

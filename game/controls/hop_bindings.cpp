@@ -7,10 +7,10 @@
 
 #include "engine/input/binding_overrides.h"
 #include "engine/input/control_names.h"
-#include "engine/prefs/preferences.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_library.h"
+#include "engine/prefs/preferences.h"
 #include "game/controls/FrogCtrl.h"
 
 namespace lilyhop {
@@ -18,23 +18,37 @@ namespace {
 
 // Stored codes: position in these lists plus 1. Append only.
 constexpr auto kKeyCodes = std::to_array<std::string_view>({
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
-    "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "upArrow", "downArrow", "leftArrow", "rightArrow", "space", "tab", "backspace", "leftShift",
-    "rightShift", "leftCtrl", "rightCtrl", "leftAlt", "rightAlt", "f1", "f2", "f3", "f4", "f5",
-    "f6", "f7", "f8", "f9", "f10",
+    "a",         "b",         "c",          "d",         "e",          "f",       "g",
+    "h",         "i",         "j",          "k",         "l",          "m",       "n",
+    "o",         "p",         "q",          "r",         "s",          "t",       "u",
+    "v",         "w",         "x",          "y",         "z",          "0",       "1",
+    "2",         "3",         "4",          "5",         "6",          "7",       "8",
+    "9",         "upArrow",   "downArrow",  "leftArrow", "rightArrow", "space",   "tab",
+    "backspace", "leftShift", "rightShift", "leftCtrl",  "rightCtrl",  "leftAlt", "rightAlt",
+    "f1",        "f2",        "f3",         "f4",        "f5",         "f6",      "f7",
+    "f8",        "f9",        "f10",
 });
 constexpr auto kPadCodes = std::to_array<std::string_view>({
-    "dpad/up", "dpad/down", "dpad/left", "dpad/right", "start", "select", "buttonSouth",
-    "buttonEast", "buttonWest", "buttonNorth", "leftShoulder", "rightShoulder",
+    "dpad/up",
+    "dpad/down",
+    "dpad/left",
+    "dpad/right",
+    "start",
+    "select",
+    "buttonSouth",
+    "buttonEast",
+    "buttonWest",
+    "buttonNorth",
+    "leftShoulder",
+    "rightShoulder",
 });
 
 constexpr std::array<std::string_view, 4> kReservedKeys = {"escape", "enter", "f11", "f12"};
 // Submit, and the pads' back buttons (Start also opens the pause dialog in play).
 constexpr std::array<std::string_view, 3> kReservedPad = {"buttonSouth", "start", "select"};
 
-constexpr std::array<std::string_view, kHopActionCount> kNames = {"Jump_Forward", "Jump_Back", "Jump_Left",
-                                                                  "Jump_Right", "PauseDialogue"};
+constexpr std::array<std::string_view, kHopActionCount> kNames = {
+    "Jump_Forward", "Jump_Back", "Jump_Left", "Jump_Right", "PauseDialogue"};
 constexpr std::array<std::string_view, kHopActionCount> kLabels = {"HOP UP", "HOP DOWN", "HOP LEFT",
                                                                    "HOP RIGHT", "PAUSE"};
 
@@ -53,7 +67,8 @@ const std::vector<ShippedBinding>& shipped() {
     if (!source) return bindings;
     const auto asset = engine::InputActionAsset::fromSource(*source);
     for (const engine::InputAction* action : asset->actions())
-        for (const engine::InputBinding& b : action->bindings()) bindings.push_back({b.action, b.id, b.parsedPath});
+        for (const engine::InputBinding& b : action->bindings())
+            bindings.push_back({b.action, b.id, b.parsedPath});
     return bindings;
 }
 
@@ -75,7 +90,8 @@ engine::BindingPath current(const ShippedBinding& b) {
 }
 
 engine::BindingPath slotPath(std::string_view control, bool pad) {
-    return {std::string(pad ? engine::kGenericGamepadFamily : engine::kKeyboardLayout), std::string(control)};
+    return {std::string(pad ? engine::kGenericGamepadFamily : engine::kKeyboardLayout),
+            std::string(control)};
 }
 
 bool overlaps(const engine::BindingPath& a, const engine::BindingPath& b) {
@@ -115,12 +131,17 @@ namespace {
 // Writes a slot's code only when it changes, so an untouched slot stays unwritten.
 void store(HopAction action, bool pad, int code) {
     const std::string key = bindingPrefKey(action, pad);
-    if (engine::activePreferences().getInt(key) != code) engine::activePreferences().setInt(key, code);
+    if (engine::activePreferences().getInt(key) != code)
+        engine::activePreferences().setInt(key, code);
 }
 }  // namespace
 
-std::string_view hopActionName(HopAction action) { return kNames[static_cast<int>(action)]; }
-std::string_view hopActionLabel(HopAction action) { return kLabels[static_cast<int>(action)]; }
+std::string_view hopActionName(HopAction action) {
+    return kNames[static_cast<int>(action)];
+}
+std::string_view hopActionLabel(HopAction action) {
+    return kLabels[static_cast<int>(action)];
+}
 
 std::optional<HopAction> hopActionNamed(std::string_view name) {
     for (int i = 0; i < kHopActionCount; ++i)
@@ -139,13 +160,14 @@ std::string boundControl(HopAction action, bool pad) {
 
 std::string controlLabel(std::string_view control, bool pad) {
     static const std::array<std::pair<std::string_view, std::string_view>, 22> kWords = {{
-        {"upArrow", "ARROW UP"}, {"downArrow", "ARROW DOWN"}, {"leftArrow", "ARROW LEFT"},
-        {"rightArrow", "ARROW RIGHT"}, {"leftShift", "L SHIFT"}, {"rightShift", "R SHIFT"},
-        {"leftCtrl", "L CTRL"}, {"rightCtrl", "R CTRL"}, {"leftAlt", "L ALT"}, {"rightAlt", "R ALT"},
-        {"dpad/up", "D-PAD UP"}, {"dpad/down", "D-PAD DOWN"}, {"dpad/left", "D-PAD LEFT"},
-        {"dpad/right", "D-PAD RIGHT"}, {"buttonSouth", "SOUTH"}, {"buttonEast", "EAST"},
-        {"buttonWest", "WEST"}, {"buttonNorth", "NORTH"}, {"leftShoulder", "L BUMPER"},
-        {"rightShoulder", "R BUMPER"}, {"backspace", "BACKSPACE"}, {"escape", "ESCAPE"},
+        {"upArrow", "ARROW UP"},       {"downArrow", "ARROW DOWN"},   {"leftArrow", "ARROW LEFT"},
+        {"rightArrow", "ARROW RIGHT"}, {"leftShift", "L SHIFT"},      {"rightShift", "R SHIFT"},
+        {"leftCtrl", "L CTRL"},        {"rightCtrl", "R CTRL"},       {"leftAlt", "L ALT"},
+        {"rightAlt", "R ALT"},         {"dpad/up", "D-PAD UP"},       {"dpad/down", "D-PAD DOWN"},
+        {"dpad/left", "D-PAD LEFT"},   {"dpad/right", "D-PAD RIGHT"}, {"buttonSouth", "SOUTH"},
+        {"buttonEast", "EAST"},        {"buttonWest", "WEST"},        {"buttonNorth", "NORTH"},
+        {"leftShoulder", "L BUMPER"},  {"rightShoulder", "R BUMPER"}, {"backspace", "BACKSPACE"},
+        {"escape", "ESCAPE"},
     }};
     (void)pad;
     for (const auto& [name, word] : kWords)
@@ -183,7 +205,8 @@ RebindResult rebind(HopAction action, bool pad, std::string_view control) {
     for (const auto& b : shipped()) {
         if (b.id == slot.id || b.action == hopActionName(action)) continue;
         if (overlaps(current(b), wanted)) {
-            return {false, label + " IS TAKEN BY " + std::string(hopActionLabel(*hopActionNamed(b.action)))};
+            return {false, label + " IS TAKEN BY " +
+                               std::string(hopActionLabel(*hopActionNamed(b.action)))};
         }
     }
     setSlot(action, pad, control);
@@ -195,7 +218,8 @@ void restoreDefaultBindings() {
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
-            if (const ShippedBinding* b = slotBinding(action, pad)) engine::clearBindingOverride(b->id);
+            if (const ShippedBinding* b = slotBinding(action, pad))
+                engine::clearBindingOverride(b->id);
             store(action, pad, 0);
         }
     }
@@ -205,7 +229,8 @@ void applyStoredBindings() {
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
-            auto control = controlOfCode(engine::activePreferences().getInt(bindingPrefKey(action, pad)), pad);
+            auto control =
+                controlOfCode(engine::activePreferences().getInt(bindingPrefKey(action, pad)), pad);
             if (control && reserved(*control, pad)) control.reset();
             setSlot(action, pad, control);
         }

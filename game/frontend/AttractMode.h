@@ -30,11 +30,11 @@ class AttractMode : public engine::Component {
         t.field("Prf_Banner", &AttractMode::Prf_Banner);
     }
 
-    float idleTime = 20;                        // Editor: s untouched before the demo
-    std::string demoScene = "Arcade_Stage1";    // Editor: the stage the bot plays
-    std::string returnScene = "Title";          // Editor: loaded when the demo ends
-    engine::ObjectRef watchPanel;               // Editor: optional, see above
-    engine::TemplateRef Prf_Banner;             // Editor: "press any key" banner
+    float idleTime = 20;                      // Editor: s untouched before the demo
+    std::string demoScene = "Arcade_Stage1";  // Editor: the stage the bot plays
+    std::string returnScene = "Title";        // Editor: loaded when the demo ends
+    engine::ObjectRef watchPanel;             // Editor: optional, see above
+    engine::TemplateRef Prf_Banner;           // Editor: "press any key" banner
 
     // Seconds untouched so far.
     float idle() const { return idle_; }

@@ -16,10 +16,10 @@ class LogoMgr : public engine::Component {
         t.method("Shk", &LogoMgr::Shk);
     }
 
-    static constexpr float kShakeX = 0.5f;     // world units
+    static constexpr float kShakeX = 0.5f;      // world units
     static constexpr float kShakeTime = 0.35f;  // s
 
-    float ShkDly = 0;                // Editor: seconds before the shake
+    float ShkDly = 0;                 // Editor: seconds before the shake
     engine::TemplateRef SFX_LogoShk;  // Editor: the shake sound
 
     void Shk();  // delayed call

@@ -6,7 +6,8 @@ namespace lilyhop {
 
 void MenuObjectMve::start() {
     engine::moveBy(object(), engine::xy(xMveAmount, yMveAmount), engine::linearOver(0));
-    engine::moveBy(object(), engine::xy(-xMveAmount, -yMveAmount), engine::linearOver(mveTime, kSlideDelay));
+    engine::moveBy(object(), engine::xy(-xMveAmount, -yMveAmount),
+                   engine::linearOver(mveTime, kSlideDelay));
 }
 
 }  // namespace lilyhop

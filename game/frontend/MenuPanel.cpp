@@ -57,7 +57,8 @@ void MenuPanel::onEnable() {
     // Escape and the other back keys reach the open panel through the
     // selection's back input; the pad's east button is a menu's own back.
     listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
-        if (e.down && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object()) goBack();
+        if (e.down && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object())
+            goBack();
     });
 }
 

@@ -8,11 +8,13 @@ namespace lilyhop {
 namespace {
 
 void slideInTo(const engine::ObjectRef& piece, float x, float seconds) {
-    if (engine::SceneObject* o = piece.get()) engine::moveTo(*o, {.x = x}, engine::linearOver(seconds));
+    if (engine::SceneObject* o = piece.get())
+        engine::moveTo(*o, {.x = x}, engine::linearOver(seconds));
 }
 
 void slideOutBy(const engine::ObjectRef& piece, float dx, float seconds, float delay) {
-    if (engine::SceneObject* o = piece.get()) engine::moveBy(*o, {.x = dx}, engine::linearOver(seconds, delay));
+    if (engine::SceneObject* o = piece.get())
+        engine::moveBy(*o, {.x = dx}, engine::linearOver(seconds, delay));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ class ReadyText : public engine::Component {
         t.method("ExtWoosh", &ReadyText::ExtWoosh);
     }
 
-    static constexpr float kEntryWoosh = 0.2f;   // s after start
-    static constexpr float kLeave = 3.0f;        // s after start: exit whoosh and slide-out
-    static constexpr float kRemove = 4.0f;       // s after start: the start banner is gone
-    static constexpr float kSlideOut = 8.0f;     // world units
-    static constexpr float kShakeX = 0.25f;      // world units
-    static constexpr float kShakeTime = 0.4f;    // s
+    static constexpr float kEntryWoosh = 0.2f;  // s after start
+    static constexpr float kLeave = 3.0f;       // s after start: exit whoosh and slide-out
+    static constexpr float kRemove = 4.0f;      // s after start: the start banner is gone
+    static constexpr float kSlideOut = 8.0f;    // world units
+    static constexpr float kShakeX = 0.25f;     // world units
+    static constexpr float kShakeTime = 0.4f;   // s
 
     engine::ObjectRef mveToVect;     // Editor: its x is where the pieces rest
     float tme = 0.3f;                // Editor: s per slide, and the shake's delay

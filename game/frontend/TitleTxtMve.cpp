@@ -14,7 +14,8 @@ void TitleTxtMve::start() {
                          {.time = 2 * tme, .delay = dly, .ease = engine::Ease::easeOutQuad});
     }
     if (!dontShk)
-        engine::shakePosition(object(), {.x = kShakeX}, engine::linearOver(kShakeTime, kShakeDelay));
+        engine::shakePosition(object(), {.x = kShakeX},
+                              engine::linearOver(kShakeTime, kShakeDelay));
 }
 
 }  // namespace lilyhop

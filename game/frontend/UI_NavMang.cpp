@@ -15,7 +15,8 @@ float worldX(const engine::ObjectRef& ref) {
 void moveToSlot(const engine::ObjectRef& panel, const float* slot) {
     engine::SceneObject* o = panel.get();
     if (!o || !slot) return;
-    engine::moveTo(*o, {.x = *slot}, engine::linearOver(UI_NavMang::kMoveTime, UI_NavMang::kMoveDelay));
+    engine::moveTo(*o, {.x = *slot},
+                   engine::linearOver(UI_NavMang::kMoveTime, UI_NavMang::kMoveDelay));
 }
 
 }  // namespace

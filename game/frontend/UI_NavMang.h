@@ -42,8 +42,8 @@ class UI_NavMang : public engine::Component {
         t.method("PlyWhoo", &UI_NavMang::PlyWhoo);
     }
 
-    static constexpr float kMoveDelay = 0.2f;     // s before the panels move
-    static constexpr float kMoveTime = 0.5f;      // s of the move
+    static constexpr float kMoveDelay = 0.2f;      // s before the panels move
+    static constexpr float kMoveTime = 0.5f;       // s of the move
     static constexpr float kWhooshDelay = 0.201f;  // s from the press to the whoosh
 
     // Editor: the off-screen marker (only its x counts) and the three panels.

@@ -13,9 +13,9 @@
 #include "game/frontend/StgBtnMang.h"
 #include "game/frontend/TitleScr.h"
 #include "game/frontend/TitleTxtMve.h"
-#include "game/frontend/UIbtnSlecSFX.h"
 #include "game/frontend/UI_NavMang.h"
 #include "game/frontend/UI_TitleButtonMove.h"
+#include "game/frontend/UIbtnSlecSFX.h"
 
 namespace lilyhop {
 

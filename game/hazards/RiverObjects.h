@@ -34,10 +34,10 @@ class RiverObjects : public engine::Component {
     }
 
     // Editor fields.
-    float speed = 0;       // strength of the one push (force units); raised at start
-    bool left = false;     // true: drifts to the left; false: to the right
+    float speed = 0;          // strength of the one push (force units); raised at start
+    bool left = false;        // true: drifts to the left; false: to the right
     std::string drawnFacing;  // "left" / "right": way the art points; mirrored to face the drift
-    bool isRetro = false;  // retro stage object: smaller start-up raise of speed
+    bool isRetro = false;     // retro stage object: smaller start-up raise of speed
 
     // Working state, set by the start step (not editor fields).
     engine::CompRef<engine::Rigidbody2D> rb;  // own rigid body

@@ -9,7 +9,8 @@
 namespace lilyhop {
 
 void BestRunButton::start() {
-    if (auto* button = object().getComponent<engine::Button>()) button->interactable = engine::keptBestRun(mode).has_value();
+    if (auto* button = object().getComponent<engine::Button>())
+        button->interactable = engine::keptBestRun(mode).has_value();
 }
 
 void BestRunButton::WatchBestRun() {

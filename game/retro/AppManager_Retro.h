@@ -34,10 +34,10 @@ class AppManager_Retro : public engine::Component, public AppManager_RetroRecord
     static constexpr const char* kTypeName = "AppManager_Retro";
     static void describe(engine::TypeBuilder<AppManager_Retro>& t);
 
-    static constexpr int kFrameRate = 300;          // frames per second of retro stages
-    static constexpr int kStartLives = 5;           // lives at the start of a retro run
-    static constexpr float kFirstFrogDelay = 5;     // seconds from the stage start
-    static constexpr float kFrogAfterDeath = 2;     // seconds from a death
+    static constexpr int kFrameRate = 300;            // frames per second of retro stages
+    static constexpr int kStartLives = 5;             // lives at the start of a retro run
+    static constexpr float kFirstFrogDelay = 5;       // seconds from the stage start
+    static constexpr float kFrogAfterDeath = 2;       // seconds from a death
     static constexpr float kFrogAfterArrival = 0.5f;  // seconds from an arrival
     static constexpr float kNextStageAfterClear = 5;  // seconds from the fifth arrival
 
@@ -49,10 +49,10 @@ class AppManager_Retro : public engine::Component, public AppManager_RetroRecord
     engine::ObjectRef GO_Display;                              // game-over panel
     engine::ObjectRef UI_Life0, UI_Life1, UI_Life2, UI_Life3;  // the four life icons
     std::string nxtStgeString;                                 // scene loaded after the clear
-    engine::ObjectRef DefBttn;                   // selected when the game-over panel opens
-    engine::TemplateRef SFX_RetroStageClr;       // stage-clear sound
-    bool isFinalStage = false;                   // the last retro stage
-    engine::ObjectRef moreStagesComingObj;       // notice shown at the clear of the final stage
+    engine::ObjectRef DefBttn;              // selected when the game-over panel opens
+    engine::TemplateRef SFX_RetroStageClr;  // stage-clear sound
+    bool isFinalStage = false;              // the last retro stage
+    engine::ObjectRef moreStagesComingObj;  // notice shown at the clear of the final stage
 
     // ---- working state
     engine::ObjectRef thsFrg;               // the frog last spawned

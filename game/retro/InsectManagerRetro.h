@@ -24,15 +24,15 @@ class InsectManagerRetro : public engine::Component {
         t.method("TurnOffCurrentInsect", &InsectManagerRetro::TurnOffCurrentInsect);
     }
 
-    static constexpr float kEvery = 15;     // seconds between draws
-    static constexpr float kShownFor = 7;   // seconds an insect stays
+    static constexpr float kEvery = 15;       // seconds between draws
+    static constexpr float kShownFor = 7;     // seconds an insect stays
     static constexpr int kLastDrawAfter = 3;  // no draw once more slots than this are reached
 
     engine::ObjectRef insect0, insect1, insect2, insect3, insect4;  // one per home slot
-    engine::ObjectRef currectInsect;  // the insect shown last
-    float tmr = 0;                    // seconds since the last draw
-    int rndFlySlec = 0;               // slot drawn
-    bool FlySelected = false;         // an insect was chosen in the current draw
+    engine::ObjectRef currectInsect;                                // the insect shown last
+    float tmr = 0;                                                  // seconds since the last draw
+    int rndFlySlec = 0;                                             // slot drawn
+    bool FlySelected = false;  // an insect was chosen in the current draw
 
     void ChooseFly();             // shows an insect in a random empty slot
     void TurnOffCurrentInsect();  // hides the insect shown last

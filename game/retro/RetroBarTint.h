@@ -22,7 +22,7 @@ class RetroBarTint : public engine::Component {
         t.field("lowBelow", &RetroBarTint::lowBelow);
     }
 
-    engine::CompRef<engine::Slider> bar;       // the timer bar
+    engine::CompRef<engine::Slider> bar;        // the timer bar
     engine::CompRef<engine::ImageWidget> fill;  // its fill
     engine::Color normalColor{0.55f, 0.94f, 0.25f, 1};
     engine::Color lowColor{0.85f, 0.13f, 0.13f, 1};

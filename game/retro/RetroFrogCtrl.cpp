@@ -73,7 +73,8 @@ void RetroFrogCtrl::hop(Hop direction) {
         float angle;  // degrees about the screen axis
         float along;  // hops along the frog's own vertical axis
     };
-    static constexpr Move kMoves[] = {{0, 1}, {180, 1}, {270, -1}, {90, -1}};  // Up, Down, Left, Right
+    static constexpr Move kMoves[] = {
+        {0, 1}, {180, 1}, {270, -1}, {90, -1}};  // Up, Down, Left, Right
     const Move& m = kMoves[static_cast<int>(direction)];
     engine::SceneObject& frog = object();
     engine::rotateTo(frog, {.z = m.angle}, {.time = 0});

@@ -40,9 +40,9 @@ class RetroFrogCtrl : public engine::Component {
     static constexpr const char* kTypeName = "RetroFrogCtrl";
     static void describe(engine::TypeBuilder<RetroFrogCtrl>& t);
 
-    static constexpr float kHopTime = 0.1f;      // seconds of one hop
-    static constexpr float kHopsPerField = 12;   // hops between the two references
-    static constexpr float kArrivalDepth = 84;   // z of the arrival effect
+    static constexpr float kHopTime = 0.1f;     // seconds of one hop
+    static constexpr float kHopsPerField = 12;  // hops between the two references
+    static constexpr float kArrivalDepth = 84;  // z of the arrival effect
     static constexpr int kFlyPoints = 20;
     static constexpr int kLadyFrogPoints = 50;
     static constexpr int kSlotPoints = 50;

@@ -23,8 +23,8 @@ class RetroLillipad : public engine::Component {
         t.method("AllwCge", &RetroLillipad::AllwCge);
     }
 
-    static constexpr float kPhase = 7;       // seconds of the orange and of the blue phase
-    static constexpr float kGoneStart = 5;   // the gone phase starts its clock here: it lasts 2 s
+    static constexpr float kPhase = 7;      // seconds of the orange and of the blue phase
+    static constexpr float kGoneStart = 5;  // the gone phase starts its clock here: it lasts 2 s
 
     engine::ObjectRef Orange;   // normal colour
     engine::ObjectRef Blue;     // warning colour

@@ -8,7 +8,8 @@
 namespace lilyhop {
 
 void registerRetroReplayHooks() {
-    engine::addSessionStartHook([](engine::AssetLibrary&, const std::string&) { resetRetroRecord(); });
+    engine::addSessionStartHook(
+        [](engine::AssetLibrary&, const std::string&) { resetRetroRecord(); });
     engine::setFinalStateHook("retro", [](engine::World& world) {
         return stagedRunEnd(world, AppManager_RetroRecord::lfeCount);
     });

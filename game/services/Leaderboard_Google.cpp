@@ -56,7 +56,8 @@ void registerLeaderboardStateRecord() {
                               {"thisLeaderBoard", Leaderboard_Google::thisLeaderBoard}};
         if (auto* board = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient())) {
             auto boards = nlohmann::json::parse(engine::formatBoardText(board->boards()))["boards"];
-            record["localBoard"] = {{"signedIn", board->isAuthenticated()}, {"boards", std::move(boards)}};
+            record["localBoard"] = {{"signedIn", board->isAuthenticated()},
+                                    {"boards", std::move(boards)}};
         }
         return record;
     });

@@ -8,9 +8,7 @@ namespace lilyhop {
 class LeaveApp : public engine::Component {
   public:
     static constexpr const char* kTypeName = "LeaveApp";
-    static void describe(engine::TypeBuilder<LeaveApp>& t) {
-        t.method("leave", &LeaveApp::leave);
-    }
+    static void describe(engine::TypeBuilder<LeaveApp>& t) { t.method("leave", &LeaveApp::leave); }
     void leave();
 };
 

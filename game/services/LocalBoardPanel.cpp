@@ -22,9 +22,10 @@ void LocalBoardPanel::start() {
     board_ = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient());
     if (!board_) return;
     engine::CompRef<LocalBoardPanel> self(this);
-    screenToken_ = board_->installScreen([self](const std::string&, const std::vector<engine::BoardEntry>& top) {
-        if (LocalBoardPanel* panel = self.get()) panel->show(top);
-    });
+    screenToken_ = board_->installScreen(
+        [self](const std::string&, const std::vector<engine::BoardEntry>& top) {
+            if (LocalBoardPanel* panel = self.get()) panel->show(top);
+        });
 }
 
 void LocalBoardPanel::onDestroy() {

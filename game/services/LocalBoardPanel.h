@@ -38,10 +38,10 @@ class LocalBoardPanel : public engine::Component {
         t.field("exitGlue", &LocalBoardPanel::exitGlue);
     }
 
-    engine::TemplateRef Prf_Cell;       // Editor: one row
-    engine::ObjectRef rows;             // Editor: where rows go
-    float rowStep = 0.9f;               // Editor: world units between rows
-    engine::ObjectRef TXT_Empty;        // Editor: shown when there are no scores
+    engine::TemplateRef Prf_Cell;          // Editor: one row
+    engine::ObjectRef rows;                // Editor: where rows go
+    float rowStep = 0.9f;                  // Editor: world units between rows
+    engine::ObjectRef TXT_Empty;           // Editor: shown when there are no scores
     engine::CompRef<LB_ExitBtn> exitGlue;  // Editor: the panel's buttons
 
     // Shows these scores (what the local board calls).

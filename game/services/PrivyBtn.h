@@ -8,9 +8,7 @@ namespace lilyhop {
 class PrivyBtn : public engine::Component {
   public:
     static constexpr const char* kTypeName = "PrivyBtn";
-    static void describe(engine::TypeBuilder<PrivyBtn>& t) {
-        t.method("Prssd", &PrivyBtn::Prssd);
-    }
+    static void describe(engine::TypeBuilder<PrivyBtn>& t) { t.method("Prssd", &PrivyBtn::Prssd); }
     void Prssd();
 };
 

@@ -13,8 +13,9 @@ std::filesystem::path DesktopServices::settingsFile(const std::filesystem::path&
 DesktopServices::DesktopServices(const std::filesystem::path& assetRoot,
                                  const std::optional<std::filesystem::path>& prefsFile) {
     engine::setServiceSettings(engine::loadServiceSettings(settingsFile(assetRoot)));
-    board_ = prefsFile ? std::make_unique<engine::LocalBoard>(engine::LocalBoard::fileBeside(*prefsFile))
-                       : std::make_unique<engine::LocalBoard>();
+    board_ = prefsFile
+                 ? std::make_unique<engine::LocalBoard>(engine::LocalBoard::fileBeside(*prefsFile))
+                 : std::make_unique<engine::LocalBoard>();
     board_->setSignInFails(engine::serviceSettings().localSignInFails);
     board_->setShownBoard(GPGSIds::leaderboard_ribbitry_world_rankings());
     engine::setLeaderboardClient(board_.get());

@@ -6,6 +6,8 @@
 
 namespace lilyhop {
 
-inline int& postedSurvivalScore() { return Surv_TxtMgrRecord::cur_Scre; }
+inline int& postedSurvivalScore() {
+    return Surv_TxtMgrRecord::cur_Scre;
+}
 
 }  // namespace lilyhop

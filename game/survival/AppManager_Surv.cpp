@@ -124,7 +124,8 @@ void AppManager_Surv::gameOver() {
             source->setPitch(0.9f);
             source->setVolume(0.5f);
         }
-    if (engine::SceneObject* panel = GO_UI.get()) engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
+    if (engine::SceneObject* panel = GO_UI.get())
+        engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
     invoke("PlyWhoshSfx", 0.5f);
     Leaderboard_Google::postScore = true;
     advertRule();
@@ -141,7 +142,8 @@ void AppManager_Surv::advertRule() {
 }
 
 void AppManager_Surv::UI_btn_Ply() {
-    if (engine::SceneObject* panel = GO_UI.get()) engine::moveBy(*panel, {.y = 14}, linearOver(0.5f, 0.6f));
+    if (engine::SceneObject* panel = GO_UI.get())
+        engine::moveBy(*panel, {.y = 14}, linearOver(0.5f, 0.6f));
 }
 
 void AppManager_Surv::PlyWhoshSfx() {

@@ -35,25 +35,25 @@ class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
     static constexpr int kAdvertAfter = 2;          // "AdCnt" above this shows an advert
 
     // ---- editor fields
-    bool isStgs = false;                         // a survival stage, not the endless run
-    engine::CompRef<engine::Slider> multSlid;    // the multiplier slider, 0..1
-    engine::ObjectRef Txt_MultActv;              // shown while the multiplier is active
-    engine::ObjectRef Txt_MultNtActv;            // shown while it is not
-    engine::TemplateRef Exp_MultIsActv;          // effect at the heart image when it turns on
-    engine::TemplateRef Prf_Txt_MultIsActv;      // pop-up at the frog's height when it turns on
-    engine::ObjectRef GO_UI;                     // the game-over panel, waiting off screen
+    bool isStgs = false;                       // a survival stage, not the endless run
+    engine::CompRef<engine::Slider> multSlid;  // the multiplier slider, 0..1
+    engine::ObjectRef Txt_MultActv;            // shown while the multiplier is active
+    engine::ObjectRef Txt_MultNtActv;          // shown while it is not
+    engine::TemplateRef Exp_MultIsActv;        // effect at the heart image when it turns on
+    engine::TemplateRef Prf_Txt_MultIsActv;    // pop-up at the frog's height when it turns on
+    engine::ObjectRef GO_UI;                   // the game-over panel, waiting off screen
     engine::TemplateRef SFX_Whoosh;
-    engine::ObjectRef Txt_StgIden;               // stage title (survival stage)
-    engine::ObjectRef Txt_clr;                   // stage-clear banner (survival stage)
-    std::string Str_StgUnlckPrf;                 // next stage's scene and its unlock key
+    engine::ObjectRef Txt_StgIden;  // stage title (survival stage)
+    engine::ObjectRef Txt_clr;      // stage-clear banner (survival stage)
+    std::string Str_StgUnlckPrf;    // next stage's scene and its unlock key
 
     // ---- working state
     engine::ObjectRef plyr;  // the frog ("Player"), found at start
 
     // ---- operations
-    void UI_btn_Ply();    // the panel leaves upwards (play button)
-    void PlyWhoshSfx();   // plays SFX_Whoosh (delayed call)
-    void LdNxtStg();      // loads Str_StgUnlckPrf (delayed call)
+    void UI_btn_Ply();   // the panel leaves upwards (play button)
+    void PlyWhoshSfx();  // plays SFX_Whoosh (delayed call)
+    void LdNxtStg();     // loads Str_StgUnlckPrf (delayed call)
 
     void start() override;
     void update(float dt) override;

@@ -24,7 +24,8 @@ void AutoYposition::FindLowerRef() {
 
 void AutoYposition::setUp() {
     if (!grid.bottom || !grid.top) return;
-    placeAtY(object(), grid.bottom->position().y + grid.slotHeight * static_cast<float>(Wh_Row) + yOff);
+    placeAtY(object(),
+             grid.bottom->position().y + grid.slotHeight * static_cast<float>(Wh_Row) + yOff);
 }
 
 }  // namespace lilyhop

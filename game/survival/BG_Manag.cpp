@@ -33,7 +33,8 @@ void BG_Manag::MveObjs() {
 
 void BG_Manag::update(float) {
     const engine::SceneObject* frog = plyr.get();
-    if (frog && frog->position().y - object().position().y > kRemoveBelow) world().destroy(&object());
+    if (frog && frog->position().y - object().position().y > kRemoveBelow)
+        world().destroy(&object());
 }
 
 }  // namespace lilyhop

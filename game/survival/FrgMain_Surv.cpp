@@ -9,8 +9,8 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
-#include "game/arcade/hop_frames.h"
 #include "game/arcade/frame_strip.h"
+#include "game/arcade/hop_frames.h"
 #include "game/arcade/shared_state.h"
 #include "game/survival/ObjGen.h"
 #include "game/survival/Surv_AppManager.h"
@@ -88,7 +88,8 @@ void FrgMain_Surv::hop(Hop direction) {
         unlockAfter = 1.5f * T + 0.01f;
     } else {
         // Turned first, the move along the frog's own vertical axis goes sideways.
-        engine::rotateTo(frog, {.z = direction == Hop::Left ? 90.0f : -90.0f}, engine::linearOver(0));
+        engine::rotateTo(frog, {.z = direction == Hop::Left ? 90.0f : -90.0f},
+                         engine::linearOver(0));
         engine::moveBy(frog, {.y = jmpAmt}, move);
         engine::rotateTo(frog, {.z = 0}, engine::linearOver(0, T + 0.001f));
     }
@@ -137,15 +138,33 @@ void FrgMain_Surv::showFrame(int index) {
     invoke(index == 8 ? std::string("JmpAnimEnd") : numbered("FrgJumpAnim", index + 1), JmpAnimGap);
 }
 
-void FrgMain_Surv::FrgJumpAnim0() { showFrame(0); }
-void FrgMain_Surv::FrgJumpAnim1() { showFrame(1); }
-void FrgMain_Surv::FrgJumpAnim2() { showFrame(2); }
-void FrgMain_Surv::FrgJumpAnim3() { showFrame(3); }
-void FrgMain_Surv::FrgJumpAnim4() { showFrame(4); }
-void FrgMain_Surv::FrgJumpAnim5() { showFrame(5); }
-void FrgMain_Surv::FrgJumpAnim6() { showFrame(6); }
-void FrgMain_Surv::FrgJumpAnim7() { showFrame(7); }
-void FrgMain_Surv::FrgJumpAnim8() { showFrame(8); }
+void FrgMain_Surv::FrgJumpAnim0() {
+    showFrame(0);
+}
+void FrgMain_Surv::FrgJumpAnim1() {
+    showFrame(1);
+}
+void FrgMain_Surv::FrgJumpAnim2() {
+    showFrame(2);
+}
+void FrgMain_Surv::FrgJumpAnim3() {
+    showFrame(3);
+}
+void FrgMain_Surv::FrgJumpAnim4() {
+    showFrame(4);
+}
+void FrgMain_Surv::FrgJumpAnim5() {
+    showFrame(5);
+}
+void FrgMain_Surv::FrgJumpAnim6() {
+    showFrame(6);
+}
+void FrgMain_Surv::FrgJumpAnim7() {
+    showFrame(7);
+}
+void FrgMain_Surv::FrgJumpAnim8() {
+    showFrame(8);
+}
 
 void FrgMain_Surv::JmpAnimEnd() {
     if (engine::Animator* idle = thsAnim.get()) idle->setEnabled(true);
@@ -177,7 +196,7 @@ void FrgMain_Surv::land(engine::SceneObject& disk) {
     // The flash numbers run opposite to the disk's.
     const engine::TemplateRef* flash = disk.compareTag("Plat_1pt")   ? &WF_3pt
                                        : disk.compareTag("Plat_2pt") ? &WF_2pt
-                                                                      : &WF_1pt;
+                                                                     : &WF_1pt;
     if (engine::SceneObject* copy = engine::instantiate(*flash, disk.position(), {0, 0, 0})) {
         copy->setParent(&disk);
         thsFlsh = copy;

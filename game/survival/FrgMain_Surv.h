@@ -57,23 +57,23 @@ class FrgMain_Surv : public engine::Component {
     static constexpr float kRestScaleX = 0.14f, kRestScaleY = 0.19f;
 
     // ---- editor fields
-    float jmpingTme = kHopTime;  // hop time, seconds (forced at start)
-    float jmpAmt = kHopLength;   // hop distance, world units (forced at start)
+    float jmpingTme = kHopTime;    // hop time, seconds (forced at start)
+    float jmpAmt = kHopLength;     // hop distance, world units (forced at start)
     float JmpAnimGap = kFrameGap;  // seconds per hop frame (forced at start)
     engine::SpriteRef FrgJmp_Spr0, FrgJmp_Spr1, FrgJmp_Spr2, FrgJmp_Spr3, FrgJmp_Spr4, FrgJmp_Spr5,
-        FrgJmp_Spr6, FrgJmp_Spr7, FrgJmp_Spr8;  // hop frames, in order
-    engine::TemplateRef SFX_NewFrgJmp;            // hop sound
-    engine::TemplateRef Text_1pt;                 // pop-up of a forward hop
-    engine::TemplateRef WF_1pt, WF_2pt, WF_3pt;   // flashes copied onto a disk landed on
+        FrgJmp_Spr6, FrgJmp_Spr7, FrgJmp_Spr8;   // hop frames, in order
+    engine::TemplateRef SFX_NewFrgJmp;           // hop sound
+    engine::TemplateRef Text_1pt;                // pop-up of a forward hop
+    engine::TemplateRef WF_1pt, WF_2pt, WF_3pt;  // flashes copied onto a disk landed on
     engine::TemplateRef SFX_JmpLnd_0, SFX_JmpLnd_1, SFX_JmpLnd_2;  // landing sounds by counter
     float jmpGapLmt = 2.0f;  // length of a quick series from its first hop, seconds
 
     // ---- working state
-    bool cnJmp = false;    // hop lock: a hop starts only while true
-    int camMveCntr = 0;    // forward hops made
-    bool canMJ = false;    // a quick series runs
-    float MJ_Tmr = 0;      // seconds since the series began
-    int jmpCntr = 0;       // quick-series counter, 0..2 at a landing
+    bool cnJmp = false;                           // hop lock: a hop starts only while true
+    int camMveCntr = 0;                           // forward hops made
+    bool canMJ = false;                           // a quick series runs
+    float MJ_Tmr = 0;                             // seconds since the series began
+    int jmpCntr = 0;                              // quick-series counter, 0..2 at a landing
     engine::ObjectRef thsFlsh;                    // the last flash copied
     engine::CompRef<engine::Animator> thsAnim;    // idle animation
     engine::CompRef<engine::Rigidbody2D> rigBdy;  // own body

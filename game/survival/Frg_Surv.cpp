@@ -104,7 +104,8 @@ void Frg_Surv::start() {
     if (!isStgs && static_cast<int>(BG_List.size()) <= kOpeningChunks) {
         chunksRefused = true;
         engine::logEngine("scene " + world().sceneName() + ": Frg_Surv: BG_List holds " +
-                          std::to_string(BG_List.size()) + " chunk templates; the endless run needs more than " +
+                          std::to_string(BG_List.size()) +
+                          " chunk templates; the endless run needs more than " +
                           std::to_string(kOpeningChunks));
     }
 }
@@ -232,15 +233,33 @@ void Frg_Surv::showFrame(const engine::SpriteRef& sprite, std::string_view next)
     invoke(next, JmpAnimGap);
 }
 
-void Frg_Surv::FrgJumpAnim0() { showFrame(FrgJmp_Spr0, "FrgJumpAnim1"); }
-void Frg_Surv::FrgJumpAnim1() { showFrame(FrgJmp_Spr1, "FrgJumpAnim2"); }
-void Frg_Surv::FrgJumpAnim2() { showFrame(FrgJmp_Spr2, "FrgJumpAnim3"); }
-void Frg_Surv::FrgJumpAnim3() { showFrame(FrgJmp_Spr3, "FrgJumpAnim4"); }
-void Frg_Surv::FrgJumpAnim4() { showFrame(FrgJmp_Spr4, "FrgJumpAnim5"); }
-void Frg_Surv::FrgJumpAnim5() { showFrame(FrgJmp_Spr5, "FrgJumpAnim6"); }
-void Frg_Surv::FrgJumpAnim6() { showFrame(FrgJmp_Spr6, "FrgJumpAnim7"); }
-void Frg_Surv::FrgJumpAnim7() { showFrame(FrgJmp_Spr7, "FrgJumpAnim8"); }
-void Frg_Surv::FrgJumpAnim8() { showFrame(FrgJmp_Spr8, "JmpAnimEnd"); }
+void Frg_Surv::FrgJumpAnim0() {
+    showFrame(FrgJmp_Spr0, "FrgJumpAnim1");
+}
+void Frg_Surv::FrgJumpAnim1() {
+    showFrame(FrgJmp_Spr1, "FrgJumpAnim2");
+}
+void Frg_Surv::FrgJumpAnim2() {
+    showFrame(FrgJmp_Spr2, "FrgJumpAnim3");
+}
+void Frg_Surv::FrgJumpAnim3() {
+    showFrame(FrgJmp_Spr3, "FrgJumpAnim4");
+}
+void Frg_Surv::FrgJumpAnim4() {
+    showFrame(FrgJmp_Spr4, "FrgJumpAnim5");
+}
+void Frg_Surv::FrgJumpAnim5() {
+    showFrame(FrgJmp_Spr5, "FrgJumpAnim6");
+}
+void Frg_Surv::FrgJumpAnim6() {
+    showFrame(FrgJmp_Spr6, "FrgJumpAnim7");
+}
+void Frg_Surv::FrgJumpAnim7() {
+    showFrame(FrgJmp_Spr7, "FrgJumpAnim8");
+}
+void Frg_Surv::FrgJumpAnim8() {
+    showFrame(FrgJmp_Spr8, "JmpAnimEnd");
+}
 
 void Frg_Surv::JmpAnimEnd() {
     if (engine::Animator* idle = thsAnim.get()) idle->setEnabled(true);
@@ -321,10 +340,12 @@ void Frg_Surv::spawnChunk() {
     if (chunksRefused || BG_List.empty()) return;
     engine::SceneObject* chunk = curBG.get();
     if (!chunk) return;
-    if (BG_SpnCntr < 0 || BG_SpnCntr >= static_cast<int>(BG_List.size())) BG_SpnCntr = kOpeningChunks;
+    if (BG_SpnCntr < 0 || BG_SpnCntr >= static_cast<int>(BG_List.size()))
+        BG_SpnCntr = kOpeningChunks;
     thsBG = BG_List[BG_SpnCntr];
     ++BG_SpnCntr;
-    const float yScale = thsBG.blueprint && !thsBG.blueprint->nodes.empty() ? thsBG.blueprint->nodes[0].scale.y : 1;
+    const float yScale =
+        thsBG.blueprint && !thsBG.blueprint->nodes.empty() ? thsBG.blueprint->nodes[0].scale.y : 1;
     const engine::Vec3 at = chunk->position();
     engine::instantiate(thsBG, {at.x, at.y + kChunkHeight * yScale, 0});
     if (BG_SpnCntr >= static_cast<int>(BG_List.size())) BG_SpnCntr = kOpeningChunks;

@@ -42,8 +42,8 @@ class Frg_Surv : public engine::Component {
     static constexpr int kMarkers = 6;
 
     // ---- editor fields
-    float jmpingTme = 0.18f;                // T: duration of a hop, s
-    engine::ObjectRef curBG;                // the chunk the frog is in
+    float jmpingTme = 0.18f;                   // T: duration of a hop, s
+    engine::ObjectRef curBG;                   // the chunk the frog is in
     std::vector<engine::TemplateRef> BG_List;  // chunk templates of the endless run
     engine::SpriteRef FrgJmp_Spr0, FrgJmp_Spr1, FrgJmp_Spr2, FrgJmp_Spr3, FrgJmp_Spr4, FrgJmp_Spr5,
         FrgJmp_Spr6, FrgJmp_Spr7, FrgJmp_Spr8;
@@ -56,13 +56,13 @@ class Frg_Surv : public engine::Component {
     bool is2BG = false, is3BG = false, is4BG = false, is5BG = false;
 
     // ---- working state
-    bool cnJmp = false;          // hop lock
-    float JmpAnimGap = 0.018f;   // s between hop frames
-    int jmpCntr = 0;             // forward hops in this run
-    int jmpCntt_Yposit = 0;      // marker of the next forward hop
+    bool cnJmp = false;         // hop lock
+    float JmpAnimGap = 0.018f;  // s between hop frames
+    int jmpCntr = 0;            // forward hops in this run
+    int jmpCntt_Yposit = 0;     // marker of the next forward hop
     bool isFrstJmp = true;
-    int BG_SpnCntr = 0;          // next chunk template
-    engine::TemplateRef thsBG;   // the template last chosen
+    int BG_SpnCntr = 0;         // next chunk template
+    engine::TemplateRef thsBG;  // the template last chosen
     float origXscal = 1, origYscal = 1;
     bool isColling = false;      // rides an object of a river reversal group
     bool chunksRefused = false;  // BG_List too short for an endless run

@@ -31,12 +31,12 @@ class ObjGen : public engine::Component, public ObjGenRecord {
     // Depth of the rows.
     static constexpr float kRowDepth = 90;
 
-    engine::TemplateRef lft_0;        // editor: row template moving left
-    engine::TemplateRef rgt_0;        // editor: row template moving right
-    float curYSpnPosit = 0;           // editor: y of the next row, world units
-    float yIncr = 1.3f;               // editor: row spacing, world units
-    engine::ObjectRef frg_SpnPosit;   // editor: the frog's spawn point
-    bool spnLft = false;              // working: the next row moves left
+    engine::TemplateRef lft_0;       // editor: row template moving left
+    engine::TemplateRef rgt_0;       // editor: row template moving right
+    float curYSpnPosit = 0;          // editor: y of the next row, world units
+    float yIncr = 1.3f;              // editor: row spacing, world units
+    engine::ObjectRef frg_SpnPosit;  // editor: the frog's spawn point
+    bool spnLft = false;             // working: the next row moves left
 
     // Copies the next row and moves curYSpnPosit up by yIncr.
     void makeRow();

@@ -67,12 +67,12 @@ class ObjRowCtrller : public engine::Component {
     bool lvl1 = false, lvl2 = false, lvl3 = false, lvl4 = false, lvl5 = false;  // editor
 
     // ---- working state
-    float sped = 0;                        // push of each disk, force units
-    std::vector<engine::ObjectRef> objs;   // the disks, in laying order
-    float xIncr = 0;                       // step from one disk to the next, world units
-    float curXspnPosit = 0;                // x of the next disk laid
+    float sped = 0;                                // push of each disk, force units
+    std::vector<engine::ObjectRef> objs;           // the disks, in laying order
+    float xIncr = 0;                               // step from one disk to the next, world units
+    float curXspnPosit = 0;                        // x of the next disk laid
     engine::ObjectRef L_HorizReset, R_HorizReset;  // the wrap borders
-    engine::ObjectRef frog;                // the object tagged "Player"
+    engine::ObjectRef frog;                        // the object tagged "Player"
 
     // Finds the frog (delayed call, 0.02 s after start).
     void FndPlyr();

@@ -22,7 +22,8 @@ void RowMarkerAutoPosition::describe(engine::TypeBuilder<RowMarkerAutoPosition>&
 }
 
 void RowMarkerAutoPosition::start() {
-    markers = {marker0, marker1, marker2, marker3, marker4, marker5, marker6, marker7, marker8, marker9, marker10};
+    markers = {marker0, marker1, marker2, marker3, marker4, marker5,
+               marker6, marker7, marker8, marker9, marker10};
     invoke("FindYPositionRef", 0.001f);
     invoke("setUp", 0.01f);
 }

@@ -15,8 +15,8 @@ class RowMarkerAutoPosition : public engine::Component {
     static constexpr const char* kTypeName = "RowMarkerAutoPosition";
     static void describe(engine::TypeBuilder<RowMarkerAutoPosition>& t);
 
-    engine::ObjectRef marker0, marker1, marker2, marker3, marker4, marker5, marker6, marker7, marker8,
-        marker9, marker10;
+    engine::ObjectRef marker0, marker1, marker2, marker3, marker4, marker5, marker6, marker7,
+        marker8, marker9, marker10;
     std::vector<engine::ObjectRef> markers;
     int setUpCntr = 0;
     SlotGrid grid;

@@ -40,15 +40,15 @@ class Surv_DethObj : public engine::Component {
         t.method("StatMve", &Surv_DethObj::StatMve);
     }
 
-    engine::ObjectRef par;                     // its row
-    engine::ObjectRef RvrObj_L, RvrObj_R;      // the two disks it sits between
+    engine::ObjectRef par;                       // its row
+    engine::ObjectRef RvrObj_L, RvrObj_R;        // the two disks it sits between
     engine::ObjectRef SingleObj_L, SingleObj_R;  // the disk of a one-sided placement
-    bool isSingle_Lft = false;  // placed half a gap right of SingleObj_L
-    bool isSingle_Rgt = false;  // placed half a gap left of SingleObj_R
+    bool isSingle_Lft = false;                   // placed half a gap right of SingleObj_L
+    bool isSingle_Rgt = false;                   // placed half a gap left of SingleObj_R
 
     // ---- working state
-    float xPosit = 0;                          // the x StatMve chose
-    engine::CompRef<engine::Rigidbody2D> rb;   // own rigid body
+    float xPosit = 0;                              // the x StatMve chose
+    engine::CompRef<engine::Rigidbody2D> rb;       // own rigid body
     engine::ObjectRef L_HorizReset, R_HorizReset;  // the wrap borders
 
     // Places and pushes the kill object (delayed call, 0.01 s after start).

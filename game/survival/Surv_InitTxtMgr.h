@@ -9,7 +9,9 @@ namespace lilyhop {
 class Surv_InitTxtMgr : public engine::Component {
   public:
     static constexpr const char* kTypeName = "Surv_InitTxtMgr";
-    static void describe(engine::TypeBuilder<Surv_InitTxtMgr>& t) { t.field("txt_Bst", &Surv_InitTxtMgr::txt_Bst); }
+    static void describe(engine::TypeBuilder<Surv_InitTxtMgr>& t) {
+        t.field("txt_Bst", &Surv_InitTxtMgr::txt_Bst);
+    }
     engine::CompRef<engine::Text> txt_Bst;
     void start() override;
 };

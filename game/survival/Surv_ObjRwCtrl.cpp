@@ -57,8 +57,9 @@ void Surv_ObjRwCtrl::SetUpRw() {
     spnPositCntr = 0;
     for (const engine::ObjectRef& ref : objs) {
         engine::SceneObject* o = ref.get();
-        const engine::SceneObject* column =
-            spnPositCntr < static_cast<int>(spnPosits.size()) ? spnPosits[spnPositCntr].get() : nullptr;
+        const engine::SceneObject* column = spnPositCntr < static_cast<int>(spnPosits.size())
+                                                ? spnPosits[spnPositCntr].get()
+                                                : nullptr;
         ++spnPositCntr;
         if (o && column) o->setPosition({column->position().x, at.y, at.z});
     }

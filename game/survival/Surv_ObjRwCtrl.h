@@ -35,7 +35,6 @@ class Surv_ObjRwCtrl : public engine::Component {
     void onCreate() override;
     void start() override;
     void onTriggerEnter(engine::Collider2D& other) override;
-
 };
 
 }  // namespace lilyhop

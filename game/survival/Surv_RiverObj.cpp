@@ -82,7 +82,8 @@ void Surv_RiverObj::start() {
         object().setPosition({p.x, marker->position().y, 0});
     }
     const float facing = lft ? 0.0f : 180.0f;
-    for (const engine::ObjectRef* ref : {&mainSprt, &hitEff_Blu, &hitEff_Purp, &hitEff_Grn}) faceY(*ref, facing);
+    for (const engine::ObjectRef* ref : {&mainSprt, &hitEff_Blu, &hitEff_Purp, &hitEff_Grn})
+        faceY(*ref, facing);
     push(lft ? -sped : sped);
 }
 
@@ -96,10 +97,13 @@ void Surv_RiverObj::update(float) {
     const engine::Vec3 p = self.position();
     const engine::SceneObject* left = L_HorizReset.get();
     const engine::SceneObject* right = R_HorizReset.get();
-    if (lft && left && right && p.x <= left->position().x) self.setPosition({right->position().x, p.y, p.z});
-    if (!lft && left && right && p.x >= right->position().x) self.setPosition({left->position().x, p.y, p.z});
+    if (lft && left && right && p.x <= left->position().x)
+        self.setPosition({right->position().x, p.y, p.z});
+    if (!lft && left && right && p.x >= right->position().x)
+        self.setPosition({left->position().x, p.y, p.z});
     if (isDethObj)
-        if (const engine::SceneObject* frog = frg.get(); frog && frog->position().y - p.y > 2) world().destroy(&self);
+        if (const engine::SceneObject* frog = frg.get(); frog && frog->position().y - p.y > 2)
+            world().destroy(&self);
 }
 
 void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {

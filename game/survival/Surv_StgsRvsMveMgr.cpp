@@ -44,7 +44,8 @@ void Surv_StgsRvsMveMgr::CgeDrec() {
     for (Surv_RiverObj* item : object().getComponentsInChildren<Surv_RiverObj>())
         if (&item->object() != &object()) spedCtrlScrpts.emplace_back(item);
     const engine::SceneObject* speedSource = targSpedObj.get();
-    const Surv_RiverObj* speedItem = speedSource ? speedSource->getComponent<Surv_RiverObj>() : nullptr;
+    const Surv_RiverObj* speedItem =
+        speedSource ? speedSource->getComponent<Surv_RiverObj>() : nullptr;
     const float s = speedItem ? speedItem->sped : 0;
     engine::SceneObject* frogObject = frg.get();
     Frg_Surv* frog = frogObject ? frogObject->getComponent<Frg_Surv>() : nullptr;
@@ -54,12 +55,15 @@ void Surv_StgsRvsMveMgr::CgeDrec() {
     for (const auto& ref : spedCtrlScrpts) {
         Surv_RiverObj* item = ref.get();
         if (!item) continue;
-        if (auto* body = onSelfOrParent<engine::Rigidbody2D>(item->object())) body->setVelocity({0, 0});
-        if (auto* box = onSelfOrParent<engine::BoxCollider2D>(item->object())) box->setEnabled(false);
+        if (auto* body = onSelfOrParent<engine::Rigidbody2D>(item->object()))
+            body->setVelocity({0, 0});
+        if (auto* box = onSelfOrParent<engine::BoxCollider2D>(item->object()))
+            box->setEnabled(false);
         invoke("TnOnColl", 0.01f);
         const float force = item->lft ? s : -s;
         item->lft = !item->lft;
-        if (auto* body = onSelfOrParent<engine::Rigidbody2D>(item->object())) body->addForce({force, 0});
+        if (auto* body = onSelfOrParent<engine::Rigidbody2D>(item->object()))
+            body->addForce({force, 0});
         carry = force;
         turned = true;
     }
@@ -77,8 +81,10 @@ void Surv_StgsRvsMveMgr::TnOnColl() {
         Surv_RiverObj* item = ref.get();
         if (!item) continue;
         if (frogObject)
-            if (auto* box = frogObject->getComponent<engine::BoxCollider2D>()) box->setEnabled(true);
-        if (auto* box = onSelfOrParent<engine::BoxCollider2D>(item->object())) box->setEnabled(true);
+            if (auto* box = frogObject->getComponent<engine::BoxCollider2D>())
+                box->setEnabled(true);
+        if (auto* box = onSelfOrParent<engine::BoxCollider2D>(item->object()))
+            box->setEnabled(true);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace lilyhop {
 
-std::vector<int> rowThinning(bool car, bool snake, bool river, const std::function<int(int, int)>& draw) {
+std::vector<int> rowThinning(bool car, bool snake, bool river,
+                             const std::function<int(int, int)>& draw) {
     std::vector<int> removed;
     if (car) {
         const int c = draw(0, 10);

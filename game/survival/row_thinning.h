@@ -11,6 +11,7 @@
 
 namespace lilyhop {
 
-std::vector<int> rowThinning(bool car, bool snake, bool river, const std::function<int(int, int)>& draw);
+std::vector<int> rowThinning(bool car, bool snake, bool river,
+                             const std::function<int(int, int)>& draw);
 
 }  // namespace lilyhop

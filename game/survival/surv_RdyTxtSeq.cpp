@@ -26,8 +26,10 @@ void surv_RdyTxtSeq::start() {
     if (!main) return;
     main->setActive(false);
     const float x = main->position().x;
-    if (engine::SceneObject* lower = Rdy_Lower.get()) engine::moveTo(*lower, {.x = x + 0.325f}, linearOver(mveTme));
-    if (engine::SceneObject* upper = Rdy_Upper.get()) engine::moveTo(*upper, {.x = x + 0.5f}, linearOver(mveTme));
+    if (engine::SceneObject* lower = Rdy_Lower.get())
+        engine::moveTo(*lower, {.x = x + 0.325f}, linearOver(mveTme));
+    if (engine::SceneObject* upper = Rdy_Upper.get())
+        engine::moveTo(*upper, {.x = x + 0.5f}, linearOver(mveTme));
     invoke("ShwMainTxt", mveTme);
     invoke("PlyWhooshIn", mveTme / 2);
 }
@@ -41,8 +43,10 @@ void surv_RdyTxtSeq::ShwMainTxt() {
     if (!main) return;
     main->setActive(true);
     engine::shakePosition(*main, {.x = 0.4f}, linearOver(mveTme / 2, 0.5f));
-    if (engine::SceneObject* lower = Rdy_Lower.get()) engine::moveBy(*lower, {.x = 10}, linearOver(mveTme, 1));
-    if (engine::SceneObject* upper = Rdy_Upper.get()) engine::moveBy(*upper, {.x = -10}, linearOver(mveTme, 1));
+    if (engine::SceneObject* lower = Rdy_Lower.get())
+        engine::moveBy(*lower, {.x = 10}, linearOver(mveTme, 1));
+    if (engine::SceneObject* upper = Rdy_Upper.get())
+        engine::moveBy(*upper, {.x = -10}, linearOver(mveTme, 1));
     invoke("TnOffMainTxt", 1);
     invoke("PlyRedyTxtShk", 0.5f);
 }

@@ -19,16 +19,22 @@ void registerSurvivalStateRecords() {
     using nlohmann::json;
     engine::registerStateRecord("AppManager_Surv", [] {
         using R = AppManager_SurvRecord;
-        return json{{"hsDed", R::hsDed},           {"gamIsActv", R::gamIsActv},
-                    {"Stgs_rchdGol", R::Stgs_rchdGol}, {"STA_isStgs", R::STA_isStgs},
-                    {"Sta_isStgs", R::Sta_isStgs}, {"addMult", R::addMult},
+        return json{{"hsDed", R::hsDed},
+                    {"gamIsActv", R::gamIsActv},
+                    {"Stgs_rchdGol", R::Stgs_rchdGol},
+                    {"STA_isStgs", R::STA_isStgs},
+                    {"Sta_isStgs", R::Sta_isStgs},
+                    {"addMult", R::addMult},
                     {"multIsActv", R::multIsActv}};
     });
     engine::registerStateRecord("Surv_TxtMgr", [] {
-        return json{{"cur_Scre", Surv_TxtMgrRecord::cur_Scre}, {"chkScre", Surv_TxtMgrRecord::chkScre}};
+        return json{{"cur_Scre", Surv_TxtMgrRecord::cur_Scre},
+                    {"chkScre", Surv_TxtMgrRecord::chkScre}};
     });
     engine::registerStateRecord("cmFllw", [] { return json{{"cnFll", cmFllwRecord::cnFll}}; });
-    engine::registerStateRecord("Leaderboard_Google", [] { return json{{"postScore", Leaderboard_Google::postScore}}; });
+    engine::registerStateRecord("Leaderboard_Google", [] {
+        return json{{"postScore", Leaderboard_Google::postScore}};
+    });
 }
 
 }  // namespace lilyhop

@@ -15,9 +15,10 @@ struct AppManager_SurvRecord {
     static inline bool gamIsActv = false;     // the run is live
     static inline bool Stgs_rchdGol = false;  // the frog reached the goal of a survival stage
     static inline bool STA_isStgs = false;    // the current run is a survival stage
-    static inline bool Sta_isStgs = false;    // a survival stage was started (an endless run clears it)
-    static inline bool addMult = false;       // a collected heart asks for a quarter of the slider
-    static inline bool multIsActv = false;    // the multiplier is active
+    static inline bool Sta_isStgs =
+        false;                           // a survival stage was started (an endless run clears it)
+    static inline bool addMult = false;  // a collected heart asks for a quarter of the slider
+    static inline bool multIsActv = false;  // the multiplier is active
 };
 
 // The run's score and its refresh request.

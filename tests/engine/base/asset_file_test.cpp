@@ -40,7 +40,7 @@ TEST(AssetFile, ReadsWholeFilesAndRefusesWhatIsNotAnAsset) {
         {"missing.json", false, "cannot be read"},
         {"big.json", false, "larger than"},
         {"pipe.json", false, "not a regular file"},  // would block if opened
-        {"", false, "not a regular file"},          // the folder itself
+        {"", false, "not a regular file"},           // the folder itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

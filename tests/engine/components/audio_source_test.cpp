@@ -1,9 +1,10 @@
+#include "engine/components/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/components/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/sound/clip.h"
 

@@ -35,8 +35,8 @@ TEST(SceneRendererTest, SpriteSizeFollowsPixelsPerUnitScaleAndPivot) {
     EXPECT_EQ(renderWorld(world, frame), 1);
     EXPECT_EQ(frame.pixel(45, 80).r, 255);
     EXPECT_EQ(frame.pixel(35, 80).r, 255);
-    EXPECT_EQ(frame.pixel(33, 80).r, 0);   // outside the 20 px width
-    EXPECT_EQ(frame.pixel(45, 74).r, 0);   // outside the 10 px height
+    EXPECT_EQ(frame.pixel(33, 80).r, 0);  // outside the 20 px width
+    EXPECT_EQ(frame.pixel(45, 74).r, 0);  // outside the 10 px height
 }
 
 TEST(SceneRendererTest, HigherDepthDrawsOnTopAndDisabledDrawsNothing) {

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class Counter : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Counter";
     static void describe(TypeBuilder<Counter>& t) {
         t.method("Hit", &Counter::Hit);
@@ -27,7 +27,7 @@ public:
 };
 
 class WidgetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         inputSystem().reset();
         UiSelection::reset();
@@ -86,7 +86,7 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     Button* top = makeButton("Top", {0, 2}, "Counter.Other");
     Button* bottom = makeButton("Bottom", {0, -2});
     Button* right = makeButton("Right", {2.5f, -2});
-    makeButton("Beside", {1.5f, -12});   // below the view (half height 5): out of reach
+    makeButton("Beside", {1.5f, -12});  // below the view (half height 5): out of reach
     Button* shrunk = makeButton("Shrunk", {0, -4});
     shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
     int listener = UiSelection::connectInput();
@@ -117,7 +117,8 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
 }
 
 TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
-    Button* play = makeButton("PlayButton", {0, 4}, "Counter.Other");  // a button of the play screen
+    Button* play =
+        makeButton("PlayButton", {0, 4}, "Counter.Other");  // a button of the play screen
     SceneObject* panel = world.createObject("Panel");
     SceneObject* lower = world.createObject("Lower");
     Button* resume = makeButton("Resume", {0, 1});
@@ -144,7 +145,7 @@ TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
     UiSelection::openPanel(panel, &resume->object());
     EXPECT_EQ(UiSelection::topPanel(), panel);
     EXPECT_EQ(UiSelection::selected(), &resume->object());
-    press("upArrow");  // the play screen's button above is out of reach
+    press("upArrow");     // the play screen's button above is out of reach
     press("rightArrow");  // so is the lower panel's
     EXPECT_EQ(UiSelection::selected(), &resume->object());
     press("downArrow");
@@ -191,13 +192,18 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
     struct Press {
         int pad;  // -1: the keyboard
         const char* control;
-    } presses[] = {{-1, "escape"}, {-1, "acBack"}, {1, "start"}, {1, "select"}, {2, "start"}, {2, "select"}};
+    } presses[] = {{-1, "escape"}, {-1, "acBack"}, {1, "start"},
+                   {1, "select"},  {2, "start"},   {2, "select"}};
     auto press = [&](const Press& p) {
-        if (p.pad < 0) inputSystem().keyDown(p.control);
-        else inputSystem().gamepadButton(p.pad, p.control, true);
+        if (p.pad < 0)
+            inputSystem().keyDown(p.control);
+        else
+            inputSystem().gamepadButton(p.pad, p.control, true);
         world.frame(0.01f);
-        if (p.pad < 0) inputSystem().keyUp(p.control);
-        else inputSystem().gamepadButton(p.pad, p.control, false);
+        if (p.pad < 0)
+            inputSystem().keyUp(p.control);
+        else
+            inputSystem().gamepadButton(p.pad, p.control, false);
         world.frame(0.01f);
     };
     for (const Press& p : presses) press(p);  // in play: the listeners

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Recorder";
     static void describe(TypeBuilder<Recorder>& t) { t.method("Ping", &Recorder::Ping); }
     std::string label = "r";
@@ -34,7 +34,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     World world;
 };
@@ -98,7 +98,8 @@ TEST_F(LifecycleTest, DestructionTakesEffectAtEndOfFrame) {
     EXPECT_EQ(world.objectCount(), 2u);
     world.frame(0.01f);
     EXPECT_EQ(world.objectCount(), 0u);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.disable", "c.disable", "c.destroy", "a.destroy"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a.disable", "c.disable", "c.destroy", "a.destroy"}));
 }
 
 TEST_F(LifecycleTest, HandleToReusedSlotStaysMissing) {
@@ -205,7 +206,7 @@ namespace {
 
 // A component that counts its runs, so repeats of a call can be told apart.
 class Counter : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Counter";
     static void describe(TypeBuilder<Counter>& t) {
         t.method("Tick", &Counter::Tick);

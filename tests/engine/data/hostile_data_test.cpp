@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Holder : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Holder";
     static void describe(TypeBuilder<Holder>& t) {
         t.field("speed", &Holder::speed);
@@ -38,7 +38,7 @@ public:
 
 // An asset folder of its own, written by the test.
 class HostileDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registerComponent<Holder>();
         std::string tmpl = (fs::path(testing::TempDir()) / "lilyhop-data-XXXXXX").string();
@@ -69,29 +69,37 @@ protected:
 TEST_F(HostileDataTest, ATemplateReferenceCycleIsRefusedNamingTheChainAndLeavesNoCacheEntry) {
     // A refers to B, B back to A, and A has a bad field after the reference:
     // the case that once left B in the cache pointing at a freed A.
-    write("templates/A.json",
-          R"({"object": {"name": "A", "components": [{"type": "Holder", "spawn": "B", "speed": "x"}]}})");
-    write("templates/B.json", R"({"object": {"name": "B", "components": [{"type": "Holder", "spawn": "A"}]}})");
+    write(
+        "templates/A.json",
+        R"({"object": {"name": "A", "components": [{"type": "Holder", "spawn": "B", "speed": "x"}]}})");
+    write("templates/B.json",
+          R"({"object": {"name": "B", "components": [{"type": "Holder", "spawn": "A"}]}})");
     AssetLibrary library(root_, {});
     const std::string a = errorOf([&] { library.templ("A"); });
-    EXPECT_NE(a.find("template reference cycle: templates/A.json -> templates/B.json -> templates/A.json"),
-              std::string::npos)
+    EXPECT_NE(
+        a.find(
+            "template reference cycle: templates/A.json -> templates/B.json -> templates/A.json"),
+        std::string::npos)
         << a;
     EXPECT_NE(a.find("templates/A.json: object A: component Holder: field spawn: template \"B\""),
               std::string::npos)
         << a;
     const std::string b = errorOf([&] { library.templ("B"); });
-    EXPECT_NE(b.find("templates/B.json -> templates/A.json -> templates/B.json"), std::string::npos) << b;
-    write("scenes/S.json", R"({"objects": [{"name": "O", "components": [{"type": "Holder", "spawn": "B"}]}]})");
+    EXPECT_NE(b.find("templates/B.json -> templates/A.json -> templates/B.json"), std::string::npos)
+        << b;
+    write("scenes/S.json",
+          R"({"objects": [{"name": "O", "components": [{"type": "Holder", "spawn": "B"}]}]})");
     EXPECT_NE(errorOf([&] { library.compileScene("S"); }).find("cycle"), std::string::npos);
     const auto problems = library.checkAll();
     EXPECT_EQ(problems.size(), 3u);  // A, B and the scene
 }
 
 TEST_F(HostileDataTest, ATemplateCompiledForOneThatFailsIsNotKept) {
-    write("templates/A.json",
-          R"({"object": {"name": "A", "components": [{"type": "Holder", "spawn": "B", "speed": "x"}]}})");
-    write("templates/B.json", R"({"object": {"name": "B", "components": [{"type": "Holder", "speed": 2}]}})");
+    write(
+        "templates/A.json",
+        R"({"object": {"name": "A", "components": [{"type": "Holder", "spawn": "B", "speed": "x"}]}})");
+    write("templates/B.json",
+          R"({"object": {"name": "B", "components": [{"type": "Holder", "speed": 2}]}})");
     AssetLibrary library(root_, {});
     EXPECT_NE(errorOf([&] { library.templ("A"); }), "accepted");
     // B compiles again on its own and copies cleanly.
@@ -110,14 +118,20 @@ struct BadValue {
 
 TEST_F(HostileDataTest, ValuesThatWouldOverflowLaterAreRefusedNamingTheField) {
     const BadValue cases[] = {
-        {"huge y", R"({"name": "A", "position": [0, 1e39]})", "object A: position: 1e+39 is outside -100000 .. 100000"},
-        {"huge x", R"({"name": "A", "position": [1e308, 5]})", "object A: position: 1e+308 is outside"},
-        {"huge rotation", R"({"name": "A", "rotation": 1e39})", "object A: rotation: 1e+39 is outside"},
-        {"huge rotation vector", R"({"name": "A", "rotation": [0, 0, -1e39]})", "object A: rotation:"},
-        {"huge scale", R"({"name": "A", "scale": [1e39, 1]})", "object A: scale: 1e+39 is outside -1000 .. 1000"},
+        {"huge y", R"({"name": "A", "position": [0, 1e39]})",
+         "object A: position: 1e+39 is outside -100000 .. 100000"},
+        {"huge x", R"({"name": "A", "position": [1e308, 5]})",
+         "object A: position: 1e+308 is outside"},
+        {"huge rotation", R"({"name": "A", "rotation": 1e39})",
+         "object A: rotation: 1e+39 is outside"},
+        {"huge rotation vector", R"({"name": "A", "rotation": [0, 0, -1e39]})",
+         "object A: rotation:"},
+        {"huge scale", R"({"name": "A", "scale": [1e39, 1]})",
+         "object A: scale: 1e+39 is outside -1000 .. 1000"},
         {"float field", R"({"name": "A", "components": [{"type": "Holder", "speed": 1e39}]})",
          "object A: component Holder: field speed: float: 1e+39 is outside"},
-        {"float list item", R"({"name": "A", "components": [{"type": "Holder", "steps": [1, -1e300]}]})",
+        {"float list item",
+         R"({"name": "A", "components": [{"type": "Holder", "steps": [1, -1e300]}]})",
          "field steps: float: -1e+300 is outside"},
         {"vector item", R"({"name": "A", "components": [{"type": "Holder", "offset": [1e39, 0]}]})",
          "field offset: 2D vector: 1e+39 is outside"},
@@ -125,27 +139,35 @@ TEST_F(HostileDataTest, ValuesThatWouldOverflowLaterAreRefusedNamingTheField) {
          "field count: 2147483648 is outside the int range"},
         {"int below", R"({"name": "A", "components": [{"type": "Holder", "count": -2147483649}]})",
          "field count: -2147483649 is outside the int range"},
-        {"int as a large real", R"({"name": "A", "components": [{"type": "Holder", "count": 1e20}]})",
+        {"int as a large real",
+         R"({"name": "A", "components": [{"type": "Holder", "count": 1e20}]})",
          "field count: 1e+20 is outside the int range"},
-        {"int above uint64", R"({"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]})",
+        {"int above uint64",
+         R"({"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]})",
          "field count: 18446744073709551615 is outside"},
-        {"colour channel", R"({"name": "A", "components": [{"type": "Holder", "tint": [2, 0, 0, 1]}]})",
+        {"colour channel",
+         R"({"name": "A", "components": [{"type": "Holder", "tint": [2, 0, 0, 1]}]})",
          "field tint: colour: channel 2 is outside 0 .. 1"},
-        {"colour 1e39", R"({"name": "A", "components": [{"type": "Holder", "tint": [1e39, 0, 0]}]})",
+        {"colour 1e39",
+         R"({"name": "A", "components": [{"type": "Holder", "tint": [1e39, 0, 0]}]})",
          "field tint: colour: 1e+39 is outside"},
-        {"scale through parents", R"({"name": "A", "scale": [1000, 1], "children": [{"name": "B", "scale": [1, -2]}]})",
+        {"scale through parents",
+         R"({"name": "A", "scale": [1000, 1], "children": [{"name": "B", "scale": [1, -2]}]})",
          "object A/B: scale: with its parents' scales it reaches 2000, more than 1000"},
         {"position through parents",
          R"({"name": "A", "position": [100000, 0], "scale": [1000, 1000], "children": [{"name": "B", "position": [0, 1000]}]})",
-         "object A/B: position: with its parents' positions and scales it reaches 1.1e+06 world units"},
-        {"override", R"({"name": "P", "children": [{"template": "T", "set": {"Holder.speed": -1e39}}]})",
+         "object A/B: position: with its parents' positions and scales it reaches 1.1e+06 world "
+         "units"},
+        {"override",
+         R"({"name": "P", "children": [{"template": "T", "set": {"Holder.speed": -1e39}}]})",
          "object P/T: component Holder: field speed: float: -1e+39 is outside"},
     };
     write("templates/T.json", R"({"object": {"name": "T", "components": [{"type": "Holder"}]}})");
     AssetLibrary library(root_, {});
     for (const BadValue& c : cases) {
         const std::string text = std::string(R"({"objects": [)") + c.object + "]}";
-        const std::string message = errorOf([&] { library.compileSceneText(text, "scenes/X.json"); });
+        const std::string message =
+            errorOf([&] { library.compileSceneText(text, "scenes/X.json"); });
         EXPECT_EQ(message.rfind("scenes/X.json: ", 0), 0u) << c.what << ": " << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
     }
@@ -168,19 +190,24 @@ TEST_F(HostileDataTest, ValuesAtTheLimitsAreAccepted) {
 
 TEST_F(HostileDataTest, ErrorsNameTheFileAndThePlace) {
     write("scenes/Big.json", R"({"objects": [{"name": "A", "position": [1e400, 0]}]})");
-    write("scenes/Ghosted.json",
-          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "spawn": "Ghost"}]}]}]})");
-    write("scenes/Inline.json", R"({"objects": [{"name": "A", "children": [{"template": "Ghost"}]}]})");
+    write(
+        "scenes/Ghosted.json",
+        R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "spawn": "Ghost"}]}]}]})");
+    write("scenes/Inline.json",
+          R"({"objects": [{"name": "A", "children": [{"template": "Ghost"}]}]})");
     AssetLibrary library(root_, {});
-    EXPECT_NE(errorOf([&] { library.compileScene("Big"); }).find("scenes/Big.json: bad JSON: "), std::string::npos);
-    EXPECT_NE(errorOf([&] { library.compileSceneText("{\"objects\": [], \"x\": -1e999}", "scenes/T.json"); })
-                  .find("scenes/T.json: bad JSON"),
+    EXPECT_NE(errorOf([&] { library.compileScene("Big"); }).find("scenes/Big.json: bad JSON: "),
+              std::string::npos);
+    EXPECT_NE(errorOf([&] {
+                  library.compileSceneText("{\"objects\": [], \"x\": -1e999}", "scenes/T.json");
+              }).find("scenes/T.json: bad JSON"),
               std::string::npos);
     EXPECT_EQ(errorOf([&] { library.compileScene("Ghosted"); }),
               "scenes/Ghosted.json: object A/B: component Holder: field spawn: template \"Ghost\": "
               "templates/Ghost.json: no such template");
-    EXPECT_EQ(errorOf([&] { library.compileScene("Inline"); }),
-              "scenes/Inline.json: object A: template \"Ghost\": templates/Ghost.json: no such template");
+    EXPECT_EQ(
+        errorOf([&] { library.compileScene("Inline"); }),
+        "scenes/Inline.json: object A: template \"Ghost\": templates/Ghost.json: no such template");
     // --check-assets reports the same lines.
     const auto problems = library.checkAll();
     ASSERT_EQ(problems.size(), 3u);
@@ -197,13 +224,15 @@ std::string nestedChildren(int levels) {
 TEST_F(HostileDataTest, DeepNestingIsRefusedBeforeItCanExhaustTheStack) {
     AssetLibrary library(root_, {});
     EXPECT_NO_THROW(library.compileSceneText(nestedChildren(kMaxObjectNesting), "scenes/X.json"));
-    EXPECT_NE(errorOf([&] { library.compileSceneText(nestedChildren(kMaxObjectNesting + 1), "scenes/X.json"); })
-                  .find("children nested more than 64 levels deep"),
+    EXPECT_NE(errorOf([&] {
+                  library.compileSceneText(nestedChildren(kMaxObjectNesting + 1), "scenes/X.json");
+              }).find("children nested more than 64 levels deep"),
               std::string::npos);
     EXPECT_EQ(errorOf([&] { library.compileSceneText(nestedChildren(10000), "scenes/X.json"); }),
               "scenes/X.json: nested more than 256 levels deep");
-    const std::string arrays = R"({"objects": [{"name": "A", "components": [{"type": "Holder", "steps": )" +
-                               std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
+    const std::string arrays =
+        R"({"objects": [{"name": "A", "components": [{"type": "Holder", "steps": )" +
+        std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
     EXPECT_EQ(errorOf([&] { library.compileSceneText(arrays, "scenes/X.json"); }),
               "scenes/X.json: nested more than 256 levels deep");
     // Brackets inside strings do not count.

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class FamilyProbe : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "FamilyProbe";
     static void describe(TypeBuilder<FamilyProbe>& t) {
         t.field("count", &FamilyProbe::count);
@@ -28,7 +28,7 @@ public:
 };
 
 class SceneBaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { registerComponent<FamilyProbe>(); }
     std::vector<std::string> rootNames(const Blueprint& bp) {
         std::vector<std::string> out;
@@ -47,14 +47,15 @@ TEST_F(SceneBaseTest, SlotsFillInTheBaseOrderAndOverridesApply) {
     world.loadSceneNow("FamilyStage");
     auto* manager = world.findByPath("Manager")->getComponent<FamilyProbe>();
     EXPECT_EQ(manager->count, 3);
-    EXPECT_EQ(manager->label, "base");                 // kept from the base
+    EXPECT_EQ(manager->label, "base");                           // kept from the base
     EXPECT_EQ(manager->buddy.get(), world.findByPath("Lane1"));  // may name a slot's object
     EXPECT_EQ(world.findByPath("Hud/Score")->getComponent<FamilyProbe>()->label, "stage score");
 }
 
 TEST_F(SceneBaseTest, ABaseMayHaveABaseAndEmptySlotsVanish) {
     auto late = library.compileScene("FamilyLate");
-    EXPECT_EQ(rootNames(*late), (std::vector<std::string>{"Manager", "Lane1", "Lane2", "Hud", "Late"}));
+    EXPECT_EQ(rootNames(*late),
+              (std::vector<std::string>{"Manager", "Lane1", "Lane2", "Hud", "Late"}));
     // The base on its own is a scene with its slots empty.
     auto base = library.compileScene("FamilyBase");
     EXPECT_EQ(rootNames(*base), (std::vector<std::string>{"Manager", "Hud"}));
@@ -71,8 +72,10 @@ TEST_F(SceneBaseTest, BrokenFamiliesNameTheFileAndTheKey) {
         {R"({"base": "FamilyBase", "slots": {"roads": []}})", "no slot \"roads\""},
         {R"({"base": "FamilyBase", "objects": []})", "puts its objects in \"slots\""},
         {R"({"base": "FamilyBase", "set": {"Ghost/FamilyProbe.count": 1}})", "no object Ghost"},
-        {R"({"base": "FamilyBase", "set": {"Hud/FamilyProbe.count": 1}})", "object Hud has no FamilyProbe"},
-        {R"({"base": "FamilyBase", "set": {"FamilyProbe.count": 1}})", "object/path/Component.field"},
+        {R"({"base": "FamilyBase", "set": {"Hud/FamilyProbe.count": 1}})",
+         "object Hud has no FamilyProbe"},
+        {R"({"base": "FamilyBase", "set": {"FamilyProbe.count": 1}})",
+         "object/path/Component.field"},
         {R"({"base": "FamilyBase", "set": {"Manager/FamilyProbe.speed": 1}})", "speed"},
         {R"({"set": {"Manager/FamilyProbe.count": 1}, "objects": []})", "needs a \"base\""},
     };
@@ -99,7 +102,8 @@ TEST_F(SceneBaseTest, ACycleOfBasesIsRefusedWithItsChain) {
         looped.compileScene("CycleA");
         ADD_FAILURE() << "accepted";
     } catch (const LoadError& e) {
-        EXPECT_STREQ(e.what(), "scenes/CycleA.json: the chain of bases loops: CycleB -> CycleA -> CycleB");
+        EXPECT_STREQ(e.what(),
+                     "scenes/CycleA.json: the chain of bases loops: CycleB -> CycleA -> CycleB");
     }
 }
 

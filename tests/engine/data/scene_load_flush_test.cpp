@@ -12,7 +12,8 @@
 namespace {
 
 TEST(SceneLoadFlush, PendingPreferenceWritesAreOnDiskOnceTheNextSceneLoads) {
-    std::string tmpl = (std::filesystem::path(testing::TempDir()) / "lilyhop-flush-XXXXXX").string();
+    std::string tmpl =
+        (std::filesystem::path(testing::TempDir()) / "lilyhop-flush-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     const std::filesystem::path root = tmpl;
     const std::filesystem::path file = root / "prefs.json";

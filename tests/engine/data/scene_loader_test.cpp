@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Probe : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Probe";
     static void describe(TypeBuilder<Probe>& t) {
         t.field("speed", &Probe::speed);
@@ -35,12 +35,14 @@ public:
     Vec2 offset;
     CompRef<Probe> probeRef;
     bool createdSawBuddy = false;
-    void onCreate() override { createdSawBuddy = static_cast<bool>(buddy) || !buddy.id().generation; }
+    void onCreate() override {
+        createdSawBuddy = static_cast<bool>(buddy) || !buddy.id().generation;
+    }
     void Spawn() { instantiate(spawn, {1, 2, 88}); }
 };
 
 class SceneLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { registerComponent<Probe>(); }
     AssetLibrary library{LILYHOP_TEST_FIXTURES "/assets", {}};
     World world;
@@ -136,28 +138,37 @@ struct BrokenCase {
 TEST_F(SceneLoaderTest, BrokenFilesNameFileObjectComponentAndField) {
     const BrokenCase cases[] = {
         {"bad JSON", R"({"objects": [ {"name": "A", } ]})", "test.json: bad JSON"},
-        {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        {"unknown component",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
          "test.json: object A/B: component Nope: unknown component type"},
-        {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "sped": 1}]}]})",
+        {"unknown field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "sped": 1}]}]})",
          "test.json: object A: component Probe: field sped: unknown field"},
-        {"wrong kind", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": "fast"}]}]})",
+        {"wrong kind",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": "fast"}]}]})",
          "object A: component Probe: field speed: expected float, got \"fast\""},
-        {"int with a fraction", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
+        {"int with a fraction",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
          "field count: expected int, got 1.5"},
-        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "buddy": "Nowhere"}]}]})",
+        {"dangling reference",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "buddy": "Nowhere"}]}]})",
          "object A: component Probe: field buddy: no object \"Nowhere\" in this file"},
-        {"missing template", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spawn": "Ghost"}]}]})",
+        {"missing template",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spawn": "Ghost"}]}]})",
          "templates/Ghost.json: no such template"},
         {"component reference to an object without it",
          R"({"objects": [{"name": "A", "components": [{"type": "Probe", "probeRef": "B"}]}, {"name": "B"}]})",
          "field probeRef: object \"B\" has no Probe"},
-        {"bad colour", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "#12"}]}]})",
+        {"bad colour",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "#12"}]}]})",
          "field tint: expected colour"},
         {"unknown object key", R"({"objects": [{"name": "A", "positon": [0, 0]}]})",
          "object A: unknown key \"positon\""},
-        {"override of a missing field", R"({"objects": [{"template": "Car", "set": {"Probe.nope": 1}}]})",
+        {"override of a missing field",
+         R"({"objects": [{"template": "Car", "set": {"Probe.nope": 1}}]})",
          "object Car: component Probe: field nope: unknown field"},
-        {"list expected", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "others": "A"}]}]})",
+        {"list expected",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "others": "A"}]}]})",
          "field others: expected a list of scene object"},
         {"name with a slash", R"({"objects": [{"name": "A/B"}]})", "needs a \"name\" without '/'"},
     };

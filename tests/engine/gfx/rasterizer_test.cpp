@@ -279,8 +279,10 @@ Image referenceDraw(Image target, const CameraView& view, const Sprite& s,
     const double c = std::cos(p.rotationDeg * kPi / 180), sn = std::sin(p.rotationDeg * kPi / 180);
     // Continuous pixel coordinates to continuous texel coordinates (u, row).
     auto toTexel = [&](double px, double py) {
-        const double wx = view.camera().position.x - view.camera().halfWidth() + px / view.pixelsPerUnitX();
-        const double wy = view.camera().position.y + view.camera().halfHeight - py / view.pixelsPerUnitY();
+        const double wx =
+            view.camera().position.x - view.camera().halfWidth() + px / view.pixelsPerUnitX();
+        const double wy =
+            view.camera().position.y + view.camera().halfHeight - py / view.pixelsPerUnitY();
         const double dx = wx - p.position.x, dy = wy - p.position.y;
         const double lx = (c * dx + sn * dy) / (double(p.scale.x) * p.squashX);
         const double ly = (-sn * dx + c * dy) / (double(p.scale.y) * p.squashY);
@@ -373,11 +375,13 @@ TEST(Rasterizer, BlendedRunsMatchBlendOverPixelByPixel) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 23; ++x) {
                 const auto v = rng();
-                target.setPixel(x, y, {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
-                                       std::uint8_t(v % 7 == 0 ? v >> 24 : 255)});
+                target.setPixel(x, y,
+                                {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                 std::uint8_t(v % 7 == 0 ? v >> 24 : 255)});
             }
         const auto v = rng();
-        const Rgba8 colour{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(1 + (v >> 24) % 254)};
+        const Rgba8 colour{std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                           std::uint8_t(1 + (v >> 24) % 254)};
         Image want = target;
         ImageTarget t(target);
         const int x0 = int(rng() % 10), x1 = x0 + 1 + int(rng() % 13);

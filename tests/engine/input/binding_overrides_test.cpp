@@ -1,8 +1,9 @@
 // Binding overrides: a rebound binding listens to its new control in every
 // asset built from the same text, and its own control no longer counts.
+#include "engine/input/binding_overrides.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/binding_overrides.h"
 #include "input_test_support.h"
 
 using lilyhop_test::ActionRecorder;
@@ -11,7 +12,8 @@ using lilyhop_test::Names;
 namespace {
 
 constexpr const char* kW = "6629c4d7-ca57-4d96-870d-d00f15d61bb2";  // Jump_Forward <Keyboard>/w
-constexpr const char* kStartDs = "c3f8405e-b856-4320-afed-12de9486b27d";  // PauseDialogue DualShock start
+constexpr const char* kStartDs =
+    "c3f8405e-b856-4320-afed-12de9486b27d";  // PauseDialogue DualShock start
 
 class BindingOverridesTest : public lilyhop_test::InputTest {
   protected:

@@ -1,10 +1,10 @@
 // The touch gesture recogniser: what a finger's path makes, as tables of
 // movements (millimetres, screen y downwards) and times.
+#include "engine/input/gesture_recognizer.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "engine/input/gesture_recognizer.h"
 
 using engine::Gesture;
 using engine::GestureRecognizer;
@@ -13,7 +13,7 @@ namespace {
 
 struct Stroke {
     const char* what;
-    float dx, dy;   // from the touch-down point to the lift, mm
+    float dx, dy;    // from the touch-down point to the lift, mm
     double seconds;  // down to lift
     std::optional<Gesture> expected;
 };
@@ -81,7 +81,7 @@ TEST(GestureRecognizerTest, FingersAreFollowedApartAndUnknownOnesAreIgnored) {
 TEST(GestureRecognizerTest, PixelsBecomeMillimetresByTheDisplayDensity) {
     EXPECT_FLOAT_EQ(engine::pixelsToMm(160, 160), 25.4f);
     EXPECT_FLOAT_EQ(engine::pixelsToMm(480, 480), 25.4f);
-    EXPECT_FLOAT_EQ(engine::pixelsToMm(160, 0), 25.4f);   // unknown density: 160
+    EXPECT_FLOAT_EQ(engine::pixelsToMm(160, 0), 25.4f);  // unknown density: 160
     EXPECT_FLOAT_EQ(engine::pixelsToMm(160, -1), 25.4f);
     // The same 6 mm swipe is 38 pixels on a 160 dpi screen and 95 at 400 dpi.
     GestureRecognizer r;

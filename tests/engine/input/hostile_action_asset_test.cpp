@@ -18,7 +18,8 @@ TEST(HostileActionAsset, TooLargeNumbersAndDeepNestingAreMalformedJson) {
             engine::InputActionAsset::fromJson(text, "bad.inputactions");
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("bad.inputactions: malformed JSON", 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("bad.inputactions: malformed JSON", 0), 0u)
+                << e.what();
         }
     }
 }

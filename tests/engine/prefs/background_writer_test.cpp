@@ -16,7 +16,8 @@ TEST(BackgroundWriter, ARunOfChangesIsWrittenAsFewFilesAndFlushPutsTheLastOnDisk
     TempFolder dir;
     const auto file = dir / "prefs.json";
     Preferences prefs(file, WriteMode::Background);
-    for (int score = 1; score <= 1000; ++score) prefs.setInt("TopScore", score);  // one rise per hop
+    for (int score = 1; score <= 1000; ++score)
+        prefs.setInt("TopScore", score);  // one rise per hop
     EXPECT_EQ(prefs.getInt("TopScore"), 1000) << "reads see the change at once";
     prefs.flush();
     EXPECT_EQ(Preferences(file).getInt("TopScore"), 1000);
@@ -24,7 +25,7 @@ TEST(BackgroundWriter, ARunOfChangesIsWrittenAsFewFilesAndFlushPutsTheLastOnDisk
     EXPECT_LT(prefs.writeCount(), 100u);
     EXPECT_GE(prefs.writeCount(), 1u);
     const auto writes = prefs.writeCount();
-    prefs.flush();  // nothing pending: no write
+    prefs.flush();                   // nothing pending: no write
     prefs.setInt("TopScore", 1000);  // unchanged: no write
     prefs.flush();
     EXPECT_EQ(prefs.writeCount(), writes);

@@ -83,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"BelowInt32", "{\"a\": -2147483649}", "-2147483649, outside"},
                     CorruptCase{"AboveUint64", "{\"a\": 99999999999999999999}", "not an integer"},
                     CorruptCase{"HugeExponent", "{\"TopScore\": 1e400}", "number overflow"},
-                    CorruptCase{"DeepValue", "{\"a\": " + std::string(100000, '[') +
-                                                 std::string(100000, ']') + "}",
-                                "nested more than 256"},
+                    CorruptCase{
+                        "DeepValue",
+                        "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                        "nested more than 256"},
                     CorruptCase{"DeepTopLevel", std::string(100000, '[') + std::string(100000, ']'),
                                 "nested more than 256"}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -62,7 +62,8 @@ TEST_P(NotARegularFile, IsLeftAloneAndTheTableLivesInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NotARegularFile,
-    testing::Values(NotAFile{"Folder", "a folder", [](const fs::path& p) { fs::create_directory(p); }},
+    testing::Values(NotAFile{"Folder", "a folder",
+                             [](const fs::path& p) { fs::create_directory(p); }},
                     NotAFile{"NamedPipe", "a named pipe",
                              [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
                     NotAFile{"DeviceNode", "a character device",
@@ -135,8 +136,9 @@ TEST(StaleTempFiles, OnlyUnlockedRegularFilesOfOurPatternAreRemoved) {
     writeText(file, "{\"TopScore\": 1}\n");
     for (const char* stale : {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-zzzzzz"})
         writeText(dir / stale, "{\"half\": ");
-    for (const char* other : {"prefs.json.tmp-toolong", "prefs.json.tmp-ab", "other.json.tmp-a1B2c3",
-                              "prefs.json.tmp-a1-2c3", "prefs.json.corrupt-20240102-030405"})
+    for (const char* other :
+         {"prefs.json.tmp-toolong", "prefs.json.tmp-ab", "other.json.tmp-a1B2c3",
+          "prefs.json.tmp-a1-2c3", "prefs.json.corrupt-20240102-030405"})
         writeText(dir / other, "keep");
     fs::create_directory(dir / "prefs.json.tmp-folder");
     fs::create_symlink(file, dir / "prefs.json.tmp-link00");
@@ -151,11 +153,10 @@ TEST(StaleTempFiles, OnlyUnlockedRegularFilesOfOurPatternAreRemoved) {
     EXPECT_EQ(prefs.getInt("TopScore"), 1);
     ::close(busy);
     EXPECT_EQ(dir.entries(),
-              (std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json",
-                                        "prefs.json.corrupt-20240102-030405", "prefs.json.tmp-a1-2c3",
-                                        "prefs.json.tmp-ab", "prefs.json.tmp-folder",
-                                        "prefs.json.tmp-inuse0", "prefs.json.tmp-link00",
-                                        "prefs.json.tmp-toolong"}));
+              (std::vector<std::string>{
+                  "other.json.tmp-a1B2c3", "prefs.json", "prefs.json.corrupt-20240102-030405",
+                  "prefs.json.tmp-a1-2c3", "prefs.json.tmp-ab", "prefs.json.tmp-folder",
+                  "prefs.json.tmp-inuse0", "prefs.json.tmp-link00", "prefs.json.tmp-toolong"}));
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ Acked killAndCollect(pid_t pid, int ack) {
     for (std::size_t at = 0; at + sizeof(int) <= bytes.size(); at += sizeof(int)) {
         int v = 0;
         std::memcpy(&v, bytes.data() + at, sizeof v);
-        if (v > 0) acked.issued = v;
-        else if (v < kReady) acked.flushed = -v - 1;
+        if (v > 0)
+            acked.issued = v;
+        else if (v < kReady)
+            acked.flushed = -v - 1;
     }
     return acked;
 }
@@ -148,8 +150,8 @@ TEST_P(PreferencesKill, EveryKillLeavesOneCompleteTable) {
     const char* roundsEnv = std::getenv("LILYHOP_KILL_ROUNDS");
     const int kRounds = roundsEnv ? std::max(1, std::atoi(roundsEnv)) : 300;
     int previous = 0;
-    int progressed = 0;  // rounds in which a write landed
-    int inFlight = 0;    // rounds in which the kill hit between rename and return
+    int progressed = 0;     // rounds in which a write landed
+    int inFlight = 0;       // rounds in which the kill hit between rename and return
     int flushedRounds = 0;  // rounds with at least one finished flush
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -198,7 +200,8 @@ TEST_P(PreferencesKill, EveryKillLeavesOneCompleteTable) {
         ASSERT_EQ(checkTable(table, n), "");
         // Loading removed whatever temporary file the kill left behind.
         for (const auto& name : dir.entries())
-            ASSERT_EQ(name.find(".tmp-"), std::string::npos) << name << " left after the next start";
+            ASSERT_EQ(name.find(".tmp-"), std::string::npos)
+                << name << " left after the next start";
         // Immediate: durable before setInt returns, so nothing acknowledged
         // may be missing. Background: nothing flushed may be missing. Either
         // way at most the one write in flight at the kill may have landed too.
@@ -221,7 +224,8 @@ TEST_P(PreferencesKill, EveryKillLeavesOneCompleteTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PreferencesKill,
-                         testing::Values(engine::WriteMode::Immediate, engine::WriteMode::Background),
+                         testing::Values(engine::WriteMode::Immediate,
+                                         engine::WriteMode::Background),
                          [](const auto& mode) {
                              return mode.param == engine::WriteMode::Immediate ? "Immediate"
                                                                                : "BackgroundWriter";

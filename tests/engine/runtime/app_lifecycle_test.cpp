@@ -31,7 +31,8 @@ TEST(AppLifecycle, BackgroundTellsTheGameAndWritesPendingPreferences) {
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.json";
     std::vector<engine::AppEvent> heard;
-    const int listener = engine::addAppEventListener([&](engine::AppEvent e) { heard.push_back(e); });
+    const int listener =
+        engine::addAppEventListener([&](engine::AppEvent e) { heard.push_back(e); });
     {
         engine::Preferences prefs(file, engine::WriteMode::Background);
         engine::setActivePreferences(&prefs);
@@ -48,5 +49,6 @@ TEST(AppLifecycle, BackgroundTellsTheGameAndWritesPendingPreferences) {
         engine::setActivePreferences(nullptr);
     }
     engine::removeAppEventListener(listener);
-    EXPECT_EQ(heard, (std::vector<engine::AppEvent>{engine::AppEvent::FocusLost, engine::AppEvent::FocusGained}));
+    EXPECT_EQ(heard, (std::vector<engine::AppEvent>{engine::AppEvent::FocusLost,
+                                                    engine::AppEvent::FocusGained}));
 }

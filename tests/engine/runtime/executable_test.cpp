@@ -1,6 +1,5 @@
 // The lilyhop executable end to end: headless runs, dumps, screenshots, asset checks.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -50,8 +49,8 @@ TEST(ExecutableTest, ShippedAssetsAreValid) {
 TEST(ExecutableTest, HeadlessDemoRunWritesDumpAndScreenshot) {
     auto dump = temp("demo_dump.json"), shot = temp("demo.png"), script = temp("demo_script.txt");
     std::ofstream(script) << "0.5 click Canvas/Quiet\n0.6 key downArrow\n";
-    RunResult r = run("--headless --scene Demo --seconds 1 --trace --script " + script.string() + " --dump " +
-                dump.string() + " --screenshot " + shot.string());
+    RunResult r = run("--headless --scene Demo --seconds 1 --trace --script " + script.string() +
+                      " --dump " + dump.string() + " --screenshot " + shot.string());
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("scene loaded Demo"), std::string::npos);
     std::ifstream in(dump);
@@ -96,7 +95,8 @@ TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
         {"--headless --scene Demo --seconds 0.1 --script " + folder.string(), "is a folder"},
         {"--headless --scene Demo --seconds 0.1 --script /dev/zero", "is a character device"},
         {"--headless --scene Demo --seconds 0.1 --script " + fifo.string(), "is a named pipe"},
-        {"--headless --scene Demo --seconds 0.1 --script " + (dir / "missing").string(), "no such file"},
+        {"--headless --scene Demo --seconds 0.1 --script " + (dir / "missing").string(),
+         "no such file"},
     };
     for (const auto& [args, expected] : cases) {
         RunResult r = run("timeout 20 " + std::string(LILYHOP_BINARY) + " " + args, true);
@@ -115,7 +115,8 @@ TEST(ExecutableTest, AnUnusablePrefsPathStillStartsTheGame) {
     const auto bad = dir / "prefs.json";
     const std::string badText = "{\"TopScore\": 1e400}";
     std::ofstream(bad) << badText;
-    for (const std::string& path : {folder.string() + "/", folder.string(), bad.string(), std::string("/dev/null")}) {
+    for (const std::string& path :
+         {folder.string() + "/", folder.string(), bad.string(), std::string("/dev/null")}) {
         RunResult r = run("--headless --scene Demo --seconds 0.1 --prefs " + path);
         EXPECT_EQ(r.code, 0) << path << "\n" << r.out;
         EXPECT_NE(r.out.find("lilyhop: "), std::string::npos) << path << "\n" << r.out;

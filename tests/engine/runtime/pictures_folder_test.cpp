@@ -12,11 +12,13 @@ TEST(PicturesFolder, ReadsTheDesktopsNameForIt) {
         const char* expected;  // nullptr: none
     } cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/home/ann", "/home/ann/Pictures"},
-        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"/data/pics\"\r\n", "/home/ann", "/data/pics"},
-        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n", "/h", "/h/Fotos"},  // last wins
-        {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", nullptr, nullptr},                                // no home
-        {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/ann", nullptr},                                  // relative
-        {"XDG_PICTURES_DIR=$HOME/Pictures\n", "/home/ann", nullptr},                                // unquoted
+        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"/data/pics\"\r\n",
+         "/home/ann", "/data/pics"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\n", "/h",
+         "/h/Fotos"},                                                 // last wins
+        {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", nullptr, nullptr},  // no home
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/ann", nullptr},    // relative
+        {"XDG_PICTURES_DIR=$HOME/Pictures\n", "/home/ann", nullptr},  // unquoted
         {"", "/home/ann", nullptr},
     };
     for (const auto& c : cases) {

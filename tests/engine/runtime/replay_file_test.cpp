@@ -1,11 +1,12 @@
 // The replay text form: every kind of line survives a round trip exactly,
 // broken files are refused naming the line, and the mode table's errors name
 // the member.
+#include "engine/runtime/replay_file.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_modes.h"
 
 namespace {
@@ -110,7 +111,8 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {rewritten("9 down upArrow", "9 down upArrox"), "unknown key upArrox"},
         {rewritten("9 down", "9 jump"), "unknown input jump"},
         {rewritten("app focusgained", "app sleep"), "unknown app event sleep"},
-        {rewritten("gesture swipe left", "gesture swipe sideways"), "unknown gesture swipe sideways"},
+        {rewritten("gesture swipe left", "gesture swipe sideways"),
+         "unknown gesture swipe sideways"},
         {rewritten("run 7", "walk 7"), "unknown line walk"},
         {rewritten("end 20", "end 5"), "the end comes before the last input"},
         {rewritten("end 20", "end 12960001"), "longer than 12960000 frames"},
@@ -151,7 +153,8 @@ TEST(ReplayModes, ScenesPatternsAndStartsDecideTheRunsMode) {
         {R"({"mode": []})", "t: unknown member mode"},
         {R"({"modes": [{"name": "a b", "bestKey": "K"}]})", "t: modes[0].name: letters, digits"},
         {R"({"modes": [{"name": "a"}]})", "t: modes[0].bestKey: missing"},
-        {R"({"modes": [{"name": "a", "bestKey": "K", "scenes": "A_*"}]})", "t: modes[0].scenes: expected a list"},
+        {R"({"modes": [{"name": "a", "bestKey": "K", "scenes": "A_*"}]})",
+         "t: modes[0].scenes: expected a list"},
         {R"({"modes": [{"name": "a", "bestKey": "K"}, {"name": "a", "bestKey": "L"}]})",
          "t: modes[1].name: a is listed twice"},
     };

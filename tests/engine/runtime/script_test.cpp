@@ -1,7 +1,8 @@
+#include "engine/runtime/script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/run_options.h"
-#include "engine/runtime/script.h"
 
 using namespace engine;
 
@@ -14,7 +15,8 @@ void expectRefused(std::initializer_list<std::pair<const char*, const char*>> ca
             parseScript(text, "s.txt");
             ADD_FAILURE() << text << ": accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos)
+                << text << ": " << e.what();
         }
     }
 }
@@ -61,7 +63,8 @@ TEST(ScriptTest, BadLinesNameTheFileAndLine) {
 }
 
 TEST(ScriptTest, TouchAndStickLines) {
-    auto lines = parseScript("1 swipe left\n2 tap Canvas/Pause\n3 tap 0.5 -2\n4 stick -1 0.25\n", "s.txt");
+    auto lines =
+        parseScript("1 swipe left\n2 tap Canvas/Pause\n3 tap 0.5 -2\n4 stick -1 0.25\n", "s.txt");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].kind, ScriptLine::Kind::Swipe);
     EXPECT_EQ(lines[0].control, "left");
@@ -92,8 +95,8 @@ TEST(ScriptTest, TouchAndStickLines) {
 TEST(RunOptionsTest, ParsesAndRejects) {
     RunOptions o;
     std::string error;
-    ASSERT_TRUE(parseRunOptions({"--headless", "--scene", "Demo", "--seconds", "2.5", "--seed", "7", "--trace"},
-                                o, error));
+    ASSERT_TRUE(parseRunOptions(
+        {"--headless", "--scene", "Demo", "--seconds", "2.5", "--seed", "7", "--trace"}, o, error));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -120,8 +123,10 @@ TEST(ScriptTest, BadTimesNamesAndFamiliesAreRefusedWithTheLine) {
         {"1 gamepad ps jump", "s.txt:1: unknown pad control jump"},
     });
     // The limits themselves are fine, and so are exponents and bare fractions.
-    EXPECT_EQ(parseScript("0 key w\n86400 key w\n1e2 gamepad DualShockGamepad start\n.5 key w\n", "s.txt").size(),
-              4u);
+    EXPECT_EQ(
+        parseScript("0 key w\n86400 key w\n1e2 gamepad DualShockGamepad start\n.5 key w\n", "s.txt")
+            .size(),
+        4u);
 }
 
 TEST(RunOptionsTest, EveryBadValueIsAnErrorNamingTheOption) {
@@ -149,7 +154,8 @@ TEST(RunOptionsTest, EveryBadValueIsAnErrorNamingTheOption) {
     }
     RunOptions o;
     std::string error;
-    ASSERT_TRUE(parseRunOptions({"--seconds", "86400", "--seed", "18446744073709551615"}, o, error)) << error;
+    ASSERT_TRUE(parseRunOptions({"--seconds", "86400", "--seed", "18446744073709551615"}, o, error))
+        << error;
     EXPECT_DOUBLE_EQ(o.seconds, 86400);
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
     const std::string help = runOptionsHelp();

@@ -1,11 +1,12 @@
 // SDL events into the input system, without a display or a real pad.
+#include "engine/runtime/sdl_input.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/input/input_system.h"
-#include "engine/runtime/sdl_input.h"
 
 using namespace engine;
 
@@ -96,7 +97,8 @@ TEST(SdlInputTest, AMappingsFileBesideTheUserDataIsLoadedWhenThere) {
     EXPECT_EQ(SdlInput::loadMappingsBeside(dir), -1);  // no file: nothing to do
     std::ofstream(dir / "gamecontrollerdb.txt")
         << "# a comment line\n"
-           "03000000aaaa0000bbbb000000000000,Pond Pad,a:b0,b:b1,x:b2,y:b3,start:b7,dpup:h0.1,dpdown:h0.4,"
+           "03000000aaaa0000bbbb000000000000,Pond "
+           "Pad,a:b0,b:b1,x:b2,y:b3,start:b7,dpup:h0.1,dpdown:h0.4,"
            "dpleft:h0.8,dpright:h0.2,leftx:a0,lefty:a1,platform:Linux,\n";
     EXPECT_EQ(SdlInput::loadMappingsBeside(dir), 1);
 }

@@ -2,7 +2,6 @@
 // code; under SDL's dummy driver both draw paths run a stage, pace their
 // frames and report their frame times with --stats.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,10 +39,12 @@ TEST(Window, NoDisplayIsOneLineAndAnError) {
 
 TEST(Window, BothDrawPathsRunPacedAndReportFrameTimes) {
     for (const char* path : {"renderer", "software"}) {
-        Output r = shell(std::string("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LILYHOP_WINDOW_SECONDS=1.5 ") +
-                         "XDG_CACHE_HOME=" + testing::TempDir() + "/window_test_cache_" + std::to_string(getpid()) +
-                         " LILYHOP_DRAW_PATH=" + path + " " + LILYHOP_BINARY + kPrefs +
-                         " --mute --stats --scene Arcade_Stage1");
+        Output r = shell(
+            std::string(
+                "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LILYHOP_WINDOW_SECONDS=1.5 ") +
+            "XDG_CACHE_HOME=" + testing::TempDir() + "/window_test_cache_" +
+            std::to_string(getpid()) + " LILYHOP_DRAW_PATH=" + path + " " + LILYHOP_BINARY +
+            kPrefs + " --mute --stats --scene Arcade_Stage1");
         EXPECT_EQ(r.code, 0) << path << "\n" << r.text;
         for (const char* part : {"simulate", "draw", "present", "sim+draw"})
             EXPECT_NE(r.text.find(std::string(part) + " "), std::string::npos) << path << "\n"

@@ -25,8 +25,10 @@ TEST(BoardFormat, FormatAndParseRoundTrip) {
 }
 
 TEST(BoardFormat, DatesAreCheckedByTheirForm) {
-    for (const char* ok : {"2026-12-24", "0001-01-01", "2026-02-31"}) EXPECT_TRUE(engine::isBoardDate(ok)) << ok;
-    for (const char* bad : {"2026-13-01", "2026-00-10", "2026-1-01", "26-12-24", "2026-12-24T", "2026/12/24", ""})
+    for (const char* ok : {"2026-12-24", "0001-01-01", "2026-02-31"})
+        EXPECT_TRUE(engine::isBoardDate(ok)) << ok;
+    for (const char* bad :
+         {"2026-13-01", "2026-00-10", "2026-1-01", "26-12-24", "2026-12-24T", "2026/12/24", ""})
         EXPECT_FALSE(engine::isBoardDate(bad)) << bad;
 }
 
@@ -34,16 +36,19 @@ TEST(ServiceSettings, TheShippedFileLoads) {
     const auto s = engine::loadServiceSettings(LILYHOP_ASSET_DIR "/settings/services.json");
     EXPECT_FALSE(s.board("leaderboard_ribbitry_world_rankings").empty());
     EXPECT_FALSE(s.iosBoard.empty());
-    for (const char* name : {"store", "storeDesktop", "privacy"}) EXPECT_EQ(engine::linkProblem(s.link(name)), "") << name;
+    for (const char* name : {"store", "storeDesktop", "privacy"})
+        EXPECT_EQ(engine::linkProblem(s.link(name)), "") << name;
     EXPECT_FALSE(s.localSignInFails);
 }
 
 TEST(ServiceSettings, BrokenFilesNameTheMemberAndValue) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"{\"links\": {\"privacy\": \"file:///etc/passwd\"}}", "links.privacy: \"file:///etc/passwd\" is refused"},
+        {"{\"links\": {\"privacy\": \"file:///etc/passwd\"}}",
+         "links.privacy: \"file:///etc/passwd\" is refused"},
         {"{\"links\": {\"store\": 3}}", "links.store: expected a string, got 3"},
         {"{\"boards\": {\"world\": \"has space\"}}", "boards.world: \"has space\" is refused"},
-        {"{\"localBoard\": {\"signInFails\": \"yes\"}}", "localBoard.signInFails: expected true or false"},
+        {"{\"localBoard\": {\"signInFails\": \"yes\"}}",
+         "localBoard.signInFails: expected true or false"},
         {"{\"bords\": {}}", "unknown member \"bords\""},
         {"[1]", "expected a JSON object"},
     };
@@ -52,10 +57,13 @@ TEST(ServiceSettings, BrokenFilesNameTheMemberAndValue) {
             engine::parseServiceSettings(text, "settings/services.json");
             ADD_FAILURE() << "accepted " << text;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("settings/services.json: " + message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("settings/services.json: " + message),
+                      std::string::npos)
+                << e.what();
         }
     }
-    const auto s = engine::parseServiceSettings("// a note\n{\"localBoard\": {\"signInFails\": true}}", "x");
+    const auto s =
+        engine::parseServiceSettings("// a note\n{\"localBoard\": {\"signInFails\": true}}", "x");
     EXPECT_TRUE(s.localSignInFails);
     EXPECT_EQ(s.link("privacy"), "");
 }
@@ -64,10 +72,11 @@ TEST(OutsideLinks, OnlyPlainWebAndStoreLinksPass) {
     for (const char* ok : {"https://lilyhop.example.org/privacy", "http://a.b:8080/x?y=1#z",
                            "market://details?id=org.lilyhop.game", "https://host"})
         EXPECT_EQ(engine::linkProblem(ok), "") << ok;
-    for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b.org",
-                            "https://x.org/\"; rm -rf ~", "https://x.org/`id`", "https://-x.org/", "https://x..org",
-                            "https://x.org:port/", "market://details?id=", "market://search?q=x",
-                            "market://details?id=a;b", "https://x.org/\n", "https://\xc3\xa9.org"})
+    for (const char* bad :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b.org",
+          "https://x.org/\"; rm -rf ~", "https://x.org/`id`", "https://-x.org/", "https://x..org",
+          "https://x.org:port/", "market://details?id=", "market://search?q=x",
+          "market://details?id=a;b", "https://x.org/\n", "https://\xc3\xa9.org"})
         EXPECT_NE(engine::linkProblem(bad), "") << bad;
     EXPECT_NE(engine::linkProblem("https://x.org/" + std::string(engine::kMaxLinkLength, 'a')), "");
 }

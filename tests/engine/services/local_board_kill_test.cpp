@@ -92,7 +92,8 @@ TEST(LocalBoardKill, NeverCorruptAndNothingAnsweredIsLost) {
         // The kept scores are exactly the last ten report numbers.
         const auto top = board.top(kBoard);
         ASSERT_EQ(top.size(), static_cast<std::size_t>(std::min(n, 10)));
-        for (std::size_t i = 0; i < top.size(); ++i) ASSERT_EQ(top[i].score, n - static_cast<int>(i));
+        for (std::size_t i = 0; i < top.size(); ++i)
+            ASSERT_EQ(top[i].score, n - static_cast<int>(i));
         progressed += n > previous;
         previous = n;
     }

@@ -1,6 +1,8 @@
 // The local board: sign-in both ways, reports kept per board with dates and
 // ranked to the top 10, answers in a later frame, the file beside the
 // preferences written durably and an unusable one kept aside.
+#include "engine/services/local_board.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "engine/core/world.h"
 #include "engine/services/leaderboard_completions.h"
-#include "engine/services/local_board.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(LocalBoardTest, KeepsTheTopTenPerBoardHighestFirstWithDates) {
     std::string today = "2026-12-24";
     board.setDateSource([&] { return today; });
     signIn(board);
-    for (int s : {30, 10, 50, 20, 40, 60, 70, 5, 80, 90, 100}) board.reportScore(s, "world", nullptr);
+    for (int s : {30, 10, 50, 20, 40, 60, 70, 5, 80, 90, 100})
+        board.reportScore(s, "world", nullptr);
     today = "2026-12-25";
     board.reportScore(50, "world", nullptr);  // equal to a kept score: ranks below it
     board.reportScore(1, "world", nullptr);   // below the tenth: counted, not kept
@@ -145,11 +147,12 @@ TEST_F(LocalBoardTest, FileLivesBesideThePreferencesAndSurvivesARestart) {
         board.reportScore(80, "world", nullptr);
         EXPECT_FALSE(board.hasUnsavedChanges());
     }
-    EXPECT_EQ(prefs_test::readText(file),
-              "{\n  \"boards\": {\n    \"world\": {\n      \"reports\": 2,\n      \"top\": [\n"
-              "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 120\n        },\n"
-              "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 80\n        }\n"
-              "      ]\n    }\n  }\n}\n");
+    EXPECT_EQ(
+        prefs_test::readText(file),
+        "{\n  \"boards\": {\n    \"world\": {\n      \"reports\": 2,\n      \"top\": [\n"
+        "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 120\n        },\n"
+        "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 80\n        }\n"
+        "      ]\n    }\n  }\n}\n");
     LocalBoard again(file);
     EXPECT_FALSE(again.isAuthenticated());  // sign-in is per run
     EXPECT_EQ(again.reportCount("world"), 2);
@@ -160,11 +163,18 @@ TEST_F(LocalBoardTest, UnusableFileIsKeptAsideAndAFreshBoardStarts) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"not json", "{\"boards\": "},
         {"wrong member", "{\"scores\": {}}"},
-        {"bad date", "{\"boards\": {\"b\": {\"reports\": 1, \"top\": [{\"score\": 1, \"date\": \"24/12/2026\"}]}}}"},
-        {"out of order", "{\"boards\": {\"b\": {\"reports\": 2, \"top\": [{\"score\": 1, \"date\": \"2026-12-24\"},"
-                         " {\"score\": 9, \"date\": \"2026-12-24\"}]}}}"},
-        {"more kept than reported", "{\"boards\": {\"b\": {\"reports\": 0, \"top\": [{\"score\": 1, \"date\": \"2026-12-24\"}]}}}"},
-        {"score beyond 64 bits", "{\"boards\": {\"b\": {\"reports\": 1, \"top\": [{\"score\": 18446744073709551615, \"date\": \"2026-12-24\"}]}}}"},
+        {"bad date",
+         "{\"boards\": {\"b\": {\"reports\": 1, \"top\": [{\"score\": 1, \"date\": "
+         "\"24/12/2026\"}]}}}"},
+        {"out of order",
+         "{\"boards\": {\"b\": {\"reports\": 2, \"top\": [{\"score\": 1, \"date\": \"2026-12-24\"},"
+         " {\"score\": 9, \"date\": \"2026-12-24\"}]}}}"},
+        {"more kept than reported",
+         "{\"boards\": {\"b\": {\"reports\": 0, \"top\": [{\"score\": 1, \"date\": "
+         "\"2026-12-24\"}]}}}"},
+        {"score beyond 64 bits",
+         "{\"boards\": {\"b\": {\"reports\": 1, \"top\": [{\"score\": 18446744073709551615, "
+         "\"date\": \"2026-12-24\"}]}}}"},
     };
     for (const auto& [label, text] : cases) {
         SCOPED_TRACE(label);
@@ -217,12 +227,14 @@ TEST_F(LocalBoardTest, ShowHandsTheShownBoardToTheNewestScreen) {
     EXPECT_EQ(log.count("no panel"), 1);
 
     std::vector<std::string> shown;
-    const int first = board.installScreen([&](const std::string& id, const std::vector<BoardEntry>& top) {
-        shown.push_back("first " + id + " " + std::to_string(top.size()));
-    });
-    const int second = board.installScreen([&](const std::string& id, const std::vector<BoardEntry>& top) {
-        shown.push_back("second " + id + " " + std::to_string(top.at(0).score));
-    });
+    const int first =
+        board.installScreen([&](const std::string& id, const std::vector<BoardEntry>& top) {
+            shown.push_back("first " + id + " " + std::to_string(top.size()));
+        });
+    const int second =
+        board.installScreen([&](const std::string& id, const std::vector<BoardEntry>& top) {
+            shown.push_back("second " + id + " " + std::to_string(top.at(0).score));
+        });
     board.showLeaderboard();
     board.removeScreen(second);
     board.showLeaderboard();

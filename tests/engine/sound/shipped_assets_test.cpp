@@ -27,11 +27,12 @@ SoundLibrary* ShippedAssets::library_ = nullptr;
 
 TEST_F(ShippedAssets, TheGameFindsEverySoundItPlays) {
     for (const char* name :
-         {"hop",    "thud",   "death0", "death1",     "death2",     "ditty0",     "ditty1",
-          "ditty2", "ditty3", "bonus",  "fly",        "tick",       "time_add",   "countdown",
-          "button", "splash", "crash",  "extra_life", "menu_theme", "stage_theme", "siren",
-          "croc_snap", "snake_hiss", "tank_move", "tank_fire", "shell_hit", "ufo_hum", "ufo_zap",
-          "fly_buzz", "points_launch", "dino_hop", "key_pickup"})
+         {"hop",        "thud",        "death0",  "death1",    "death2",     "ditty0",
+          "ditty1",     "ditty2",      "ditty3",  "bonus",     "fly",        "tick",
+          "time_add",   "countdown",   "button",  "splash",    "crash",      "extra_life",
+          "menu_theme", "stage_theme", "siren",   "croc_snap", "snake_hiss", "tank_move",
+          "tank_fire",  "shell_hit",   "ufo_hum", "ufo_zap",   "fly_buzz",   "points_launch",
+          "dino_hop",   "key_pickup"})
         EXPECT_NE(library_->find(name), nullptr) << name;
 }
 

@@ -179,7 +179,7 @@ namespace {
 
 // Moves its object a little every frame, like a drift from physics.
 class Drifter : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "TestDrifter";
     void update(float dt) override {
         Vec3 p = object().position();

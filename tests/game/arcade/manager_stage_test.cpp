@@ -7,8 +7,8 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween.h"
 #include "engine/runtime/game_assets.h"
+#include "engine/tween/tween.h"
 #include "game/arcade/AppManager.h"
 #include "game/arcade/direct_stage_launch.h"
 #include "game/register_components.h"
@@ -345,7 +345,9 @@ TEST(DirectStageLaunch, SetsUpARunOnlyForAStageWithNoRunInProgress) {
         bool prepared;
         int livesAfter;
     } cases[] = {
-        {"Arcade_Stage3", 0, true, 4},   {"Arcade_Stage3", 2, false, 2}, {"Steam_MainMenu", 0, false, 0},
+        {"Arcade_Stage3", 0, true, 4},
+        {"Arcade_Stage3", 2, false, 2},
+        {"Steam_MainMenu", 0, false, 0},
         {"NoSuchScene", 0, false, 0},
     };
     for (const auto& c : cases) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "../game_input_maps.h"
 #include "engine/components/text.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/component_type.h"
 #include "engine/core/world.h"
 #include "game/arcade/shared_state.h"
 #include "game/arcade/test_mode_flags.h"
-#include "../game_input_maps.h"
 
 namespace lilyhop::testing {
 

@@ -60,7 +60,8 @@ TEST(RetroWindows, APadIsGoneTwoSecondsInSixteenAndASteadyOneNever) {
         bool orange, blue, gone;
         float tmr;
         double first;  // start of the first gone window
-    } cases[] = {{true, false, false, 1, 13}, {false, true, false, 4, 3}, {false, false, true, 6, -1}};
+    } cases[] = {
+        {true, false, false, 1, 13}, {false, true, false, 4, 3}, {false, false, true, 6, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         p.a->setActive(c.orange);

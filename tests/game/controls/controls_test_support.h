@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "../game_input_maps.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/arcade/shared_state.h"
-#include "../game_input_maps.h"
 
 namespace lilyhop_test {
 

@@ -1,5 +1,7 @@
 // The player's bindings over the hop map: what a rebind stores and refuses,
 // what the game's own FrogCtrl then hears, and restoring the defaults.
+#include "game/controls/hop_bindings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "game/controls/FrogCtrl.h"
-#include "game/controls/hop_bindings.h"
 
 using lilyhop::HopAction;
 
@@ -35,8 +36,9 @@ class HopBindingsTest : public ::testing::Test {
         ctrl.Enable();
         std::vector<std::string> names;
         for (engine::InputAction* a : ctrl)
-            a->subscribe(engine::ActionEvent::Performed,
-                         [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
+            a->subscribe(
+                engine::ActionEvent::Performed,
+                [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
         engine::inputSystem().keyDown(key);
         engine::inputSystem().update();
         engine::inputSystem().keyUp(key);
@@ -101,7 +103,8 @@ TEST_F(HopBindingsTest, SwapsGoThroughAFreeKeyAndBackToTheShippedKeyStoresZero) 
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 0);
     EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "buttonNorth").accepted);
     EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 10);
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // back to its own Start
+    EXPECT_TRUE(
+        lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // back to its own Start
     EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 0);
     EXPECT_TRUE(lilyhop::rebind(HopAction::Up, true, "buttonEast").accepted);
 

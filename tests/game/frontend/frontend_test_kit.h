@@ -64,7 +64,8 @@ class FrontendWorld : public ::testing::Test {
         world.frame(kFrame);
     }
     void padTap(const char* button) {
-        if (!engine::inputSystem().gamepadConnected(1)) engine::inputSystem().gamepadAdded(1, "Gamepad");
+        if (!engine::inputSystem().gamepadConnected(1))
+            engine::inputSystem().gamepadAdded(1, "Gamepad");
         engine::inputSystem().gamepadButton(1, button, true);
         world.frame(kFrame);
         engine::inputSystem().gamepadButton(1, button, false);

@@ -84,7 +84,9 @@ class StageLockTest : public MenuTest {
         run(0.8);
         ASSERT_EQ(selectedName(), "Stage1");
     }
-    engine::Button* stage2() const { return at("Canvas/Stages/Stage2")->getComponent<engine::Button>(); }
+    engine::Button* stage2() const {
+        return at("Canvas/Stages/Stage2")->getComponent<engine::Button>();
+    }
 };
 
 TEST_F(StageLockTest, FreshPrefsCoverTheLockedStageAgainstEveryInput) {
@@ -119,7 +121,7 @@ TEST_F(StageLockTest, OtherStoredValuesLeaveTheButtonAsTheSceneHasIt) {
     prefs.setInt("Survival_Stage2", 7);
     openStages();
     EXPECT_TRUE(at("Canvas/Stages/Stage2/Cover")->activeSelf());  // as in the scene
-    EXPECT_TRUE(stage2()->interactable);                           // as in the scene
+    EXPECT_TRUE(stage2()->interactable);                          // as in the scene
 }
 
 TEST_F(MenuTest, FirstSelectionIsSilentAndLaterOnesTick) {
@@ -191,7 +193,8 @@ TEST_F(MenuTest, BestScoresShowAsTheStageDisplaysDo) {
         const char* key;
         bool padded;
         const char* shown;
-    } table[] = {{"TopScore", true, "00042"}, {"TopScore_Retro", true, "00000"}, {"BstScre", false, "7"}};
+    } table[] = {
+        {"TopScore", true, "00042"}, {"TopScore_Retro", true, "00000"}, {"BstScre", false, "7"}};
     std::vector<engine::Text*> texts;
     for (const auto& row : table) {
         engine::SceneObject* o = world.createObject(row.key);
@@ -201,7 +204,8 @@ TEST_F(MenuTest, BestScoresShowAsTheStageDisplaysDo) {
         best->padded = row.padded;
     }
     world.frame(frontend_test::kFrame);
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->text, table[i].shown) << table[i].key;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i]->text, table[i].shown) << table[i].key;
 }
 
 }  // namespace

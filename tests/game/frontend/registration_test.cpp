@@ -34,10 +34,11 @@ TEST(FrontendRegistrationTest, OperationsBoundByNameAreFound) {
     for (const auto& row : table) {
         const engine::ComponentType* type = engine::componentRegistry().find(row.type);
         ASSERT_NE(type, nullptr) << row.type;
-        for (const char* method : row.methods) EXPECT_NE(type->findMethod(method), nullptr) << row.type << "." << method;
+        for (const char* method : row.methods)
+            EXPECT_NE(type->findMethod(method), nullptr) << row.type << "." << method;
     }
-    for (const char* name : {"StgBtnMang", "TitleScr", "TitleTxtMve", "UI_TitleButtonMove", "MenuObjectMve",
-                             "MenuPanel", "BestScoreText", "AttractMode"})
+    for (const char* name : {"StgBtnMang", "TitleScr", "TitleTxtMve", "UI_TitleButtonMove",
+                             "MenuObjectMve", "MenuPanel", "BestScoreText", "AttractMode"})
         EXPECT_NE(engine::componentRegistry().find(name), nullptr) << name;
 }
 

@@ -23,12 +23,14 @@ class ScreensTest : public ::testing::Test {
     static constexpr float kDt = 1.0f / 600;
 
     ScreensTest() {
-        world.setSceneLoader([this](engine::World&, const std::string& name) { loaded.push_back(name); });
+        world.setSceneLoader(
+            [this](engine::World&, const std::string& name) { loaded.push_back(name); });
     }
     void run(double seconds) {
         for (long i = std::lround(seconds / kDt); i > 0; --i) world.frame(kDt);
     }
-    engine::SceneObject* make(const char* name, engine::Vec3 at = {}, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* make(const char* name, engine::Vec3 at = {},
+                              engine::SceneObject* parent = nullptr) {
         engine::SceneObject* o = world.createObject(name, parent);
         o->setLocalPosition(at);
         return o;
@@ -127,7 +129,7 @@ TEST_F(ScreensTest, TitleButtonAndMenuObjectArriveWhereTheyBelong) {
     slide->yMveAmount = 4;
     slide->mveTime = 0.5f;
     world.frame(kDt);
-    EXPECT_NEAR(sign->position().y, 7, 0.02);  // jumped to the offset at once
+    EXPECT_NEAR(sign->position().y, 7, 0.02);    // jumped to the offset at once
     EXPECT_FLOAT_EQ(button->position().y, -12);  // still waiting
     run(1.2);
     EXPECT_FLOAT_EQ(sign->position().y, 3);

@@ -29,7 +29,8 @@ class ShippedMusicTest : public ::testing::Test {
     }
     void enter(const char* scene) {
         world.loadSceneNow(scene);
-        for (int i = 0; i < 120; ++i) world.frame(frontend_test::kFrame);  // 0.2 s: tracks and switches settle
+        for (int i = 0; i < 120; ++i)
+            world.frame(frontend_test::kFrame);  // 0.2 s: tracks and switches settle
     }
     // The volume of the family's music object; -1 when there is none.
     float volume(const char* tag) const {
@@ -50,10 +51,10 @@ TEST_F(ShippedMusicTest, MenuMusicMutedWhileTitleAndStageMusicPlay) {
     EXPECT_FLOAT_EQ(volume("GameMusic"), 0.47f);
     EXPECT_EQ(volume("Music"), -1);
     enter("Steam_MainMenu");
-    EXPECT_FLOAT_EQ(volume("Music"), 0);    // there, but muted
-    EXPECT_EQ(volume("GameMusic"), -1);     // the title's track has ended
+    EXPECT_FLOAT_EQ(volume("Music"), 0);  // there, but muted
+    EXPECT_EQ(volume("GameMusic"), -1);   // the title's track has ended
     enter("Arcade_Stage1");
-    EXPECT_EQ(volume("Music"), -1);         // the start banner ends the menu track
+    EXPECT_EQ(volume("Music"), -1);  // the start banner ends the menu track
     EXPECT_GT(volume("GameMusic"), 0);
     EXPECT_EQ(prefs.getInt("MusicStatus"), 1);
     EXPECT_EQ(prefs.getInt("Mus_Status"), 0);

@@ -173,8 +173,8 @@ TEST(LaneFacing, MoversFaceTheWayTheyDrift) {
         float sceneScaleX;
         float expectX;
     } cases[] = {
-        {"right", false, 1, 1},  {"right", true, 1, -1}, {"left", true, 1, 1},
-        {"left", false, 1, -1},  {"", true, 1, 1},       {"", true, -1, -1},
+        {"right", false, 1, 1},  {"right", true, 1, -1},  {"left", true, 1, 1},
+        {"left", false, 1, -1},  {"", true, 1, 1},        {"", true, -1, -1},
         {"right", false, -1, 1}, {"right", true, -2, -2},
     };
     for (const auto& c : cases) {

@@ -34,7 +34,8 @@ Played playFirstStage(engine::GameAssets& assets, bool record) {
     }
     world.loadSceneNow("Arcade_Stage1");
     for (int frame = 1; frame <= 7200; ++frame) {
-        if (frame > 1500 && frame % 240 == 0) engine::inputSystem().keyDown(frame % 960 == 0 ? "a" : "w");
+        if (frame > 1500 && frame % 240 == 0)
+            engine::inputSystem().keyDown(frame % 960 == 0 ? "a" : "w");
         if (frame > 1500 && frame % 240 == 1) {
             engine::inputSystem().keyUp("w");
             engine::inputSystem().keyUp("a");
@@ -65,7 +66,8 @@ TEST(RecorderNeutral, ASessionEndsTheSameWithOrWithoutTheRecorder) {
     EXPECT_EQ(recorded.session.events.front().frame, 1680u);  // fed just before frame 1680 ran
     EXPECT_EQ(recorded.session.scene, "Arcade_Stage1");
     EXPECT_EQ(recorded.session.seed, 21u);
-    EXPECT_EQ(recorded.session.final.score, recorded.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
+    EXPECT_EQ(recorded.session.final.score,
+              recorded.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
     engine::inputSystem().reset();
 }
 

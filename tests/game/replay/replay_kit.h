@@ -30,14 +30,16 @@ class FixtureAssets {
         for (const char* part : {"sprites", "sounds", "music", "fonts", "templates", "input"})
             fs::create_directory_symlink(shipped / part, dir_ / part);
         fs::create_directory(dir_ / "scenes");
-        for (const fs::path& from : {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/replay/scenes")})
+        for (const fs::path& from :
+             {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/replay/scenes")})
             for (const auto& e : fs::directory_iterator(from))
                 fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
         fs::create_directory(dir_ / "settings");
         fs::copy_file(shipped / "settings" / "services.json", dir_ / "settings" / "services.json");
         prefs_test::writeText(dir_ / "settings" / "replays.json",
-                              modeTable.empty() ? prefs_test::readText(shipped / "settings" / "replays.json")
-                                                : modeTable);
+                              modeTable.empty()
+                                  ? prefs_test::readText(shipped / "settings" / "replays.json")
+                                  : modeTable);
     }
     const fs::path& root() const { return dir_.path(); }
 

@@ -35,7 +35,8 @@ Recorded record(const prefs_test::TempFolder& dir, const std::string& name, cons
     return r;
 }
 
-RunResult replay(const prefs_test::TempFolder& dir, const fs::path& file, const std::string& extra = "") {
+RunResult replay(const prefs_test::TempFolder& dir, const fs::path& file,
+                 const std::string& extra = "") {
     return runLilyhop("--headless --replay " + file.string() + extra, dir / "replayed.json");
 }
 
@@ -56,14 +57,17 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         {"scripted", "arcade", "--scene Arcade_Stage1 --seconds 9 --seed 3", kHops},
         // Touch: swipes, taps on the pause button and the dialog, and the stick.
         {"touch", "arcade", "--scene Arcade_Stage1 --seconds 8 --seed 3",
-         "3 swipe up\n3.5 swipe up\n4 tap Canvas/Pause\n5 tap Canvas/PauseDialog/Resume\n5.6 swipe left\n"
+         "3 swipe up\n3.5 swipe up\n4 tap Canvas/Pause\n5 tap Canvas/PauseDialog/Resume\n5.6 swipe "
+         "left\n"
          "6 stick 0 1\n6.3 stick 0 0\n"},
         // The window losing focus opens the pause dialog; its resume is pressed later.
         {"focus", "arcade", "--scene Arcade_Stage1 --seconds 8 --seed 3",
-         "3 swipe up\n3.5 app background\n4.5 app foreground\n5 tap Canvas/PauseDialog/Resume\n5.6 key w\n"},
+         "3 swipe up\n3.5 app background\n4.5 app foreground\n5 tap Canvas/PauseDialog/Resume\n5.6 "
+         "key w\n"},
         // From the menu: Play opens the modes panel, Arcade loads the stage 1.25 s later.
         {"menu", "arcade", "--scene Steam_MainMenu --seconds 10 --seed 8",
-         "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n6.5 key w\n7 key w\n"},
+         "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n6.5 key w\n7 key "
+         "w\n"},
         // The bot clears the first stage and plays on into the second.
         {"bot", "arcade", "--autopilot --scene Arcade_Stage1 --seconds 40 --seed 11", ""},
         // Two hops right along the bank to a clear column, then up and back.
@@ -72,25 +76,29 @@ TEST(ReplayRun, ScriptedMenuAndBotRunsOfEachModeEndExactlyAsRecorded) {
         {"retro bot", "retro", "--autopilot --scene Retro_Stage1 --seconds 30 --seed 2", ""},
         {"survival scripted", "survival", "--scene Survival_Endless --seconds 7 --seed 3",
          "4 key w\n4.5 key w\n5 key w\n"},
-        {"survival bot", "survival", "--autopilot --scene Survival_Endless --seconds 30 --seed 3", ""},
+        {"survival bot", "survival", "--autopilot --scene Survival_Endless --seconds 30 --seed 3",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs_test::TempFolder dir;
-        Recorded rec = record(dir, "session", c.args + " --prefs " + (dir / "prefs.json").string(), c.script);
+        Recorded rec =
+            record(dir, "session", c.args + " --prefs " + (dir / "prefs.json").string(), c.script);
         ASSERT_EQ(rec.run.code, 0) << rec.run.out;
         engine::Replay kept = engine::parseReplay(readText(rec.file), rec.file.string());
         EXPECT_FALSE(kept.events.empty());
         EXPECT_EQ(kept.mode, c.mode);
         EXPECT_EQ(kept.endFrame, rec.run.dump["frames"].get<std::uint64_t>());
         const auto& state = rec.run.dump["state"];
-        EXPECT_EQ(kept.final.score, std::string(c.mode) == "survival" ? state["Surv_TxtMgr"]["cur_Scre"].get<int>()
-                                                                      : state["UI_TextManager"]["presentScore"].get<int>());
+        EXPECT_EQ(kept.final.score, std::string(c.mode) == "survival"
+                                        ? state["Surv_TxtMgr"]["cur_Scre"].get<int>()
+                                        : state["UI_TextManager"]["presentScore"].get<int>());
         EXPECT_GT(kept.final.score, 0);
 
         RunResult back = replay(dir, rec.file);
         ASSERT_EQ(back.code, 0) << back.out;
-        EXPECT_NE(back.out.find("reproduces: score " + std::to_string(kept.final.score)), std::string::npos)
+        EXPECT_NE(back.out.find("reproduces: score " + std::to_string(kept.final.score)),
+                  std::string::npos)
             << back.out;
         expectSameEnd(rec.run.dump, back.dump);
 
@@ -129,7 +137,8 @@ TEST(ReplayRun, AChangedReplayIsRefusedWithTheReason) {
     writeText(dir / "older.replay", engine::formatReplay(r));
     RunResult older = replay(dir, dir / "older.replay");
     EXPECT_EQ(older.code, 4) << older.out;
-    for (const char* part : {"does not reproduce", "recorded score", "played back score", "build 0.0.1"})
+    for (const char* part :
+         {"does not reproduce", "recorded score", "played back score", "build 0.0.1"})
         EXPECT_NE(older.out.find(part), std::string::npos) << part << "\n" << older.out;
 
     writeText(dir / "cut.replay", text.substr(0, text.size() / 2));
@@ -143,8 +152,8 @@ TEST(ReplayRun, TheBestArcadeRunIsKeptAndOnlyABetterOneReplacesIt) {
     const fs::path best = dir / "best-arcade.replay";
     auto play = [&](const std::string& name, const std::string& script) {
         writeText(dir / (name + ".txt"), script);
-        return runLilyhop("--headless --scene Arcade_Stage1 --seconds 6 --seed 4" + prefs + " --script " +
-                              (dir / (name + ".txt")).string(),
+        return runLilyhop("--headless --scene Arcade_Stage1 --seconds 6 --seed 4" + prefs +
+                              " --script " + (dir / (name + ".txt")).string(),
                           dir / (name + ".json"));
     };
 
@@ -179,25 +188,28 @@ TEST(ReplayRun, TheModeTableDecidesWhichRunsAreKeptAndUnderWhichKey) {
                                         "scenes": ["Arcade_Stage1"], "starts": []}]})");
     prefs_test::TempFolder dir;
     writeText(dir / "s.txt", "3 key w\n");
-    RunResult r = runLilyhop("--headless --assets " + assets.root().string() + " --scene Arcade_Stage1 --seconds 5" +
-                           " --prefs " + (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
-                       dir / "d.json");
+    RunResult r = runLilyhop(
+        "--headless --assets " + assets.root().string() + " --scene Arcade_Stage1 --seconds 5" +
+            " --prefs " + (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
+        dir / "d.json");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(fs::exists(dir / "best-drill.replay"));
     EXPECT_FALSE(fs::exists(dir / "best-arcade.replay"));
 
     FixtureAssets broken(R"({"modes": [{"name": "drill", "bestKey": "TopScore", "scene": []}]})");
-    RunResult check = runLilyhop("--check-assets --assets " + broken.root().string(), dir / "unused.json");
+    RunResult check =
+        runLilyhop("--check-assets --assets " + broken.root().string(), dir / "unused.json");
     EXPECT_EQ(check.code, 1);
-    EXPECT_NE(check.out.find("replays.json: modes[0]: unknown member scene"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("replays.json: modes[0]: unknown member scene"), std::string::npos)
+        << check.out;
 }
 
 TEST(WatchBestRun, TheMenuButtonWatchesTheKeptRunOnlyWhenThereIsOne) {
     FixtureAssets assets;
     prefs_test::TempFolder dir;
-    const std::string common = "--headless --trace --assets " + assets.root().string() + " --prefs " +
-                               (dir / "prefs.json").string() + " --seconds 3 --script " +
-                               (dir / "s.txt").string();
+    const std::string common = "--headless --trace --assets " + assets.root().string() +
+                               " --prefs " + (dir / "prefs.json").string() +
+                               " --seconds 3 --script " + (dir / "s.txt").string();
     writeText(dir / "s.txt", "1 click Canvas/Arcade\n");
     RunResult none = runLilyhop(common + " --scene Replay_Menu", dir / "none.json");
     ASSERT_EQ(none.code, 0) << none.out;
@@ -205,15 +217,18 @@ TEST(WatchBestRun, TheMenuButtonWatchesTheKeptRunOnlyWhenThereIsOne) {
     EXPECT_GE(none.dump["time"].get<double>(), 2.9);  // the button is greyed out: nothing happens
 
     writeText(dir / "s.txt", "3 key w\n");
-    ASSERT_EQ(runLilyhop(common + " --scene Arcade_Stage1 --seconds 5", dir / "stage.json").code, 0);
+    ASSERT_EQ(runLilyhop(common + " --scene Arcade_Stage1 --seconds 5", dir / "stage.json").code,
+              0);
     ASSERT_TRUE(fs::exists(dir / "best-arcade.replay"));
 
     writeText(dir / "s.txt", "1 click Canvas/Retro\n1.5 click Canvas/Arcade\n");
     RunResult watch = runLilyhop(common + " --scene Replay_Menu", dir / "watch.json");
     ASSERT_EQ(watch.code, 0) << watch.out;
-    EXPECT_NE(watch.out.find("watch best run " + (dir / "best-arcade.replay").string()), std::string::npos)
+    EXPECT_NE(watch.out.find("watch best run " + (dir / "best-arcade.replay").string()),
+              std::string::npos)
         << watch.out;
-    EXPECT_EQ(watch.out.find("retro"), std::string::npos) << "no retro run is kept: its button does nothing";
+    EXPECT_EQ(watch.out.find("retro"), std::string::npos)
+        << "no retro run is kept: its button does nothing";
     EXPECT_LT(watch.dump["time"].get<double>(), 1.6);  // the session ends to play the replay
 }
 

@@ -2,9 +2,8 @@
 // skips the menus at once, takes the viewer's keys (pause, 1x, 2x, 4x),
 // swallows every other input so the game gets only the recorded one, and
 // stops on its last frame, ending as recorded.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -29,10 +28,12 @@ SDL_Event keyDown(SDL_Keycode key) {
 
 TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
     prefs_test::TempFolder dir;
-    prefs_test::writeText(dir / "s.txt", "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n");
-    RunResult rec = runLilyhop("--headless --scene Steam_MainMenu --seconds 8 --seed 8 --prefs " +
-                                   (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
-                               dir / "rec.json");
+    prefs_test::writeText(dir / "s.txt",
+                          "0.5 click Canvas/First/Play\n1.5 click Canvas/Modes/Arcade\n6 key w\n");
+    RunResult rec =
+        runLilyhop("--headless --scene Steam_MainMenu --seconds 8 --seed 8 --prefs " +
+                       (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
+                   dir / "rec.json");
     ASSERT_EQ(rec.code, 0) << rec.out;
     const fs::path file = dir / "best-arcade.replay";
     const engine::Replay replay = engine::readReplayFile(file.string());
@@ -54,7 +55,8 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
         world.loadSceneNow(replay.scene);
 
         EXPECT_EQ(watch.speed(), 1);
-        for (auto [key, speed] : {std::pair{SDLK_4, 4}, {SDLK_SPACE, 0}, {SDLK_p, 4}, {SDLK_2, 2}, {SDLK_1, 1}}) {
+        for (auto [key, speed] :
+             {std::pair{SDLK_4, 4}, {SDLK_SPACE, 0}, {SDLK_p, 4}, {SDLK_2, 2}, {SDLK_1, 1}}) {
             EXPECT_TRUE(watch.handleEvent(keyDown(key)));
             EXPECT_EQ(watch.speed(), speed) << key;
         }

@@ -72,7 +72,7 @@ TEST_F(RetroFrogTest, ASidewaysHopKeepsTheDriftAndAVerticalHopStopsIt) {
     EXPECT_GT(x0, 0.3f);  // riding
     hop(CtrlButtonsRecord::Left, 0.5f);
     EXPECT_NEAR(frog()->position().x, x0 - 1 + 0.5f, 0.05f);  // still drifting
-    hop(CtrlButtonsRecord::Up, 0.5f);  // off onto open ground
+    hop(CtrlButtonsRecord::Up, 0.5f);                         // off onto open ground
     const float x1 = frog()->position().x;
     runRetro(world, 0.5f);
     EXPECT_NEAR(frog()->position().x, x1, 1e-4f);
@@ -88,7 +88,8 @@ TEST_F(RetroFrogTest, EveryHazardTagKillsWithOneDeathEffect) {
         EXPECT_EQ(field.frog(), nullptr);
         EXPECT_TRUE(R::isDead);
         ASSERT_EQ(field.log.count("DeadFrog"), 1);
-        EXPECT_EQ(field.log.copies.back().rfind("DeadFrog at 0.000 1.000", 0), 0u) << field.log.copies.back();
+        EXPECT_EQ(field.log.copies.back().rfind("DeadFrog at 0.000 1.000", 0), 0u)
+            << field.log.copies.back();
     }
 }
 
@@ -117,7 +118,8 @@ TEST_F(RetroFrogTest, AFirstArrivalPaysFiftyOnceAndTheFilledSlotKills) {
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 1 + 50);
     EXPECT_TRUE(slot->compareTag("RoadKill"));
     ASSERT_EQ(log.count("HomeFrog"), 1);
-    EXPECT_EQ(log.copies.back().rfind("HomeFrog at 0.000 1.000 84.000", 0), 0u) << log.copies.back();
+    EXPECT_EQ(log.copies.back().rfind("HomeFrog at 0.000 1.000 84.000", 0), 0u)
+        << log.copies.back();
 
     R::gotToTarget = false;
     addFrog();

@@ -39,9 +39,7 @@ class RetroHazardTest : public ::testing::Test, public testing::RetroField {
 };
 
 TEST_F(RetroHazardTest, ACrocodileOpensAfterItsDelayPlusFiveAndAlternatesEveryFive) {
-    const struct {
-        float dly, opensAt;
-    } cases[] = {{0, 5}, {2.5f, 7.5f}};
+    const struct { float dly, opensAt; } cases[] = {{0, 5}, {2.5f, 7.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dly);
         testing::RetroField field;
@@ -78,7 +76,7 @@ TEST_F(RetroHazardTest, ASinkingPadCyclesOrangeBlueAndGoneForTwoSeconds) {
     const struct {
         float at;
         const char* shown;
-    } timeline[] = {{7.9f, "O"}, {8.1f, "B"}, {14.9f, "B"}, {15.1f, "G"},
+    } timeline[] = {{7.9f, "O"},  {8.1f, "B"},  {14.9f, "B"}, {15.1f, "G"},
                     {16.9f, "G"}, {17.1f, "O"}, {23.9f, "O"}, {24.1f, "B"}};
     float now = 0.01f;
     for (const auto& t : timeline) {

@@ -58,11 +58,12 @@ class ShippedRetroStage : public ::testing::Test {
                                           s.name = n;
                                           return &s;
                                       },
-                                  .sound = [this](std::string_view n) {
-                                      engine::AudioClip& c = clips[std::string(n)];
-                                      c.name = n;
-                                      return &c;
-                                  }}};
+                                  .sound =
+                                      [this](std::string_view n) {
+                                          engine::AudioClip& c = clips[std::string(n)];
+                                          c.name = n;
+                                          return &c;
+                                      }}};
     std::map<std::string, engine::Sprite> sprites;
     std::map<std::string, engine::AudioClip> clips;
     engine::World world;
@@ -142,7 +143,7 @@ TEST_F(ShippedRetroStage, WithSlotsZeroTwoAndFourFilledInsectsComeOnlyToOneAndTh
 
 TEST_F(ShippedRetroStage, PlacedCrocodilesAndPadsKeepTheirCycles) {
     load("Retro_Stage3");
-    RetroCroc* croc = at("Lanes/River1_2")->getComponent<RetroCroc>();  // dly 0
+    RetroCroc* croc = at("Lanes/River1_2")->getComponent<RetroCroc>();         // dly 0
     RetroLillipad* pad = at("Lanes/River2_0")->getComponent<RetroLillipad>();  // sinks, dly 0
     ASSERT_TRUE(croc && pad);
     engine::SceneObject* jaws = at("Lanes/River1_2/Jaws");

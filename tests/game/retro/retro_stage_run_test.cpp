@@ -42,10 +42,10 @@ RetroRun runRetro(const std::string& name, double seconds, const std::string& sc
     const auto scriptFile = dir / ("retro_" + name + ".txt");
     const auto dumpFile = dir / ("retro_" + name + ".json");
     std::ofstream(scriptFile) << script;
-    const std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --scene Retro_Stage1" +
-                            " --seconds " + std::to_string(seconds) + " --script " +
-                            scriptFile.string() + " --dump " + dumpFile.string() + " " + extra +
-                            " 2>&1";
+    const std::string cmd = std::string(LILYHOP_BINARY) +
+                            " --headless --trace --scene Retro_Stage1" + " --seconds " +
+                            std::to_string(seconds) + " --script " + scriptFile.string() +
+                            " --dump " + dumpFile.string() + " " + extra + " 2>&1";
     RetroRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -120,8 +120,8 @@ TEST(RetroStageRun, TheBotClearsTheThreeStagesWithTheirTimingsAndTheChainEndsAtT
     std::vector<std::smatch> stages;
     std::vector<std::string> scenes;
     int lastScore = 0;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line);
+         it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         scenes.push_back(m[1]);
         EXPECT_EQ(m[2], "yes") << m[0];

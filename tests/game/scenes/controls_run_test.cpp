@@ -26,7 +26,9 @@ HeadlessPlay menu(const std::string& script, const std::string& tag, const std::
 
 int count(const std::string& haystack, const std::string& needle) {
     int n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
+    for (auto at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1))
+        ++n;
     return n;
 }
 
@@ -43,7 +45,9 @@ std::pair<float, float> frog(const HeadlessPlay& r) {
     return {(*f)["position"][0].get<float>(), (*f)["position"][1].get<float>()};
 }
 
-int hops(const HeadlessPlay& r) { return count(r.out, "copy Sfx_Hop"); }
+int hops(const HeadlessPlay& r) {
+    return count(r.out, "copy Sfx_Hop");
+}
 
 // The run ended well after `n` hops that left the frog at (x, y).
 void expectHops(const HeadlessPlay& r, int n, float x, float y, const std::string& what) {
@@ -76,17 +80,20 @@ TEST(ControlsRun, EachSwipeHopsThatWayOnce) {
     };
     int n = 0;
     for (const Case& c : cases)
-        expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe" + std::to_string(n++)), 1, c.x, c.y, c.script);
+        expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe" + std::to_string(n++)), 1, c.x,
+                   c.y, c.script);
 }
 
 TEST(ControlsRun, ASwipeInsideTheGateIsDroppedLikeAKeyPress) {
-    expectHops(stage(3.8, "3.2 swipe left\n3.3 swipe right\n", "swipegate"), 1, -1, -6, "left, then right");
+    expectHops(stage(3.8, "3.2 swipe left\n3.3 swipe right\n", "swipegate"), 1, -1, -6,
+               "left, then right");
 }
 
 TEST(ControlsRun, AHeldStickHopsOncePerPush) {
     expectHops(stage(4.6, "3.2 stick -1 0\n", "stickheld"), 1, -1, -6, "held");
     // Eased off inside the dead zone's hysteresis, then pushed again: one more.
-    expectHops(stage(4.6, "3.2 stick -1 0\n3.6 stick -0.4 0\n3.8 stick 0 0\n4.0 stick -1 0\n", "stickagain"),
+    expectHops(stage(4.6, "3.2 stick -1 0\n3.6 stick -0.4 0\n3.8 stick 0 0\n4.0 stick -1 0\n",
+                     "stickagain"),
                2, -2, -6, "pushed twice");
 }
 
@@ -96,15 +103,18 @@ TEST(ControlsRun, ATapOnAButtonPressesItAndATapOnThePlayfieldHopsForward) {
     EXPECT_EQ(button.dump["timeScale"], 0);  // the pause dialog opened and stopped the game
     expectHops(stage(6.8, "6 tap 0.5 0\n", "tapfield"), 1, 0, -5, "the playfield");
     // Beside the open pause dialog's buttons a tap is nothing, also after resuming.
-    expectHops(stage(5.8, "4 key p\n4.5 tap 0 -3\n4.6 swipe left\n5 click Canvas/PauseDialog/Resume\n", "tappaused"),
-               0, 0, -6, "the paused playfield");
+    expectHops(
+        stage(5.8, "4 key p\n4.5 tap 0 -3\n4.6 swipe left\n5 click Canvas/PauseDialog/Resume\n",
+              "tappaused"),
+        0, 0, -6, "the paused playfield");
 }
 
 TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
     const std::string prefs = freshPrefs("rebind");
     // Keyboard only: down twice to HOP LEFT's key, Enter, then the new key J.
     HeadlessPlay set = menu(
-        "1 click Canvas/First/Options\n1.2 key downArrow\n1.3 key downArrow\n1.4 key enter\n1.6 key j\n"
+        "1 click Canvas/First/Options\n1.2 key downArrow\n1.3 key downArrow\n1.4 key enter\n1.6 "
+        "key j\n"
         // A conflicting rebind: HOP RIGHT's key to J, which HOP LEFT now has.
         "1.8 key downArrow\n1.9 key enter\n2.1 key j\n",
         "rebindset", prefs);
@@ -119,8 +129,9 @@ TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
     expectHops(stage(3.8, "3.2 key d\n", "rebindright", prefs), 1, 1, -6, "refused: D still works");
 
     // DEFAULT CONTROLS, then Escape closes the panel.
-    HeadlessPlay reset = menu("1 click Canvas/First/Options\n1.2 click Canvas/Options/Defaults\n1.4 key escape\n",
-                              "rebindreset", prefs);
+    HeadlessPlay reset =
+        menu("1 click Canvas/First/Options\n1.2 click Canvas/Options/Defaults\n1.4 key escape\n",
+             "rebindreset", prefs);
     ASSERT_EQ(reset.code, 0) << reset.out;
     EXPECT_EQ(reset.dump["prefs"]["Bind_Key_Jump_Left"], 0);
     EXPECT_FALSE((*object(reset.dump, "Canvas/Options"))["active"]);
@@ -134,7 +145,8 @@ TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {
     HeadlessPlay set = menu(
         "1 click Canvas/First/Options\n1.2 button dpad_right\n1.3 button dpad_down\n"
         "1.4 button buttonSouth\n1.6 button leftShoulder\n"
-        "1.8 click Canvas/Options/MusicDown\n1.9 click Canvas/Options/MusicDown\n2.0 click Canvas/Options/EffectsUp\n"
+        "1.8 click Canvas/Options/MusicDown\n1.9 click Canvas/Options/MusicDown\n2.0 click "
+        "Canvas/Options/EffectsUp\n"
         "2.2 button buttonEast\n",  // closes the panel
         "padbindset", prefs);
     ASSERT_EQ(set.code, 0) << set.out;
@@ -143,15 +155,16 @@ TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {
     EXPECT_FALSE(set.dump["prefs"].contains("Vol_EffectsCut"));  // already full: nothing to store
     EXPECT_FALSE((*object(set.dump, "Canvas/Options"))["active"]);
 
-    expectHops(stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs), 1, 0, -7,
-               "the shoulder, not the d-pad");
+    expectHops(stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs),
+               1, 0, -7, "the shoulder, not the d-pad");
 }
 
 TEST(ControlsRun, TheOptionsPanelFromThePauseDialogKeepsTheGameStillAndReturnsToIt) {
-    HeadlessPlay r = stage(6,
-                           "4 key p\n4.5 click Canvas/PauseDialog/Options\n4.7 key leftArrow\n4.8 key w\n"
-                           "5 key escape\n5.2 click Canvas/PauseDialog/Resume\n",
-                           "pauseoptions");
+    HeadlessPlay r =
+        stage(6,
+              "4 key p\n4.5 click Canvas/PauseDialog/Options\n4.7 key leftArrow\n4.8 key w\n"
+              "5 key escape\n5.2 click Canvas/PauseDialog/Resume\n",
+              "pauseoptions");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(hops(r), 0);  // keys pressed in the panel are not hops waiting for play
     EXPECT_TRUE((*object(r.dump, "Canvas/PauseDialog"))["active"]);

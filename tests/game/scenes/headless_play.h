@@ -12,8 +12,8 @@ using HeadlessPlay = stage_run::StageRun;
 
 // `options` are further command-line options ("--scene Arcade_Stage1",
 // "--prefs FILE"); `tag` names the run's script and dump files.
-inline HeadlessPlay playHeadless(const std::string& options, double seconds, const std::string& script,
-                                 const std::string& tag) {
+inline HeadlessPlay playHeadless(const std::string& options, double seconds,
+                                 const std::string& script, const std::string& tag) {
     return stage_run::runHeadless("--seed 3 " + options, seconds, script, tag);
 }
 
@@ -26,7 +26,8 @@ using HeadlessRun = stage_run::StageRun;
 // `options` are added to "--headless --trace --seed 3 --scene SCENE --seconds S".
 inline HeadlessRun playHeadless(const std::string& scene, double seconds, const std::string& script,
                                 const std::string& tag, const std::string& options = "") {
-    return stage_run::runHeadless("--seed 3 --scene " + scene + " " + options, seconds, script, tag);
+    return stage_run::runHeadless("--seed 3 --scene " + scene + " " + options, seconds, script,
+                                  tag);
 }
 
 // The dumped object at `path`, or nullptr.

@@ -140,9 +140,9 @@ TEST(ShippedStagePlay, EveryBonusObjectIsCollectedOnce) {
         int points;
         float seconds;
     } bonuses[] = {
-        {"Points10", "Text_Bns10", 10, 0},  {"Points20", "Text_Bns20", 20, 0},
-        {"Points30", "Text_Bns30", 30, 0},  {"Points40", "Text_Bns40", 40, 0},
-        {"Points50", "Text_Bns50", 50, 0},  {"TimeToken10", "Text_TmeBns10", 0, 10},
+        {"Points10", "Text_Bns10", 10, 0},       {"Points20", "Text_Bns20", 20, 0},
+        {"Points30", "Text_Bns30", 30, 0},       {"Points40", "Text_Bns40", 40, 0},
+        {"Points50", "Text_Bns50", 50, 0},       {"TimeToken10", "Text_TmeBns10", 0, 10},
         {"TimeToken20", "Text_TmeBns20", 0, 20}, {"TimeToken30", "Text_TmeBns30", 0, 30},
     };
     for (const auto& b : bonuses) {

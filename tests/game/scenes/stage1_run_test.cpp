@@ -42,7 +42,8 @@ TEST(Stage1Run, TheClockTurnsRedAtTenSecondsAndTheTimeOutEndsTheGame) {
     EXPECT_TRUE((*object(out.dump, "Canvas/GameOver"))["active"]);
     EXPECT_EQ(out.dump["state"]["AppManager"]["isPlaying"], false);
     EXPECT_EQ(out.dump["state"]["AppManager"]["lfeCount"], 4);  // no life taken
-    EXPECT_EQ(object(out.dump, "Canvas/Tme/Red/Countdown"), nullptr);  // the countdown sound is gone
+    EXPECT_EQ(object(out.dump, "Canvas/Tme/Red/Countdown"),
+              nullptr);  // the countdown sound is gone
 }
 
 TEST(Stage1Run, AGameOverStaysOverWhateverWasPending) {
@@ -59,7 +60,8 @@ TEST(Stage1Run, AGameOverStaysOverWhateverWasPending) {
 
     // Leaving through the pause dialog before the first frog is due (2.2 s,
     // time stood still for 0.2 s): no frog comes in the 1.5 s wait.
-    StageRun exit = play("Arcade_Stage1", 2.45, "0.5 key p\n1 click Canvas/PauseDialog/Exit\n", "exit");
+    StageRun exit =
+        play("Arcade_Stage1", 2.45, "0.5 key p\n1 click Canvas/PauseDialog/Exit\n", "exit");
     ASSERT_EQ(exit.code, 0) << exit.out;
     EXPECT_EQ(count(exit.out, "copy Froggy"), 0) << exit.out;
     EXPECT_EQ(exit.dump["state"]["AppManager"]["isPlaying"], false);
@@ -67,7 +69,7 @@ TEST(Stage1Run, AGameOverStaysOverWhateverWasPending) {
 
 TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
     struct Step {
-        double at;       // run ends here
+        double at;  // run ends here
         const char* script;
         const char* selected;  // nullptr: nothing selected
         int score;
@@ -80,10 +82,12 @@ TEST(Stage1Run, HopKeysOnlyHopAndEveryPanelOpensOnItsDefaultButton) {
         // The pause button clicked: the dialog opens on Resume, and the arrows
         // move among its buttons without hopping.
         {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n", "Canvas/PauseDialog/Resume", 1, 0},
-        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n", "Canvas/PauseDialog/Options", 1, 0},
+        {5.0, "3.2 key upArrow\n4 click Canvas/Pause\n4.5 key downArrow\n",
+         "Canvas/PauseDialog/Options", 1, 0},
         // Enter resumes; opened again it starts on Resume, though Down moved it before.
-        {7.5, "4 click Canvas/Pause\n4.5 key downArrow\n4.7 click Canvas/PauseDialog/Resume\n"
-              "6 key p\n6.5 key enter\n",
+        {7.5,
+         "4 click Canvas/Pause\n4.5 key downArrow\n4.7 click Canvas/PauseDialog/Resume\n"
+         "6 key p\n6.5 key enter\n",
          nullptr, 0, 1},
         // The help button opens the controls panel on Continue; Enter closes it.
         {5.0, "4 click Canvas/Help\n4.5 key upArrow\n", "Canvas/ControlsPanel/Continue", 0, 0},
@@ -110,20 +114,24 @@ TEST(Stage1Run, BackOpensThePauseDialogAndResumesFromIt) {
         const char* open;
         const char* resume;
     } backs[] = {
-        {"key escape", "key escape"},         {"key acBack", "key acBack"},
-        {"button start", "button select"},    {"gamepad xbox start", "gamepad xbox select"},
+        {"key escape", "key escape"},
+        {"key acBack", "key acBack"},
+        {"button start", "button select"},
+        {"gamepad xbox start", "gamepad xbox select"},
         {"gamepad ps select", "gamepad ps start"},
     };
     int n = 0;
     for (const auto& b : backs) {
         SCOPED_TRACE(b.open);
         const std::string tag = "back" + std::to_string(n++);
-        StageRun open = play("Arcade_Stage1", 4.6, std::string("4 ") + b.open + "\n4.5 key p\n", tag + "a");
+        StageRun open =
+            play("Arcade_Stage1", 4.6, std::string("4 ") + b.open + "\n4.5 key p\n", tag + "a");
         ASSERT_EQ(open.code, 0) << open.out;
         EXPECT_EQ(open.dump["timeScale"], 0);
         EXPECT_EQ(open.dump["selected"], "Canvas/PauseDialog/Resume");
-        StageRun resumed = play("Arcade_Stage1", 6,
-                                std::string("4 ") + b.open + "\n4.5 key p\n5 " + b.resume + "\n", tag + "b");
+        StageRun resumed =
+            play("Arcade_Stage1", 6,
+                 std::string("4 ") + b.open + "\n4.5 key p\n5 " + b.resume + "\n", tag + "b");
         ASSERT_EQ(resumed.code, 0) << resumed.out;
         EXPECT_EQ(resumed.dump["timeScale"], 1);
         EXPECT_TRUE(resumed.dump["selected"].is_null());
@@ -144,7 +152,8 @@ TEST(Stage1Run, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.dump["state"]["AppManager"]["lfeCount"], 4);
     EXPECT_EQ(r.dump["state"]["AppManager"]["isPlaying"], true);
-    EXPECT_EQ(r.dump["state"]["AppManager"]["STATIC_firstStge"], false);  // the manager's rules stand
+    EXPECT_EQ(r.dump["state"]["AppManager"]["STATIC_firstStge"],
+              false);  // the manager's rules stand
     EXPECT_FALSE((*object(r.dump, "Canvas/GameOver"))["active"]);
     EXPECT_EQ(count(r.out, "copy Froggy"), 1);
 }
@@ -152,7 +161,8 @@ TEST(Stage1Run, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
 TEST(Stage1Run, GoingToTheBackgroundPausesTheGame) {
     // The frog is in play from 2 s; the system sends the game away at 3 s and
     // back at 3.5 s: the pause dialog is open, on Resume, and time stands.
-    StageRun r = play("Arcade_Stage1", 4.0, "3 app background\n3.5 app foreground\n3.7 key w\n", "background");
+    StageRun r = play("Arcade_Stage1", 4.0, "3 app background\n3.5 app foreground\n3.7 key w\n",
+                      "background");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.dump["timeScale"], 0);
     EXPECT_EQ(r.dump["selected"], "Canvas/PauseDialog/Resume");

@@ -30,8 +30,10 @@ TEST(StageContentRun, CrossingSnakesSetOffAndTheGunPostFires) {
         const char* scene;
         double at;
         float minX, maxX;
-    } snakes[] = {{"Arcade_Stage4", 19.5, -5.9f, -5.7f}, {"Arcade_Stage4", 26, -0.5f, 1.0f},
-                  {"Arcade_Stage6", 14.5, 5.7f, 5.9f},   {"Arcade_Stage6", 21, -1.0f, 0.5f}};
+    } snakes[] = {{"Arcade_Stage4", 19.5, -5.9f, -5.7f},
+                  {"Arcade_Stage4", 26, -0.5f, 1.0f},
+                  {"Arcade_Stage6", 14.5, 5.7f, 5.9f},
+                  {"Arcade_Stage6", 21, -1.0f, 0.5f}};
     int n = 0;
     for (const auto& s : snakes) {
         SCOPED_TRACE(std::string(s.scene) + " at " + std::to_string(s.at));

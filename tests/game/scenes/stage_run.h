@@ -24,7 +24,8 @@ struct StageRun {
 inline StageRun runExecutable(const std::string& args, const std::filesystem::path& dumpFile) {
     std::error_code ec;
     std::filesystem::remove(dumpFile, ec);  // a dump left by an earlier run is not this run's
-    std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " --dump " + dumpFile.string() + " 2>&1";
+    std::string cmd =
+        std::string(LILYHOP_BINARY) + " " + args + " --dump " + dumpFile.string() + " 2>&1";
     StageRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -48,20 +49,22 @@ inline StageRun runHeadless(const std::string& options, double seconds, const st
     const std::string unique = tag + "_" + std::to_string(getpid());
     auto scriptFile = dir / (unique + "_script.txt"), dumpFile = dir / (unique + "_dump.json");
     std::ofstream(scriptFile) << script;
-    return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) + " --script " +
-                             scriptFile.string(),
+    return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) +
+                             " --script " + scriptFile.string(),
                          dumpFile);
 }
 
 // Runs `scene` with the script and extra options (default: seed 3).
-inline StageRun play(const std::string& scene, double seconds, const std::string& script, const std::string& tag,
-                     const std::string& extra = "--seed 3") {
+inline StageRun play(const std::string& scene, double seconds, const std::string& script,
+                     const std::string& tag, const std::string& extra = "--seed 3") {
     return runHeadless(extra + " --scene " + scene, seconds, script, tag);
 }
 
 inline int count(const std::string& haystack, const std::string& needle) {
     int n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
+    for (auto at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1))
+        ++n;
     return n;
 }
 

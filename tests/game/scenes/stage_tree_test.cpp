@@ -24,20 +24,28 @@
 
 namespace {
 
-void put(std::ostream& out, const engine::Vec3& v) { out << v.x << ',' << v.y << ',' << v.z; }
+void put(std::ostream& out, const engine::Vec3& v) {
+    out << v.x << ',' << v.y << ',' << v.z;
+}
 
 void put(std::ostream& out, const engine::FieldScalar& s) {
     std::visit(
         [&out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, engine::Vec2>) out << v.x << ',' << v.y;
-            else if constexpr (std::is_same_v<T, engine::Vec3>) put(out, v);
-            else if constexpr (std::is_same_v<T, engine::Color>) out << v.r << ',' << v.g << ',' << v.b << ',' << v.a;
-            else if constexpr (std::is_same_v<T, engine::NodeIndex>) out << '#' << v.index;
-            else if constexpr (std::is_same_v<T, engine::TemplateRef> || std::is_same_v<T, engine::SpriteRef> ||
+            if constexpr (std::is_same_v<T, engine::Vec2>)
+                out << v.x << ',' << v.y;
+            else if constexpr (std::is_same_v<T, engine::Vec3>)
+                put(out, v);
+            else if constexpr (std::is_same_v<T, engine::Color>)
+                out << v.r << ',' << v.g << ',' << v.b << ',' << v.a;
+            else if constexpr (std::is_same_v<T, engine::NodeIndex>)
+                out << '#' << v.index;
+            else if constexpr (std::is_same_v<T, engine::TemplateRef> ||
+                               std::is_same_v<T, engine::SpriteRef> ||
                                std::is_same_v<T, engine::SoundRef>)
                 out << '@' << v.name;
-            else out << v;
+            else
+                out << v;
         },
         s);
 }
@@ -48,8 +56,8 @@ std::string treeText(const engine::Blueprint& bp) {
     out << std::setprecision(9);
     for (std::size_t i = 0; i < bp.nodes.size(); ++i) {
         const auto& n = bp.nodes[i];
-        out << i << ' ' << n.name << " tag=" << n.tag << " active=" << n.active << " parent=" << n.parent
-            << " pos=";
+        out << i << ' ' << n.name << " tag=" << n.tag << " active=" << n.active
+            << " parent=" << n.parent << " pos=";
         put(out, n.position);
         out << " euler=";
         put(out, n.euler);
@@ -105,7 +113,8 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
         SCOPED_TRACE(s.scene);
         auto bp = assets->library->compileScene(s.scene);
         const std::string text = treeText(*bp);
-        if (dumpDir) std::ofstream(std::filesystem::path(dumpDir) / (std::string(s.scene) + ".txt")) << text;
+        if (dumpDir)
+            std::ofstream(std::filesystem::path(dumpDir) / (std::string(s.scene) + ".txt")) << text;
         EXPECT_EQ(fnv1a(text), s.digest) << "new digest 0x" << std::hex << fnv1a(text) << "ull";
     }
 }

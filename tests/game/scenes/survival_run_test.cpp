@@ -2,8 +2,6 @@
 // what its dumps and traces show after scripted input and under the bot.
 #include <gtest/gtest.h>
 
-#include "headless_play.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "headless_play.h"
+
 namespace {
 
 using SurvRun = scene_runs::HeadlessRun;
 using scene_runs::dumpedObject;
 
-SurvRun play(double seconds, const std::string& script, const std::string& tag, const std::string& extra = "") {
+SurvRun play(double seconds, const std::string& script, const std::string& tag,
+             const std::string& extra = "") {
     return scene_runs::playHeadless("Survival_Endless", seconds, script, tag, extra);
 }
 
@@ -31,7 +32,8 @@ std::vector<double> times(const std::string& out, const std::string& needle) {
     std::vector<double> found;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (line.find(needle) != std::string::npos && line.size() > 12) found.push_back(std::stod(line.substr(1, 10)));
+        if (line.find(needle) != std::string::npos && line.size() > 12)
+            found.push_back(std::stod(line.substr(1, 10)));
     return found;
 }
 
@@ -50,9 +52,11 @@ TEST(SurvivalRun, HopsClimbTheMarkersPayAPointEachAndTheCameraFollowsFromTheFour
     EXPECT_EQ(three.dump["state"]["Surv_TxtMgr"]["cur_Scre"], 3);
     EXPECT_EQ(three.dump["state"]["cmFllw"]["cnFll"], false);
     EXPECT_FLOAT_EQ((*object(three.dump, "Camera"))["position"][1].get<float>(), -1);
-    EXPECT_NEAR((*object(three.dump, "Frog"))["position"][1].get<float>(), -0.3, 1e-3);  // marker 2 of the start chunk
+    EXPECT_NEAR((*object(three.dump, "Frog"))["position"][1].get<float>(), -0.3,
+                1e-3);  // marker 2 of the start chunk
     // The first hop enters the start chunk's copy trigger: chunk 0 goes right above it.
-    EXPECT_NE(three.out.find("copy Surv_Chunk00 at 0.000 5.400 0.000"), std::string::npos) << three.out;
+    EXPECT_NE(three.out.find("copy Surv_Chunk00 at 0.000 5.400 0.000"), std::string::npos)
+        << three.out;
 
     SurvRun four = play(3.5, hops(4), "four");
     ASSERT_EQ(four.code, 0) << four.out;
@@ -88,7 +92,8 @@ TEST(SurvivalRun, AHopIntoTheWallEndsTheRunAndThePanelArrivesWithinASecond) {
     SurvRun late = play(deaths[0] + 0.85, left, "wall_late");
     ASSERT_EQ(late.code, 0) << late.out;
     EXPECT_NEAR((*object(late.dump, "Canvas/GameOver"))["position"][0].get<float>(), 0, 1e-3);
-    EXPECT_EQ((*object(late.dump, "Camera"))["position"][1].get<float>(), camera);  // stopped at once
+    EXPECT_EQ((*object(late.dump, "Camera"))["position"][1].get<float>(),
+              camera);  // stopped at once
 }
 
 TEST(SurvivalRun, TheThirdGameOverShowsTheHouseAdvert) {
@@ -117,7 +122,8 @@ TEST(SurvivalRun, TheBotClimbsChunksInOrderAndTheTailRepeats) {
         const int before = order[k - 1];
         EXPECT_TRUE(order[k] == before + 1 || (before == 23 && order[k] == 15)) << "copy " << k;
     }
-    EXPECT_NE(r.out.find("AUTOPILOT survival game=1 seed=3"), std::string::npos) << r.out.substr(r.out.size() - 500);
+    EXPECT_NE(r.out.find("AUTOPILOT survival game=1 seed=3"), std::string::npos)
+        << r.out.substr(r.out.size() - 500);
     // Chunks behind the frog are removed: only a few live at once.
     int chunks = 0;
     for (const auto& o : r.dump["objects"])

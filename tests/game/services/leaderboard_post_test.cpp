@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/arcade/shared_state.h"
 #include "../game_input_maps.h"
+#include "game/arcade/shared_state.h"
 #include "services_kit.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(LeaderboardPost, TwoGamesOverPostTwoReportsEachWithItsOwnScore) {
     s.world->frame(services_test::kDt);
     EXPECT_FALSE(Leaderboard_Google::postScore);
     EXPECT_EQ(emptyLines(s.log), 0);  // answered in a later frame
-    s.run(2);                          // the next run
+    s.run(2);                         // the next run
     s.survivalGameOver(45);
     s.run(0.1);
     const std::string world = s.board().shownBoard();
@@ -81,7 +81,7 @@ TEST(LeaderboardPost, ARequestWhereNoInstanceRunsIsServedByTheNextSceneWithOne) 
     s.survivalGameOver(10);
     s.run(1);
     EXPECT_TRUE(Leaderboard_Google::postScore);  // waits
-    lilyhop::postedSurvivalScore() = 33;        // the score current when it is served
+    lilyhop::postedSurvivalScore() = 33;         // the score current when it is served
     s.enter("Services_Two");
     s.run(0.1);
     EXPECT_FALSE(Leaderboard_Google::postScore);

@@ -20,7 +20,8 @@ TEST(PlatformStubs, BoardIdsComeFromTheSettingsAndTheIosCallsDoNothing) {
               engine::serviceSettings().board("leaderboard_ribbitry_world_rankings"));
     EXPECT_EQ(s.board().shownBoard(), lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings());
     EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard(""), s.board().shownBoard());
-    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard("leaderboard_ribbitry_world_rankings"), s.board().shownBoard());
+    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard("leaderboard_ribbitry_world_rankings"),
+              s.board().shownBoard());
     EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard("some_id"), "some_id");
 
     auto* ui = s.world->createObject("Ios")->addComponent<lilyhop::IOS_LeaderboardUI>();
@@ -34,14 +35,16 @@ TEST(PlatformStubs, BoardIdsComeFromTheSettingsAndTheIosCallsDoNothing) {
     EXPECT_TRUE(s.prefs.all().empty());  // "BestScore" is read, never written
     EXPECT_TRUE(s.log.lines().empty());
     EXPECT_EQ(engine::socialPlatform(), nullptr);  // nothing signed in
-    EXPECT_FALSE(s.world->createObject("Store")->addComponent<lilyhop::SteamManager>()->Initialized());
+    EXPECT_FALSE(
+        s.world->createObject("Store")->addComponent<lilyhop::SteamManager>()->Initialized());
 }
 
 TEST(PlatformStubs, EveryServicesComponentIsRegistered) {
     ServicesWorld s;
-    for (const char* name : {"Leaderboard_Google", "LeaderboardUI", "IOS_LeaderboardUI", "SteamManager",
-                             "MySteamManager", "LB_ExitBtn", "LiveLeaderboardObj", "LocalBoardPanel", "ratBtn",
-                             "RateButton", "Private", "PrivyBtn", "LeaveApp"})
+    for (const char* name :
+         {"Leaderboard_Google", "LeaderboardUI", "IOS_LeaderboardUI", "SteamManager",
+          "MySteamManager", "LB_ExitBtn", "LiveLeaderboardObj", "LocalBoardPanel", "ratBtn",
+          "RateButton", "Private", "PrivyBtn", "LeaveApp"})
         EXPECT_NE(engine::componentRegistry().find(name), nullptr) << name;
 }
 

@@ -36,7 +36,8 @@ class FixtureAssets {
         for (const char* part : {"sprites", "sounds", "music", "fonts", "templates"})
             fs::create_directory_symlink(shipped / part, dir_ / part);
         fs::create_directory(dir_ / "scenes");
-        for (const fs::path& from : {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/services/scenes")})
+        for (const fs::path& from :
+             {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/services/scenes")})
             for (const auto& e : fs::directory_iterator(from))
                 fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
         fs::create_directory(dir_ / "settings");
@@ -44,7 +45,8 @@ class FixtureAssets {
         if (signInFails) {
             const std::string from = "\"signInFails\": false", to = "\"signInFails\": true";
             const auto at = settings.find(from);
-            if (at == std::string::npos) throw std::runtime_error("the shipped settings lost signInFails");
+            if (at == std::string::npos)
+                throw std::runtime_error("the shipped settings lost signInFails");
             settings.replace(at, from.size(), to);
         }
         prefs_test::writeText(dir_ / "settings" / "services.json", settings);
@@ -60,7 +62,8 @@ inline constexpr float kDt = 1.0f / 600;
 
 class ServicesWorld {
   public:
-    explicit ServicesWorld(bool signInFails = false) : fixture(signInFails), assets(fixture.root()) {
+    explicit ServicesWorld(bool signInFails = false)
+        : fixture(signInFails), assets(fixture.root()) {
         lilyhop::registerGameComponents();
         engine::setActivePreferences(&prefs);
         services = std::make_unique<lilyhop::DesktopServices>(fixture.root(), std::nullopt);

@@ -17,12 +17,14 @@ struct MenuRun {
     nlohmann::json dump;
 };
 
-MenuRun play(const services_test::FixtureAssets& assets, const std::filesystem::path& dir, const std::string& script) {
+MenuRun play(const services_test::FixtureAssets& assets, const std::filesystem::path& dir,
+             const std::string& script) {
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --scene Services_Menu --seconds 10" +
-                            " --assets " + assets.root().string() + " --prefs " + (dir / "prefs.json").string() +
-                            " --script " + (dir / "script.txt").string() + " --dump " +
-                            (dir / "dump.json").string() + " 2>&1";
+    const std::string cmd =
+        std::string(LILYHOP_BINARY) + " --headless --trace --scene Services_Menu --seconds 10" +
+        " --assets " + assets.root().string() + " --prefs " + (dir / "prefs.json").string() +
+        " --script " + (dir / "script.txt").string() + " --dump " + (dir / "dump.json").string() +
+        " 2>&1";
     MenuRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -47,14 +49,15 @@ TEST(ServicesRun, MenuButtonsThroughTheExecutable) {
     prefs_test::TempFolder dir;
     prefs_test::writeText(dir / "leaderboard.json",
                           "{\"boards\": {\"lilyhop_world_rankings\": {\"reports\": 3, \"top\": ["
-                          "{\"score\": 900, \"date\": \"2026-12-20\"}, {\"score\": 40, \"date\": \"2026-12-21\"}]}}}");
+                          "{\"score\": 900, \"date\": \"2026-12-20\"}, {\"score\": 40, \"date\": "
+                          "\"2026-12-21\"}]}}}");
     const MenuRun r = play(assets, dir.path(),
-                       "1.0 click Canvas/Scores\n"
-                       "1.5 click Canvas/Board/Exit/Continue\n"
-                       "2.0 click Canvas/Rate\n"
-                       "2.2 click Canvas/Privacy\n"
-                       "4.0 click Canvas/Scores\n"
-                       "4.5 click Canvas/Quit\n");
+                           "1.0 click Canvas/Scores\n"
+                           "1.5 click Canvas/Board/Exit/Continue\n"
+                           "2.0 click Canvas/Rate\n"
+                           "2.2 click Canvas/Privacy\n"
+                           "4.0 click Canvas/Scores\n"
+                           "4.5 click Canvas/Quit\n");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_GE(timeOf(r.out, "log Login Sucess"), 0) << r.out;
     const double store = timeOf(r.out, "not opened in this run): https://lilyhop.example.org/\n");
@@ -72,7 +75,8 @@ TEST(ServicesRun, MenuButtonsThroughTheExecutable) {
 
 TEST(ServicesRun, ABrokenSettingsFileStopsTheStartWithItsName) {
     services_test::FixtureAssets assets;
-    prefs_test::writeText(assets.root() / "settings" / "services.json", "{\"links\": {\"privacy\": \"ftp://x\"}}");
+    prefs_test::writeText(assets.root() / "settings" / "services.json",
+                          "{\"links\": {\"privacy\": \"ftp://x\"}}");
     prefs_test::TempFolder dir;
     const MenuRun r = play(assets, dir.path(), "");
     EXPECT_EQ(r.code, 1);

@@ -33,9 +33,10 @@ class ChunkContent : public ::testing::Test {
     void TearDown() override { engine::setLogToStderr(true); }
     std::map<std::string, engine::Sprite> sprites;
     std::map<std::string, engine::AudioClip> clips;
-    engine::AssetLibrary library{LILYHOP_ASSET_DIR,
-                                 {.sprite = [this](std::string_view n) { return &sprites[std::string(n)]; },
-                                  .sound = [this](std::string_view n) { return &clips[std::string(n)]; }}};
+    engine::AssetLibrary library{
+        LILYHOP_ASSET_DIR,
+        {.sprite = [this](std::string_view n) { return &sprites[std::string(n)]; },
+         .sound = [this](std::string_view n) { return &clips[std::string(n)]; }}};
     engine::World world;
 };
 
@@ -48,14 +49,16 @@ TEST_F(ChunkContent, EveryChunkHasTheSharedStructureAndTheOpeningTeachesInOrder)
     std::vector<double> meanPush;
     for (std::size_t n = 0; n < frog->BG_List.size(); ++n) {
         SCOPED_TRACE(frog->BG_List[n].name);
-        engine::SceneObject* chunk = engine::instantiate(frog->BG_List[n], {0, 100.0f * (n + 1), 0});
+        engine::SceneObject* chunk =
+            engine::instantiate(frog->BG_List[n], {0, 100.0f * (n + 1), 0});
         ASSERT_NE(chunk, nullptr);
         EXPECT_EQ(chunk->tag(), "cur_BG");
         EXPECT_EQ(chunk->localScale().y, 1);
         const BG_Manag* m = chunk->getComponent<BG_Manag>();
         ASSERT_NE(m, nullptr);
         ASSERT_EQ(m->jmpPosit.size(), 6u);
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(m->jmpPosit[k]->localPosition().y, 1.9f * (k + 1), 1e-4f);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(m->jmpPosit[k]->localPosition().y, 1.9f * (k + 1), 1e-4f);
         int copyTriggers = 0, walls = 0;
         for (const engine::SceneObject* child : chunk->children()) {
             copyTriggers += child->compareTag("BG");
@@ -68,8 +71,9 @@ TEST_F(ChunkContent, EveryChunkHasTheSharedStructureAndTheOpeningTeachesInOrder)
         for (const engine::ObjectRef& rowRef : m->rwLst) {
             const Surv_ObjRwCtrl* row = rowRef->getComponent<Surv_ObjRwCtrl>();
             ASSERT_NE(row, nullptr);
-            for (const engine::TemplateRef* t : {&row->rvrObj0, &row->rvrObj1, &row->rvrObj2, &row->rvrObj3,
-                                                 &row->rvrObj4, &row->rvrObj5, &row->rvrObj6})
+            for (const engine::TemplateRef* t :
+                 {&row->rvrObj0, &row->rvrObj1, &row->rvrObj2, &row->rvrObj3, &row->rvrObj4,
+                  &row->rvrObj5, &row->rvrObj6})
                 EXPECT_TRUE(*t) << rowRef->name();
             if (row->isCa && firstCar < 0) firstCar = static_cast<int>(n);
             if (row->isRvr && firstRiver < 0) firstRiver = static_cast<int>(n);

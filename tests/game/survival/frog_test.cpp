@@ -26,7 +26,9 @@ class FrogTest : public ::testing::Test, public testing::SurvivalWorld {
         runSurv(world, wait);
     }
     // Enters the frog into a trigger directly (the contact table).
-    void touch(engine::SceneObject* o) { frogComp->onTriggerEnter(*o->getComponent<engine::BoxCollider2D>()); }
+    void touch(engine::SceneObject* o) {
+        frogComp->onTriggerEnter(*o->getComponent<engine::BoxCollider2D>());
+    }
     Frg_Surv* frogComp = nullptr;
 };
 
@@ -149,10 +151,12 @@ TEST_F(FrogTest, ChunksAreCopiedInOrderThenTheTailRepeats) {
         touch(addTrigger("BG", {0, 1.9f, 0}));
         order.push_back(std::stoi(log.copies.back().substr(6)));
     }
-    const std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 15, 16, 17, 15, 16, 17};
+    const std::vector<int> expected{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                    12, 13, 14, 15, 16, 17, 15, 16, 17, 15, 16, 17};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(world.findWithTag("BG"), nullptr);  // each trigger fires once
-    EXPECT_NE(log.copies.back().find("at 0.000 11.400 0.000"), std::string::npos) << log.copies.back();
+    EXPECT_NE(log.copies.back().find("at 0.000 11.400 0.000"), std::string::npos)
+        << log.copies.back();
 }
 
 TEST_F(FrogTest, AListOfFifteenChunksIsRefusedWithAnErrorAndNothingIsCopied) {

@@ -80,7 +80,8 @@ TEST_F(ManagerTest, GameOverStopsTheCameraDropsTheMusicAndSlidesThePanelIn) {
     cmFllwRecord::cnFll = true;
     AppManager_SurvRecord::hsDed = true;
     world.frame(kSurvFrame);
-    EXPECT_FALSE(cmFllwRecord::cnFll || AppManager_SurvRecord::gamIsActv || AppManager_SurvRecord::hsDed);
+    EXPECT_FALSE(cmFllwRecord::cnFll || AppManager_SurvRecord::gamIsActv ||
+                 AppManager_SurvRecord::hsDed);
     EXPECT_TRUE(Leaderboard_Google::postScore);
     EXPECT_FLOAT_EQ(source->pitch, 0.9f);
     EXPECT_FLOAT_EQ(source->volume, 0.5f);
@@ -99,8 +100,8 @@ TEST_F(ManagerTest, TheThirdGameOverShowsAnAdvertAndAnUnreadyOneWaits) {
         int count;  // "AdCnt" afterwards
         int shown;  // adverts shown so far
     };
-    const Step steps[] = {{true, 1, 0}, {true, 2, 0}, {false, 3, 0}, {false, 4, 0}, {true, 0, 1},
-                          {true, 1, 1}, {true, 2, 1}, {true, 0, 2}};
+    const Step steps[] = {{true, 1, 0}, {true, 2, 0}, {false, 3, 0}, {false, 4, 0},
+                          {true, 0, 1}, {true, 1, 1}, {true, 2, 1},  {true, 0, 2}};
     addManager();
     int n = 0;
     for (const Step& s : steps) {
@@ -127,7 +128,9 @@ TEST_F(ManagerTest, HeartsFillTheSliderAndTheClampTurnsTheMultiplierOn) {
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
     ASSERT_EQ(log.count("Exp_MultIsActv"), 1);
-    EXPECT_NE(std::find(log.copies.begin(), log.copies.end(), "Exp_MultIsActv at 1.300 6.500 0.000"), log.copies.end());
+    EXPECT_NE(
+        std::find(log.copies.begin(), log.copies.end(), "Exp_MultIsActv at 1.300 6.500 0.000"),
+        log.copies.end());
     EXPECT_EQ(log.count("Prf_Txt_MultIsActv"), 1);
 }
 

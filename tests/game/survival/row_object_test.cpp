@@ -19,8 +19,9 @@ class RowObjectTest : public ::testing::Test, public testing::SurvivalWorld {
         world.frame(kSurvFrame);
         engine::SceneObject* f = frog() ? frog() : place("Frog", "Player", {0, 0, 0});
         f->setPosition({2 + dx, 5, 0});
-        auto* box = f->getComponent<engine::BoxCollider2D>() ? f->getComponent<engine::BoxCollider2D>()
-                                                             : f->addComponent<engine::BoxCollider2D>();
+        auto* box = f->getComponent<engine::BoxCollider2D>()
+                        ? f->getComponent<engine::BoxCollider2D>()
+                        : f->addComponent<engine::BoxCollider2D>();
         item->onTriggerEnter(*box);
         return item;
     }
@@ -45,7 +46,8 @@ TEST_F(RowObjectTest, LandingsArePaidByHowCloseToTheCentre) {
         AppManager_SurvRecord::STA_isStgs = c.stage;
         Surv_TxtMgrRecord::cur_Scre = 0;
         Surv_RiverObj* item = land(c.dx);
-        SCOPED_TRACE(::testing::Message() << "d " << c.dx << " mult " << c.multiplier << " stage " << c.stage);
+        SCOPED_TRACE(::testing::Message()
+                     << "d " << c.dx << " mult " << c.multiplier << " stage " << c.stage);
         EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, c.points);
         EXPECT_TRUE(Surv_TxtMgrRecord::chkScre);
         EXPECT_EQ(shown(item->hitEff_Grn), c.green);
@@ -132,7 +134,8 @@ TEST_F(RowObjectTest, AReversalGroupTurnsItsObjectsAndCarriesTheRidingFrog) {
     EXPECT_NEAR(frogBody->velocity().x, 1, 0.01f);
     runSurv(world, 1.1f);  // turned 0.3 s after the interval
     EXPECT_NEAR(rider->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1, 0.01f);
-    EXPECT_NEAR(other->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1, 0.01f);  // the group's speed
+    EXPECT_NEAR(other->object().getComponent<engine::Rigidbody2D>()->velocity().x, -1,
+                0.01f);  // the group's speed
     EXPECT_NEAR(frogBody->velocity().x, -1, 0.01f);
     EXPECT_TRUE(rider->lft && other->lft);
 }

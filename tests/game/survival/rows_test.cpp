@@ -45,7 +45,8 @@ TEST(RowThinning, ByKind) {
         {"river, 1 drops one", false, false, true, {1, 2}, {2}},
         {"plain keeps all", false, false, false, {}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(rowThinning(c.car, c.snake, c.river, scripted(c.draws)), c.removed) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(rowThinning(c.car, c.snake, c.river, scripted(c.draws)), c.removed) << c.what;
 }
 
 TEST(RowThinning, ACarRowNeverLosesTheSameColumnTwice) {
@@ -79,7 +80,8 @@ class RowsTest : public ::testing::Test, public testing::SurvivalWorld {
         engine::BlueprintNode node;
         node.name = "Item";
         const engine::ComponentType& bodyType = engine::componentType<engine::Rigidbody2D>();
-        node.components.push_back({&bodyType, true,
+        node.components.push_back({&bodyType,
+                                   true,
                                    {{bodyType.findField("gravityScale"), {0.0f}},
                                     {bodyType.findField("mass"), {0.0001f}}}});
         node.components.push_back({&engine::componentType<Surv_RiverObj>(), true, {}});

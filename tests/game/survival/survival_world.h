@@ -56,7 +56,8 @@ class SurvivalWorld {
         place("LeftBorder", "L_HorizReset", {-5.5f, 0, 0});
         place("RightBorder", "R_HorizReset", {5.5f, 0, 0});
         for (int k = 0; k < 4; ++k)
-            place("Column" + std::to_string(k), "SpnPosit" + std::to_string(k), {-3.0f + 2 * k, 0, 0});
+            place("Column" + std::to_string(k), "SpnPosit" + std::to_string(k),
+                  {-3.0f + 2 * k, 0, 0});
         chunk = addChunk(0);
     }
     ~SurvivalWorld() {
@@ -74,7 +75,8 @@ class SurvivalWorld {
 
     // A chunk at height y: its object tagged "cur_BG" with six markers.
     engine::SceneObject* addChunk(float y) {
-        engine::SceneObject* c = place("Chunk" + std::to_string(static_cast<int>(y)), "cur_BG", {0, y, 0});
+        engine::SceneObject* c =
+            place("Chunk" + std::to_string(static_cast<int>(y)), "cur_BG", {0, y, 0});
         auto* box = c->addComponent<engine::BoxCollider2D>();
         box->size = {8, 0.6f};
         box->isTrigger = true;
@@ -103,8 +105,9 @@ class SurvivalWorld {
         f->curBG = chunk;
         f->BG_List = std::move(chunks);
         f->isStgs = AppManager_SurvRecord::STA_isStgs;
-        for (const char* name : {"SFX_NewFrgJmp", "SFX_Yipee", "SFX_Thd", "SFX_PrizeTckr", "Txt_1pt", "Txt_X3",
-                                 "Exp_StarJmp", "Exp_FrgDeth", "Exp_HrtColl", "Prf_FlyinHrt"})
+        for (const char* name :
+             {"SFX_NewFrgJmp", "SFX_Yipee", "SFX_Thd", "SFX_PrizeTckr", "Txt_1pt", "Txt_X3",
+              "Exp_StarJmp", "Exp_FrgDeth", "Exp_HrtColl", "Prf_FlyinHrt"})
             templateField(*f, name) = kit.make(name);
         world.frame(kSurvFrame);
         if (!fresh) runSurv(world, 1.0f);
@@ -125,7 +128,8 @@ class SurvivalWorld {
     }
 
     // A trigger with a tag at a place (a kill zone, a heart, a chunk trigger).
-    engine::SceneObject* addTrigger(const std::string& tag, engine::Vec3 at, engine::Vec2 size = {1, 0.5f}) {
+    engine::SceneObject* addTrigger(const std::string& tag, engine::Vec3 at,
+                                    engine::Vec2 size = {1, 0.5f}) {
         engine::SceneObject* o = place(tag, tag, at);
         auto* box = o->addComponent<engine::BoxCollider2D>();
         box->size = size;
@@ -134,7 +138,8 @@ class SurvivalWorld {
     }
 
     // A row object with the landing judgement, its effects and texts as children.
-    Surv_RiverObj* addRowObject(engine::Vec3 at, float push = 0, bool left = false, const std::string& tag = "Plat_1pt") {
+    Surv_RiverObj* addRowObject(engine::Vec3 at, float push = 0, bool left = false,
+                                const std::string& tag = "Plat_1pt") {
         engine::SceneObject* o = addTrigger(tag, at, {1.1f, 0.55f});
         o->setName("Item");
         auto* body = o->addComponent<engine::Rigidbody2D>();
@@ -146,7 +151,8 @@ class SurvivalWorld {
         item->lft = left;
         for (const char* child : {"Body", "Green", "Blue", "Purple", "Perfect", "Good"}) {
             engine::SceneObject* c = world.createObject(child, o);
-            if (std::string(child) == "Perfect" || std::string(child) == "Good") c->setActive(false);
+            if (std::string(child) == "Perfect" || std::string(child) == "Good")
+                c->setActive(false);
         }
         item->mainSprt = o->findChild("Body");
         item->hitEff_Grn = o->findChild("Green");

@@ -1,5 +1,7 @@
 // The test scene's bot: its landing judgement on a small field, and a run of
 // the shipped scene through the real input path.
+#include "game/autopilot/disk_hopper.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/run_options.h"
 #include "game/autopilot/autopilot_hooks.h"
-#include "game/autopilot/disk_hopper.h"
 #include "game/register_components.h"
 #include "test_field.h"
 
@@ -21,8 +22,8 @@ using autopilot::DiskHopper;
 TEST(DiskHopper, JudgesAHopByWhatItMeetsInTheNextRow) {
     struct Case {
         const char* what;
-        const char* tag;    // the object in the next row ("" = none)
-        float x, vx;        // its place and drift
+        const char* tag;  // the object in the next row ("" = none)
+        float x, vx;      // its place and drift
         float frogX;
         bool safe;
     };

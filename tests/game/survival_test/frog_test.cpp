@@ -43,8 +43,8 @@ TEST(SurvTestFrog, LandingOnADiskRidesItSquashesBothAndFlashesTheOppositeNumber)
         const char* tag;
         const char* flash;
     };
-    for (const Case c : {Case{"Plat_1pt", "Flash3"}, Case{"Plat_2pt", "Flash2"},
-                         Case{"Plat_3pt", "Flash1"}}) {
+    for (const Case c :
+         {Case{"Plat_1pt", "Flash3"}, Case{"Plat_2pt", "Flash2"}, Case{"Plat_3pt", "Flash1"}}) {
         SCOPED_TRACE(c.tag);
         TestField f;
         engine::SceneObject* disk = f.addDrifter(c.tag, {0, 0, 10}, kDrift);

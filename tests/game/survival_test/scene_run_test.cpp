@@ -19,14 +19,16 @@ struct SceneRun {
     nlohmann::json dump;
 };
 
-SceneRun playTestScene(double seconds, int seed, const std::string& script, const std::string& tag) {
+SceneRun playTestScene(double seconds, int seed, const std::string& script,
+                       const std::string& tag) {
     const auto dir = std::filesystem::path(testing::TempDir());
     const auto scriptFile = dir / ("survtest_" + tag + ".txt");
     const auto dumpFile = dir / ("survtest_" + tag + ".json");
     std::ofstream(scriptFile) << script;
-    const std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --scene Survival_Test" +
-                            " --seed " + std::to_string(seed) + " --seconds " + std::to_string(seconds) +
-                            " --script " + scriptFile.string() + " --dump " + dumpFile.string() + " 2>&1";
+    const std::string cmd =
+        std::string(LILYHOP_BINARY) + " --headless --trace --scene Survival_Test" + " --seed " +
+        std::to_string(seed) + " --seconds " + std::to_string(seconds) + " --script " +
+        scriptFile.string() + " --dump " + dumpFile.string() + " 2>&1";
     SceneRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -53,7 +55,8 @@ std::vector<double> timesOf(const std::string& trace, const std::string& what) {
 std::vector<int> landingSounds(const std::string& trace) {
     std::vector<int> out;
     const std::regex sound(R"(copy SurvTestSfxLand([0-9]))");
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), sound); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), sound);
+         it != std::sregex_iterator(); ++it)
         out.push_back(std::stoi((*it)[1].str()));
     return out;
 }

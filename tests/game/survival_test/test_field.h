@@ -32,7 +32,8 @@ class TestField {
         Surv_AppManager::isPlaying = true;
         border("LeftBorder", "L_HorizReset", -6);
         border("RightBorder", "R_HorizReset", 6);
-        world.setSceneLoader([this](engine::World&, const std::string& name) { loads.push_back(name); });
+        world.setSceneLoader(
+            [this](engine::World&, const std::string& name) { loads.push_back(name); });
     }
 
     // The frog at `at`, after its first frame (its lock opens at once).
