@@ -32,15 +32,18 @@ std::string causeOf(const std::string& name) {
 std::string SurvivalGame::line(int number, std::optional<unsigned long long> seed) const {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d chunk=%s death=%s t=%.2f "
+                  "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d "
+                  "chunk=%s death=%s t=%.2f "
                   "stage=%s goal=%s",
-                  number, seed ? std::to_string(*seed).c_str() : "none", hops, score, hearts, multTurns,
-                  chunk.empty() ? "none" : chunk.c_str(), death.empty() ? "alive" : death.c_str(), time,
+                  number, seed ? std::to_string(*seed).c_str() : "none", hops, score, hearts,
+                  multTurns, chunk.empty() ? "none" : chunk.c_str(),
+                  death.empty() ? "alive" : death.c_str(), time,
                   stage.empty() ? "none" : stage.c_str(), goal ? "yes" : "no");
     return buf;
 }
 
-SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed) : seed_(seed), random_(seed.value_or(0)) {}
+SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed)
+    : seed_(seed), random_(seed.value_or(0)) {}
 
 void SurvivalPilot::release() {
     if (heldKey_.empty()) return;
@@ -94,7 +97,8 @@ void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
     game.score = Surv_TxtMgrRecord::cur_Scre;
     if (view.frogPresent) game.stage = world.sceneName();
     for (engine::SceneObject* gate : world.findAllWithTag("Surv_Gol"))
-        if (auto* box = gate->getComponent<engine::BoxCollider2D>(); box && !box->enabled()) game.goal = true;
+        if (auto* box = gate->getComponent<engine::BoxCollider2D>(); box && !box->enabled())
+            game.goal = true;
     game.time = world.time();
     if (view.frogPresent) game.hops = view.hops;
     if (engine::SceneObject* frog = frog_.get())

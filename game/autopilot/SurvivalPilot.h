@@ -15,7 +15,8 @@
 // switched off once the frog touches it); the next stage's scene then brings
 // a new frog and a new game. It never writes game state. Each game gives one
 // line:
-//   AUTOPILOT survival game=1 seed=3 hops=57 score=88 hearts=3 mult_turns=0 chunk=Surv_Chunk07 death=SurvCarTeal t=45.20 stage=Survival_Endless goal=no
+//   AUTOPILOT survival game=1 seed=3 hops=57 score=88 hearts=3 mult_turns=0 chunk=Surv_Chunk07
+//   death=SurvCarTeal t=45.20 stage=Survival_Endless goal=no
 #include <optional>
 #include <random>
 #include <string>
@@ -33,13 +34,13 @@ namespace lilyhop::autopilot {
 struct SurvivalGame {
     int hops = 0;
     int score = 0;
-    int hearts = 0;      // hearts that reached the heart icon
-    int multTurns = 0;   // times the multiplier turned on
-    std::string chunk;   // the chunk the frog was in at the end
-    std::string death;   // what killed it ("" while alive; "edge" for a wall)
-    std::string stage;   // the scene played
-    bool goal = false;   // a survival stage's goal was reached
-    double time = 0;     // world time of the death (or of the end)
+    int hearts = 0;     // hearts that reached the heart icon
+    int multTurns = 0;  // times the multiplier turned on
+    std::string chunk;  // the chunk the frog was in at the end
+    std::string death;  // what killed it ("" while alive; "edge" for a wall)
+    std::string stage;  // the scene played
+    bool goal = false;  // a survival stage's goal was reached
+    double time = 0;    // world time of the death (or of the end)
     bool over = false;
 
     std::string line(int number, std::optional<unsigned long long> seed) const;

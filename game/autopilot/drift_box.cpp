@@ -41,7 +41,8 @@ std::optional<double> firstContact(const DriftBox& box, const FrogPath& frog, fl
     const double reachY = double(frog.halfH) + box.halfH + marginY;
     // The y motion does not depend on the wrap: solve it once.
     const Span ys = within(double(frog.y) - frog.vy * frog.from - box.y, frog.vy, reachY);
-    double lo0 = std::max({frog.from, ys.lo, box.validFrom}), hi0 = std::min({frog.to, ys.hi, box.validTo});
+    double lo0 = std::max({frog.from, ys.lo, box.validFrom}),
+           hi0 = std::min({frog.to, ys.hi, box.validTo});
     if (lo0 > hi0) return std::nullopt;
 
     double best = kNever;

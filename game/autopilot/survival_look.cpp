@@ -65,7 +65,8 @@ void addTurning(const engine::SceneObject& o, const DriftBox& box, Out&& add) {
 
 // `evenIfOff`: count a switched-off collider too (a reversal group switches
 // its objects' colliders off for 0.01 s while it turns them).
-bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out, bool evenIfOff = false) {
+bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out,
+           bool evenIfOff = false) {
     auto* box = o.getComponent<engine::BoxCollider2D>();
     if (!box || !(box->isActiveAndEnabled() || (evenIfOff && o.activeInHierarchy()))) return false;
     const engine::Vec3 s = o.lossyScale();
@@ -113,10 +114,12 @@ SurvivalView lookAtSurvival(engine::World& world) {
     std::vector<const BG_Manag*> chunks;
     const engine::SceneObject* current = f->curBG.get();
     for (engine::SceneObject* c : world.findAllWithTag("cur_BG"))
-        if (auto* m = c->getComponent<BG_Manag>(); m && current && c->position().y >= current->position().y - 0.01f)
+        if (auto* m = c->getComponent<BG_Manag>();
+            m && current && c->position().y >= current->position().y - 0.01f)
             chunks.push_back(m);
-    std::sort(chunks.begin(), chunks.end(),
-              [](const BG_Manag* a, const BG_Manag* b) { return a->object().position().y < b->object().position().y; });
+    std::sort(chunks.begin(), chunks.end(), [](const BG_Manag* a, const BG_Manag* b) {
+        return a->object().position().y < b->object().position().y;
+    });
     bool first = f->isFrstJmp;
     for (const BG_Manag* m : chunks) {
         const int from = &m->object() == current ? f->jmpCntt_Yposit : 0;
@@ -140,10 +143,12 @@ SurvivalView lookAtSurvival(engine::World& world) {
     for (engine::SceneObject* o : world.findAllWithTag("Plat_1pt")) {
         if (std::abs(o->position().y - at.y) > kNearby) continue;
         // The group of the log it rides turns the frog with it.
-        if (f->isColling && std::abs(o->position().y - at.y) < 0.5f && std::abs(o->position().x - at.x) < 1.3f)
+        if (f->isColling && std::abs(o->position().y - at.y) < 0.5f &&
+            std::abs(o->position().x - at.x) < 1.3f)
             if (onSelfOrParent<Surv_StgsRvsMveMgr>(*o)) view.rideTurnIn = turnIn(*o);
         DriftBox box;
-        if (boxOf(*o, left, right, box)) addTurning(*o, box, [&](const DriftBox& b) { view.platforms.push_back(b); });
+        if (boxOf(*o, left, right, box))
+            addTurning(*o, box, [&](const DriftBox& b) { view.platforms.push_back(b); });
     }
     return view;
 }

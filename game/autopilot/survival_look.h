@@ -33,7 +33,7 @@ struct SurvivalView {
     float x = 0, y = 0, vx = 0;
     float hopTime = 0.18f;
     bool lockOpen = false;
-    int hops = 0;  // forward hops made so far
+    int hops = 0;            // forward hops made so far
     double rideTurnIn = -1;  // riding a reversal group: seconds until it turns the frog round
     std::vector<MarkerAhead> markers;
     std::vector<SurvivalZone> zones;

@@ -8,12 +8,13 @@ namespace lilyhop::autopilot {
 namespace {
 
 constexpr double kWaits[] = {0, 0.05, 0.1, 0.2, 0.3, 0.45, 0.65, 0.9};
-constexpr SurvivalAction kActions[] = {SurvivalAction::Up, SurvivalAction::Left, SurvivalAction::Right};
+constexpr SurvivalAction kActions[] = {SurvivalAction::Up, SurvivalAction::Left,
+                                       SurvivalAction::Right};
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Where the frog is when it may act: time, place, drift and the next marker.
 struct State {
-    double t = 0;  // seconds from the look at which it may hop
+    double t = 0;      // seconds from the look at which it may hop
     double since = 0;  // the time its x and y below hold
     float x = 0, y = 0, vx = 0;
     std::size_t marker = 0;
@@ -28,7 +29,8 @@ class Search {
     double contact(const FrogPath& path) const {
         double first = kNever;
         for (const SurvivalZone& z : view_.zones)
-            if (auto at = firstContact(z.box, path, s_.margin, s_.margin); at && *at < first) first = *at;
+            if (auto at = firstContact(z.box, path, s_.margin, s_.margin); at && *at < first)
+                first = *at;
         return first;
     }
 
@@ -91,13 +93,15 @@ class Search {
             float drift = 0;
             double firstTouch = kNever, flip = kNever;
             for (const DriftBox& p : view_.platforms)
-                if (auto touch = firstContact(p, air, -0.02f, -0.02f); touch && *touch < firstTouch) {
+                if (auto touch = firstContact(p, air, -0.02f, -0.02f);
+                    touch && *touch < firstTouch) {
                     firstTouch = *touch;
                     drift = p.vx;
                     flip = p.validTo;
                 }
             next.since = start + length;
-            next.x = x0 + (firstTouch < kNever ? drift * static_cast<float>(next.since - firstTouch) : 0);
+            next.x = x0 + (firstTouch < kNever ? drift * static_cast<float>(next.since - firstTouch)
+                                               : 0);
             next.y = m.y;
             next.vx = drift;
             next.marker = st.marker + 1;
@@ -122,7 +126,8 @@ class Search {
         next.vx = st.vx;
         next.marker = st.marker;
         next.flipAt = st.flipAt > next.since ? st.flipAt : kNever;
-        next.t = std::max(at + s_.gate, action == SurvivalAction::Right ? start + T + 0.01 : start + 0.01 * T);
+        next.t = std::max(at + s_.gate,
+                          action == SurvivalAction::Right ? start + T + 0.01 : start + 0.01 * T);
         return true;
     }
 
@@ -159,7 +164,8 @@ class Search {
 
 }  // namespace
 
-SurvivalMove planSurvival(const SurvivalView& view, double readyIn, const SurvivalPlannerSettings& settings) {
+SurvivalMove planSurvival(const SurvivalView& view, double readyIn,
+                          const SurvivalPlannerSettings& settings) {
     Search search(view, settings);
     State now;
     now.t = readyIn;

@@ -63,9 +63,11 @@ void Surv_Cas::turn() {
         body->addForce({lft ? sped : -sped, 0});
     }
     lft = !lft;
-    if (engine::SceneObject* sprite = MainSprit.get()) engine::rotateBy(*sprite, {.y = 0.5f}, engine::linearOver(0));
+    if (engine::SceneObject* sprite = MainSprit.get())
+        engine::rotateBy(*sprite, {.y = 0.5f}, engine::linearOver(0));
     nxtRvsTme = static_cast<float>(engine::randomInt(kTurnMin, kTurnMax + 1));
-    if (const engine::SceneObject* frog = frg.get(); frog && std::fabs(frog->position().y - object().position().y) < kHearing)
+    if (const engine::SceneObject* frog = frg.get();
+        frog && std::fabs(frog->position().y - object().position().y) < kHearing)
         engine::instantiate(SFX_Turn, {0, 0, 0});
 }
 

@@ -27,16 +27,16 @@ class Surv_Cas : public engine::Component {
     static constexpr float kExtraPush = 0.0025f;
     static constexpr float kYOffset = 0.3f;
     static constexpr int kTurnMin = 2, kTurnMax = 7;  // whole seconds between turns
-    static constexpr float kHearing = 8;             // world units
+    static constexpr float kHearing = 8;              // world units
 
     // ---- editor fields
-    float sped = 0;             // the push (force); 0.0025 is added at start
-    bool lft = false;           // moves to the left
-    engine::ObjectRef rwYMark;  // the row marker whose y it takes
-    bool needYOffst = false;    // stand 0.3 below the marker
-    bool rvs = false;           // reverses from time to time
-    float nxtRvsTme = 3;        // s to the next turn (editor: the first)
-    engine::ObjectRef MainSprit;  // flipped at each turn
+    float sped = 0;                // the push (force); 0.0025 is added at start
+    bool lft = false;              // moves to the left
+    engine::ObjectRef rwYMark;     // the row marker whose y it takes
+    bool needYOffst = false;       // stand 0.3 below the marker
+    bool rvs = false;              // reverses from time to time
+    float nxtRvsTme = 3;           // s to the next turn (editor: the first)
+    engine::ObjectRef MainSprit;   // flipped at each turn
     engine::TemplateRef SFX_Turn;  // optional turn sound
 
     // ---- working state

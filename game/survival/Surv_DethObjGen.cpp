@@ -92,7 +92,8 @@ void Surv_DethObjGen::Init() {
         engine::SceneObject* kill = ref.get();
         if (!kill) continue;
         if (auto* item = kill->getComponent<Surv_RiverObj>()) item->sped = sped;
-        if (auto* body = kill->getComponent<engine::Rigidbody2D>()) body->addForce({lft ? -sped : sped, 0});
+        if (auto* body = kill->getComponent<engine::Rigidbody2D>())
+            body->addForce({lft ? -sped : sped, 0});
     }
 }
 

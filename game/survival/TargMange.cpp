@@ -31,7 +31,8 @@ void TargMange::start() {
     pulse.loop = engine::Loop::pingPong;
     engine::scaleBy(self, engine::xy(1.2f, 1.2f), pulse);
     if (engine::randomInt(0, 2) == 0) world().destroy(&self);
-    if (const engine::SceneObject* row = yPosit.get()) self.setPosition({self.position().x, row->position().y, 0});
+    if (const engine::SceneObject* row = yPosit.get())
+        self.setPosition({self.position().x, row->position().y, 0});
     mveTme = engine::randomReal(mveTme - 1, mveTme);
     engine::TweenArgs sweep = linearOver(mveTme);
     sweep.loop = engine::Loop::pingPong;

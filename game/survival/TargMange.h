@@ -19,13 +19,13 @@ class TargMange : public engine::Component {
     static constexpr const char* kTypeName = "TargMange";
     static void describe(engine::TypeBuilder<TargMange>& t);
 
-    static constexpr float kHitWithin = 0.4f;          // x distance of a hit, world units
+    static constexpr float kHitWithin = 0.4f;  // x distance of a hit, world units
     static constexpr int kPoints = 5, kMultPoints = 15;
 
     // ---- editor fields
-    float mveDist = 2;           // one sweep along x, world units
-    float mveTme = 3;            // one sweep, s (drawn anew at start)
-    engine::ObjectRef yPosit;    // whose y is the target's row
+    float mveDist = 2;         // one sweep along x, world units
+    float mveTme = 3;          // one sweep, s (drawn anew at start)
+    engine::ObjectRef yPosit;  // whose y is the target's row
     engine::TemplateRef Txt_Clr, Exp_TargColl, SFX_TargFail;
 
     // ---- working state

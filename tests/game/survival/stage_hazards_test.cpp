@@ -43,7 +43,9 @@ class RiverGapsTest : public ::testing::Test {
         engine::SceneObject* o = world.findByPath(name);
         return o ? o->getComponent<Surv_DethObjGen>() : nullptr;
     }
-    static float edge(engine::SceneObject* log, const char* marker) { return log->findChild(marker)->position().x; }
+    static float edge(engine::SceneObject* log, const char* marker) {
+        return log->findChild(marker)->position().x;
+    }
     float vx(const std::string& path) {
         return world.findByPath(path)->getComponent<engine::Rigidbody2D>()->velocity().x;
     }
@@ -54,7 +56,8 @@ class RiverGapsTest : public ::testing::Test {
 
 TEST_F(RiverGapsTest, GapsWiderThanTheForgivingWaterGetAKillObjectOfTheGapLessOnePointOne) {
     runSurv(world, 0.04f);
-    for (const char* name : {"Close", "Wide", "Narrow", "Tight", "Uneven"}) EXPECT_TRUE(row(name)->dethObj_Lst.empty()) << name;
+    for (const char* name : {"Close", "Wide", "Narrow", "Tight", "Uneven"})
+        EXPECT_TRUE(row(name)->dethObj_Lst.empty()) << name;
     runSurv(world, 0.02f);  // Init at 0.05 s
 
     struct Case {
@@ -64,7 +67,8 @@ TEST_F(RiverGapsTest, GapsWiderThanTheForgivingWaterGetAKillObjectOfTheGapLessOn
     // Close: 0.5 apart, none; Wide: 2.0 apart, 0.9; Narrow: 0.9 and 1.1
     // apart, none (no collider of negative or zero width); Tight: gaps of 0.3
     // and a wrap gap of 1.0, none at all.
-    const Case cases[] = {{"Close", {5.8f}}, {"Wide", {0.9f, 4.3f}}, {"Narrow", {2.5f}}, {"Tight", {}}};
+    const Case cases[] = {
+        {"Close", {5.8f}}, {"Wide", {0.9f, 4.3f}}, {"Narrow", {2.5f}}, {"Tight", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const Surv_DethObjGen* gen = row(c.row);
@@ -85,8 +89,10 @@ TEST_F(RiverGapsTest, GapsWiderThanTheForgivingWaterGetAKillObjectOfTheGapLessOn
     EXPECT_NEAR(middle->position().x, (edge(a, "RH_Edge") + edge(b, "LH_Edge")) / 2, 0.02f);
     // The wrap gap: right of the last log in a left-moving row, left of the
     // first log in a right-moving one, half the gap away.
-    EXPECT_NEAR(row("Narrow")->dethObj_Lst[0]->position().x, edge(world.findByPath("Narrow/C"), "RH_Edge") + 1.8f, 0.01f);
-    EXPECT_NEAR(row("Close")->dethObj_Lst[0]->position().x, edge(world.findByPath("Close/A"), "LH_Edge") - 3.45f, 0.01f);
+    EXPECT_NEAR(row("Narrow")->dethObj_Lst[0]->position().x,
+                edge(world.findByPath("Narrow/C"), "RH_Edge") + 1.8f, 0.01f);
+    EXPECT_NEAR(row("Close")->dethObj_Lst[0]->position().x,
+                edge(world.findByPath("Close/A"), "LH_Edge") - 3.45f, 0.01f);
 }
 
 TEST_F(RiverGapsTest, KillObjectsDriftAtTheFirstLogsSpeedInTheRowsDirection) {
@@ -100,7 +106,8 @@ TEST_F(RiverGapsTest, KillObjectsDriftAtTheFirstLogsSpeedInTheRowsDirection) {
     const Surv_DethObjGen* narrow = row("Narrow");
     EXPECT_TRUE(narrow->lft);
     ASSERT_EQ(narrow->dethObj_Lst.size(), 1u);
-    EXPECT_NEAR(narrow->dethObj_Lst[0]->getComponent<engine::Rigidbody2D>()->velocity().x, -0.5f, 0.01f);
+    EXPECT_NEAR(narrow->dethObj_Lst[0]->getComponent<engine::Rigidbody2D>()->velocity().x, -0.5f,
+                0.01f);
     EXPECT_TRUE(narrow->dethObj_Lst[0]->getComponent<Surv_RiverObj>()->lft);
 }
 
@@ -159,7 +166,9 @@ class StageHazardsTest : public ::testing::Test, public testing::SurvivalWorld {
     static float facing(const Surv_Cas& mover) {
         return std::cos(mover.MainSprit->localEuler().y * 3.14159265f / 180);
     }
-    static float vx(engine::SceneObject& o) { return o.getComponent<engine::Rigidbody2D>()->velocity().x; }
+    static float vx(engine::SceneObject& o) {
+        return o.getComponent<engine::Rigidbody2D>()->velocity().x;
+    }
 };
 
 TEST_F(StageHazardsTest, AReversingMoverTurnsAfterItsFirstTimeThenAfterTwoToSevenWholeSeconds) {
@@ -219,7 +228,11 @@ TEST_F(StageHazardsTest, ATargetPaysFiveWithinPointFourOfItsCentreAndFifteenWith
         bool multiplier;
         int points;
     };
-    const Case cases[] = {{0.39f, false, 5}, {-0.39f, true, 15}, {0.0f, false, 5}, {0.4f, false, 0}, {-0.4f, true, 0}};
+    const Case cases[] = {{0.39f, false, 5},
+                          {-0.39f, true, 15},
+                          {0.0f, false, 5},
+                          {0.4f, false, 0},
+                          {-0.4f, true, 0}};
     int misses = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " mult " << c.multiplier);
