@@ -8,11 +8,11 @@
 #   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
-  desktop-file-utils appstream clang libclang-rt-14-dev
+  desktop-file-utils appstream clang libclang-rt-14-dev clang-format
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps build play test test-plain test-sanitize test-package fuzz bench bench-compare clean
+.PHONY: deps build play test test-plain test-sanitize test-package test-format fuzz bench bench-compare clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -49,10 +49,13 @@ fuzz: deps
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ./fuzz/run.sh build-fuzz $(FUZZ_SECONDS); \
 	else echo "clang++ not found: fuzz runs skipped"; fi
 
+test-format: deps
+	./scripts/check-format
+
 test-package: build
 	./scripts/check-package build
 
-test: test-plain test-package test-sanitize
+test: test-format test-plain test-package test-sanitize
 
 bench: build
 	./build/bench_busy_lanes

@@ -21,9 +21,10 @@ std::filesystem::path temp(const std::string& name) {
 
 // Plays `scene` (the game's first scene when empty) for `seconds`; `prefs`,
 // when not empty, is the preference file used.
-Played play(const std::string& scene, double seconds, const std::string& script, const std::string& tag,
-            const std::string& prefs = "") {
-    std::string options = (scene.empty() ? "" : "--scene " + scene) + (prefs.empty() ? "" : " --prefs " + prefs);
+Played play(const std::string& scene, double seconds, const std::string& script,
+            const std::string& tag, const std::string& prefs = "") {
+    std::string options =
+        (scene.empty() ? "" : "--scene " + scene) + (prefs.empty() ? "" : " --prefs " + prefs);
     return scene_test::playHeadless(options, seconds, script, "frontend_" + tag);
 }
 
@@ -34,7 +35,9 @@ const nlohmann::json& object(const Played& r, const std::string& path) {
     ADD_FAILURE() << "no object " << path;
     return none;
 }
-float x(const Played& r, const std::string& path) { return object(r, path)["position"][0]; }
+float x(const Played& r, const std::string& path) {
+    return object(r, path)["position"][0];
+}
 
 std::string fileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -60,7 +63,8 @@ TEST(FrontendRun, TitleStartLeadsToTheMenuByKeyboard) {
 }
 
 TEST(FrontendRun, StatThenModBackWithinTheMoveEndsOnTheFirstPanel) {
-    Played r = play("Steam_MainMenu", 3, "1 click Canvas/First/Play\n1.4 click Canvas/Modes/Back\n", "modback");
+    Played r = play("Steam_MainMenu", 3, "1 click Canvas/First/Play\n1.4 click Canvas/Modes/Back\n",
+                    "modback");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_FLOAT_EQ(x(r, "Canvas/First"), 0);
     EXPECT_FLOAT_EQ(x(r, "Canvas/Modes"), 9);
@@ -69,10 +73,11 @@ TEST(FrontendRun, StatThenModBackWithinTheMoveEndsOnTheFirstPanel) {
 
 TEST(FrontendRun, KeyboardReachesStageSelectAndEscapeComesBackOnePanel) {
     // Enter: play; three downs to "survival stages"; enter; escape.
-    Played r = play("Steam_MainMenu", 5,
-                 "1 key enter\n2 key downArrow\n2.1 key downArrow\n2.2 key downArrow\n2.3 key enter\n"
-                 "3.2 key escape\n",
-                 "stages_back");
+    Played r =
+        play("Steam_MainMenu", 5,
+             "1 key enter\n2 key downArrow\n2.1 key downArrow\n2.2 key downArrow\n2.3 key enter\n"
+             "3.2 key escape\n",
+             "stages_back");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_FLOAT_EQ(x(r, "Canvas/First"), -9);  // stays off screen
     EXPECT_FLOAT_EQ(x(r, "Canvas/Modes"), 0);
@@ -81,13 +86,15 @@ TEST(FrontendRun, KeyboardReachesStageSelectAndEscapeComesBackOnePanel) {
 
 TEST(FrontendRun, LockedStagesStayShutUntilTheirKeyIsSet) {
     const std::string script =
-        "1 click Canvas/First/Play\n2 click Canvas/Modes/SurvivalStages\n3 click Canvas/Stages/Stage2\n";
+        "1 click Canvas/First/Play\n2 click Canvas/Modes/SurvivalStages\n3 click "
+        "Canvas/Stages/Stage2\n";
     auto fresh = temp("fresh_prefs.json");
     std::filesystem::remove(fresh);
     Played shut = play("Steam_MainMenu", 5, script, "locked", fresh.string());
     ASSERT_EQ(shut.code, 0) << shut.out;
     for (int n = 2; n <= 5; ++n)
-        EXPECT_TRUE(object(shut, "Canvas/Stages/Stage" + std::to_string(n) + "/Cover")["active"]) << n;
+        EXPECT_TRUE(object(shut, "Canvas/Stages/Stage" + std::to_string(n) + "/Cover")["active"])
+            << n;
     EXPECT_EQ(shut.out.find("Survival_Stage2"), std::string::npos) << shut.out;
 
     auto open = temp("open_prefs.json");
