@@ -1,14 +1,18 @@
 // Fuzzes the input-action asset format: a bad description is refused with a
 // std::runtime_error, never a crash or another exception. The game's own
 // action map is written as a seed into the first corpus folder.
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/input/input_action_asset.h"
 #include "fuzz_support.h"
-#include "game/controls/FrogCtrlJson.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::writeSeed(*argc, *argv, "frog_ctrl.json", lilyhop::kFrogCtrlJson);
+    std::ifstream in(LILYHOP_ASSET_DIR "/input/FrogCtrl.json");
+    std::stringstream map;
+    map << in.rdbuf();
+    fuzz::writeSeed(*argc, *argv, "frog_ctrl.json", map.str());
     return 0;
 }
 
