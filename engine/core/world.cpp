@@ -258,7 +258,8 @@ void World::callPass() {
         Call call = top;
         calls_.pop();
         std::uint64_t runs = 1;
-        if (auto it = repeats_.find(call.seq); it != repeats_.end()) {
+        if (auto it = repeats_.empty() ? repeats_.end() : repeats_.find(call.seq);
+            it != repeats_.end()) {
             runs += it->second;
             repeats_.erase(it);
         }

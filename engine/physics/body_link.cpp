@@ -45,6 +45,12 @@ void BodyLink::pushTo(SceneObject& object, bool writeAngle) {
         const float angle = body->GetAngle() / kDegToRad;
         if (e.z != angle) object.setEuler({e.x, e.y, angle});
     }
+    if (!object.parent()) {
+        // A root holds exactly what was written.
+        lastPosition = {b.x, b.y};
+        lastAngle = object.localEuler().z;
+        return;
+    }
     // Read back rather than keep the written values: a child's local position
     // is derived through its parent and may round differently.
     remember(object);

@@ -75,6 +75,13 @@ void Collider2D::detach() {
     attachedRigidbody_ = nullptr;
 }
 
+bool Collider2D::isNonDynamicSensor() const {
+    if (!fixture_ || !appliedTrigger_) return false;
+    if (ownBody_.body) return true;  // its own body is kinematic
+    return attachedRigidbody_ && attachedRigidbody_->body() &&
+           attachedRigidbody_->body()->GetType() != b2_dynamicBody;
+}
+
 void Collider2D::syncBeforeStep() {
     if (!fixture_) return;
     if (isTrigger != appliedTrigger_) {

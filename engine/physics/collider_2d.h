@@ -54,6 +54,10 @@ class Collider2D : public Component {
     // the shape after a change of scale or size, remakes the fixture after a
     // change of isTrigger.
     void syncBeforeStep();
+    // Whether the fixture is a sensor on a static or kinematic body. Read
+    // from this component's own record, so the check after each sync touches
+    // no fixture memory.
+    bool isNonDynamicSensor() const;
     // The system is going away: forget every Box2D pointer.
     void forgetPhysics();
 

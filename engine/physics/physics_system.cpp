@@ -83,18 +83,18 @@ void PhysicsSystem::syncBeforeStep() {
     // Indexes, not iterators: syncing never adds or removes components, but
     // it may remake fixtures.
     for (std::size_t i = 0; i < rigidbodies_.size(); ++i) rigidbodies_[i]->syncBeforeStep();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->syncBeforeStep();
+    nonDynamicSensors_.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        c->syncBeforeStep();
+        if (c->isNonDynamicSensor()) nonDynamicSensors_.push_back(c->fixture());
+    }
 }
 
 std::set<FixturePair> PhysicsSystem::ownSensorOverlaps() {
-    std::vector<b2Fixture*> sensors;
-    for (Collider2D* c : colliders_) {
-        b2Fixture* f = c->fixture();
-        if (f && f->IsSensor() && f->GetBody()->GetType() != b2_dynamicBody) sensors.push_back(f);
-    }
     std::set<FixturePair> pairs;
-    if (sensors.empty()) return pairs;
-    for (auto [a, b] : findNonDynamicSensorOverlaps(world_, sensors)) {
+    if (nonDynamicSensors_.empty()) return pairs;
+    for (auto [a, b] : findNonDynamicSensorOverlaps(world_, nonDynamicSensors_)) {
         FixtureKey ka = a->GetUserData().pointer, kb = b->GetUserData().pointer;
         Collider2D* ca = colliderForKey(ka);
         Collider2D* cb = colliderForKey(kb);

@@ -69,6 +69,8 @@ class PhysicsSystem : public WorldSystem {
     }
 
   private:
+    // Brings every body and fixture in line with its components and notes
+    // the sensors on non-dynamic bodies, in the same pass.
     void syncBeforeStep();
     std::set<FixturePair> ownSensorOverlaps();
     void writeBack();
@@ -83,6 +85,9 @@ class PhysicsSystem : public WorldSystem {
     std::vector<Collider2D*> colliders_;
     std::unordered_set<const Collider2D*> colliderSet_;
     std::unordered_map<FixtureKey, Collider2D*> fixtures_;
+    // Sensor fixtures on static or kinematic bodies as of this step's sync;
+    // kept between steps so the pass allocates nothing.
+    std::vector<b2Fixture*> nonDynamicSensors_;
 };
 
 // The world's physics system, added on first use.

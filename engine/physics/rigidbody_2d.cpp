@@ -88,10 +88,23 @@ b2BodyType Rigidbody2D::parsedType() {
     return b2_dynamicBody;
 }
 
+namespace {
+
+// String equality without a library call: this runs for every body on every
+// step, and the texts are a few letters long.
+bool sameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 void Rigidbody2D::applySettings(bool all) {
     b2Body* body = link_.body;
     bool massChanged = all;
-    if (all || bodyType != appliedType_) {
+    if (all || !sameText(bodyType, appliedType_)) {
         b2BodyType type = parsedType();
         appliedType_ = bodyType;
         if (body->GetType() != type) {
