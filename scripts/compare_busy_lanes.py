@@ -4,7 +4,8 @@ in interleaved rounds on one core, so both see the same machine:
 
     scripts/compare_busy_lanes.py [--rounds 7] [--core 2] [--build build] [--also OTHER_BENCH ...]
 
-Prints each program's median us_per_frame and the engine's ratio to Box2D.
+Prints each program's median us_per_frame, the ratio of the medians to Box2D's,
+and the median of the ratios within a round.
 --also adds more engine builds (e.g. an older bench_busy_lanes) to the rounds.
 """
 import argparse
@@ -38,8 +39,11 @@ def main():
     box2d = statistics.median(times[programs[0]])
     for prog in programs:
         m = statistics.median(times[prog])
+        # The ratio within each round, then its median: a shared machine's load
+        # drifts between rounds, and both programs of one round see the same.
+        paired = statistics.median(t / b for t, b in zip(times[prog], times[programs[0]]))
         print("RESULT bench=busy_lanes_compare program=%s rounds=%d median_us_per_frame=%.3f ratio_to_box2d=%.3f"
-              % (prog, a.rounds, m, m / box2d))
+              " paired_ratio=%.3f" % (prog, a.rounds, m, m / box2d, paired))
 
 
 if __name__ == "__main__":
