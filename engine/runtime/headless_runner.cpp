@@ -22,6 +22,7 @@
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_session.h"
 #include "engine/runtime/script.h"
+#include "engine/runtime/script_player.h"
 #include "engine/runtime/state_records.h"
 #include "engine/runtime/touch_input.h"
 
@@ -36,49 +37,6 @@ std::string stamp(double t) {
 
 nlohmann::json vec(Vec3 v) {
     return nlohmann::json::array({v.x, v.y, v.z});
-}
-
-// Pad ids for scripted pads: one per family, added on first use.
-int scriptPad(std::vector<std::string>& families, const std::string& family) {
-    for (std::size_t i = 0; i < families.size(); ++i)
-        if (families[i] == family) return static_cast<int>(i) + 100;
-    families.push_back(family);
-    int id = static_cast<int>(families.size()) - 1 + 100;
-    inputSystem().gamepadAdded(id, family);
-    return id;
-}
-
-// Scripted touches: a swipe starts at the middle of the view and travels
-// 10 mm in 0.05 s; a tap lifts 0.05 s after it went down. Both happen at the
-// line's time, with the recogniser's own clock.
-void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double now,
-                 long long finger) {
-    constexpr float kSwipeMm = 10.0f;
-    constexpr double kStroke = 0.05;
-    if (s.kind == ScriptLine::Kind::Swipe) {
-        Camera* cam = Camera::main();
-        const Vec2 middle = cam ? cam->object().position().xy() : Vec2{0, 0};
-        float dx = 0, dy = 0;  // screen millimetres, y downwards
-        if (s.control == "up") dy = -kSwipeMm;
-        if (s.control == "down") dy = kSwipeMm;
-        if (s.control == "left") dx = -kSwipeMm;
-        if (s.control == "right") dx = kSwipeMm;
-        touch.down(finger, middle, 0, 0, now);
-        touch.move(finger, dx / 2, dy / 2, now + kStroke / 2);
-        touch.up(finger, dx, dy, now + kStroke);
-        return;
-    }
-    Vec2 point{s.x, s.y};
-    if (!s.control.empty()) {
-        SceneObject* o = world.findByPath(s.control);
-        if (!o) {
-            logEngine("tap: no object at " + s.control);
-            return;
-        }
-        point = o->position().xy();
-    }
-    touch.down(finger, point, 0, 0, now);
-    touch.up(finger, 0, 0, now + kStroke);
 }
 
 }  // namespace
@@ -118,10 +76,6 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     const std::uint64_t seed = beginSession(options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
-    std::vector<std::string> padFamilies;
-    TouchInput touch;
-    long long fingers = 0;
-    PadDirections stickPad;
     World world;
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
@@ -145,77 +99,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
     }
 
     clearQuitRequest();
-    std::size_t next = 0;
-    std::vector<std::string> tapsToRelease;
-    std::vector<std::pair<int, std::string>> padTapsToRelease;
+    ScriptPlayer player(std::move(script), options.script, hooks.screenshot);
     while (code == 0 && runTime < options.seconds &&
            !quitRequested()) {  // a quit button ends the run
-        for (const auto& key : tapsToRelease) inputSystem().keyUp(key);
-        for (const auto& [pad, control] : padTapsToRelease)
-            inputSystem().gamepadButton(pad, control, false);
-        tapsToRelease.clear();
-        padTapsToRelease.clear();
-        while (next < script.size() && script[next].time <= runTime + 1e-9) {
-            const ScriptLine& s = script[next++];
-            try {
-                switch (s.kind) {
-                    case ScriptLine::Kind::Key:
-                        inputSystem().keyDown(s.control);
-                        tapsToRelease.push_back(s.control);
-                        break;
-                    case ScriptLine::Kind::KeyDown:
-                        inputSystem().keyDown(s.control);
-                        break;
-                    case ScriptLine::Kind::KeyUp:
-                        inputSystem().keyUp(s.control);
-                        break;
-                    case ScriptLine::Kind::Button: {
-                        int pad = scriptPad(padFamilies, s.family);
-                        inputSystem().gamepadButton(pad, s.control, true);
-                        padTapsToRelease.emplace_back(pad, s.control);
-                        break;
-                    }
-                    case ScriptLine::Kind::Click:
-                        recordClick(s.control);
-                        pressObjectAt(world, s.control);
-                        break;
-                    case ScriptLine::Kind::Swipe:
-                    case ScriptLine::Kind::Tap:
-                        scriptTouch(world, touch, s, runTime, ++fingers);
-                        break;
-                    case ScriptLine::Kind::Stick: {
-                        int pad = scriptPad(padFamilies, "Gamepad");
-                        for (const auto& change : stickPad.stick(s.x, s.y))
-                            inputSystem().gamepadButton(pad, dpadControl(change.direction),
-                                                        change.down);
-                        break;
-                    }
-                    case ScriptLine::Kind::App:
-                        if (s.control == "background")
-                            appEnterBackground();
-                        else if (s.control == "foreground")
-                            appEnterForeground();
-                        else if (s.control == "lowmemory")
-                            appLowMemory();
-                        else
-                            appTerminating();
-                        break;
-                    case ScriptLine::Kind::Screenshot: {
-                        std::string error;
-                        if (!hooks.screenshot) {
-                            logEngine("screenshot: pictures are not available in this build");
-                        } else if (!hooks.screenshot(world, s.control, error)) {
-                            logEngine("screenshot " + s.control + ": " + error);
-                        }
-                        break;
-                    }
-                }
-            } catch (const std::exception& e) {
-                std::cerr << "lilyhop: " << options.script << ":" << s.lineNumber << ": "
-                          << e.what() << "\n";
-                code = 2;
-            }
-        }
+        if (!player.beforeFrame(world, runTime)) code = 2;
         if (code) break;
         float dt = 1.0f / static_cast<float>(world.frameRateTarget());
         world.frame(dt);

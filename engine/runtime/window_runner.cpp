@@ -30,6 +30,8 @@
 #include "engine/runtime/pictures_folder.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_window.h"
+#include "engine/runtime/screenshot.h"
+#include "engine/runtime/script_player.h"
 #include "engine/runtime/sdl_input.h"
 #include "engine/runtime/touch_input.h"
 #include "engine/sound/audio_device.h"
@@ -164,6 +166,16 @@ std::string overlayText(const FrameStats& stats, std::size_t first, bool onGpu) 
 }  // namespace
 
 int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon) {
+    // A script plays in the window as it does headless, at game time.
+    std::vector<ScriptLine> script;
+    if (!options.script.empty()) {
+        try {
+            script = loadScript(options.script);
+        } catch (const std::exception& e) {
+            std::cerr << "lilyhop: " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (!sessionHasDisplay()) {
         std::cerr << "lilyhop: no display to open a window on (no X11 or Wayland session); "
                      "run with --headless to play without one\n";
@@ -319,6 +331,16 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     const char* closeAfter = std::getenv("LILYHOP_WINDOW_SECONDS");
     const double runFor = closeAfter ? std::atof(closeAfter) : 0;
     const Uint64 runStart = SDL_GetPerformanceCounter();
+    ScriptPlayer player(std::move(script), options.script,
+                        [&options](World& w, const std::string& file, std::string& error) {
+                            return saveScreenshot(w, file, error, options.screenWidth,
+                                                  options.screenHeight);
+                        });
+    const bool scripted = !options.script.empty();
+    bool windowAway = false, focusAway = false;  // hidden or minimized; keyboard elsewhere
+    bool appBackground = false;                  // the system sent the app to the background
+    double scriptTime = 0;                       // game seconds run, the script's clock
+    bool scriptFailed = false;
     Uint64 framePacer = SDL_GetPerformanceCounter();
     while (!quitRequested()) {
         SDL_Event e;
@@ -327,21 +349,33 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        suspend(true);
+                        // A script is the player: the keyboard's focus going
+                        // elsewhere (or never arriving) does not pause it.
+                        focusAway = !scripted;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focusAway = false;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        windowAway = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                        suspend(false);
+                        windowAway = false;
                         break;
                     default:
                         break;
                 }
             }
-            if (e.type == SDL_APP_WILLENTERBACKGROUND) suspend(true);
-            if (e.type == SDL_APP_DIDENTERFOREGROUND) suspend(false);
+            if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+                appBackground = true;
+                suspend(true);
+            }
+            if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                appBackground = false;
+                if (!windowAway && !focusAway) suspend(false);
+            }
             if (e.type == SDL_APP_LOWMEMORY) appLowMemory();
             if (e.type == SDL_APP_TERMINATING) appTerminating();
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
@@ -416,6 +450,14 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 }
             }
         }
+        // Decided once all waiting events are read: a window that is hidden
+        // and shown again within them (as window systems do while a window
+        // opens) never pauses the game.
+        if (windowAway || focusAway) {
+            suspend(true);
+        } else if (suspended && !appBackground) {
+            suspend(false);
+        }
         if (runFor > 0 && secondsSince(runStart) >= runFor) requestQuit();
         if (suspended) {
             SDL_Delay(50);
@@ -431,7 +473,13 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         owed = std::min(owed, 0.1);  // after a stall, skip ahead rather than race
         double step = 1.0 / world.frameRateTarget();
         while (owed >= step && !quitRequested() && replay.beforeFrame()) {
+            if (!player.beforeFrame(world, scriptTime)) {
+                scriptFailed = true;
+                requestQuit();
+                break;
+            }
             world.frame(static_cast<float>(step));
+            scriptTime += step;
             owed -= step;
             ++sample.gameFrames;
             step = 1.0 / world.frameRateTarget();
@@ -458,6 +506,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     }
 
     int code = replay.finish();
+    if (scriptFailed) code = 2;
     if (options.stats) std::cout << stats.report();
     inputSystem().removeRawListener(navigation);
     setActiveMixer(nullptr);
