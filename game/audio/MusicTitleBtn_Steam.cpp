@@ -15,7 +15,12 @@ void MusicTitleBtn_Steam::start() {
     hideLabels(txt_On, txt_Off);
 }
 
+void MusicTitleBtn_Steam::update(float) {
+    if (!looked_ && world().timeScale() == 0) lookMusic();
+}
+
 void MusicTitleBtn_Steam::lookMusic() {
+    looked_ = true;
     thisMus = findMusicObject(world(), kStageMusic);
     const MusicSetting setting = storedMusicSetting(kStageMusic);
     applyMusicSetting(thisMus.get(), setting);

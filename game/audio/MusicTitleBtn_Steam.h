@@ -6,6 +6,9 @@
 // userCouldChange (0.11 s). lookMusic looks up the music (tag "GameMusic")
 // and shows the stored "Mus_Status": on = volume 0.47 and the on label, off =
 // volume 0 and the off label; an unknown value keeps both labels hidden.
+// Delayed calls wait while the game is paused: if it is paused before
+// lookMusic ran (a focus loss as the game opens), the next frame looks at
+// once, so the pause dialog never shows a blank switch.
 // `switched` is bound to the button's press: it always plays the press sound,
 // and from 0.11 s on flips the stored setting, the volume and the labels.
 // It never touches "MusicStatus" or the menu music.
@@ -49,6 +52,10 @@ class MusicTitleBtn_Steam : public engine::Component {
     void switched();
 
     void start() override;
+    void update(float dt) override;
+
+  private:
+    bool looked_ = false;  // lookMusic has run
 };
 
 }  // namespace lilyhop

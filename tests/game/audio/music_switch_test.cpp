@@ -129,6 +129,14 @@ TEST_F(MusicButtonSwitch, LabelsAreHiddenUntilTheStateIsShown) {
     EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0.47f);
 }
 
+TEST_F(MusicButtonSwitch, APauseBeforeTheFirstLookShowsTheStateAtOnce) {
+    mw.enter("Stage");
+    mw.world.setTimeScale(0);  // paused in the first frame, as on a focus loss at launch
+    for (int i = 0; i < 3; ++i) mw.world.frame(1.0f / 60);
+    EXPECT_TRUE(shown("On"));
+    EXPECT_FALSE(shown("Off"));
+}
+
 TEST_F(MusicButtonSwitch, EarlyPressOnlySoundsThenPressesFlipEverything) {
     mw.enter("Stage");
     mw.run(0.05);
