@@ -58,6 +58,7 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
         world.loadSceneNow(replay.scene);
 
         EXPECT_EQ(watch.speed(), 1);
+        EXPECT_NE(watch.hint().find("ESC LEAVES"), std::string::npos);  // said on screen
         for (auto [key, speed] :
              {std::pair{SDLK_4, 4}, {SDLK_SPACE, 0}, {SDLK_p, 4}, {SDLK_2, 2}, {SDLK_1, 1}}) {
             EXPECT_TRUE(watch.handleEvent(keyDown(key)));
@@ -78,6 +79,7 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
         while (watch.beforeFrame());
         EXPECT_EQ(world.frameCount(), replay.endFrame);
         EXPECT_EQ(watch.speed(), 0);  // the last frame stays up
+        EXPECT_EQ(watch.hint(), "REPLAY OVER   ESC LEAVES");
         EXPECT_FALSE(watch.beforeFrame());
         EXPECT_EQ(watch.finish(), 0);
     }
