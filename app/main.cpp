@@ -179,14 +179,13 @@ int main(int argc, char** argv) {
         code = engine::watchReplay(options, *assets);
     } else {
         code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
-        // "Watch best run" ends the session; after watching, the menu comes back.
-        while (auto file = engine::takeWatchRequest()) {
-            engine::RunOptions view = options;
-            view.replay = *file;
-            engine::watchReplay(view, *assets);  // a refused replay says why
+        // "Watch best run" ends the session; after watching, the menu that
+        // asked comes back.
+        while (auto request = engine::takeWatchRequest()) {
+            engine::watchReplay(engine::watchingOptions(options, *request),
+                                *assets);  // a refused replay says why
             if (engine::watchWindowClosed()) break;
-            engine::RunOptions menu = options;
-            menu.scene = kFirstScene;
+            engine::RunOptions menu = engine::afterWatchingOptions(options, *request, kFirstScene);
             code = engine::runWindow(menu, *assets, assets->sprites.find("frog_idle0"));
         }
     }

@@ -13,7 +13,8 @@ void clearQuitRequest();
 
 // Opens an http(s) or market link with the system's handler (SDL's URL
 // opening, never a shell); anything linkProblem() refuses is logged instead. In headless
-// runs the link is only logged. Returns whether it was handed on.
+// runs the link is only logged. On the Linux desktop a system without
+// xdg-open (SDL's way out) opens nothing. Returns whether it was handed on.
 bool openUrl(const std::string& url);
 void setUrlOpeningEnabled(bool on);
 

@@ -23,6 +23,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
     session_.build = buildVersion();
     session_.seed = setup_.seed;
     session_.prefs = activePreferences().all();
+    sessionPrefs_ = &activePreferences();
     inputSystem().setFeedObserver([this](const InputFeed& feed) {
         ReplayEvent e;
         e.frame = world_.frameCount();  // applied inside the frame's input step
@@ -82,13 +83,15 @@ void ReplayRecorder::afterLoad(const std::string& scene) {
     }
     if (!run_) {
         if (const ReplayMode* mode = modeOfScene(setup_.modes, scene))
-            run_ = OpenRun{mode, nextFrame(), activePreferences().getInt(mode->bestKey)};
+            run_ = OpenRun{mode, nextFrame(), activePreferences().getInt(mode->bestKey),
+                           &activePreferences() == sessionPrefs_};
     }
 }
 
 void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& state) {
     OpenRun run = *run_;
     run_.reset();
+    if (!run.players) return;
     if (activePreferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
     Replay best = session_;
     best.mode = run.mode->name;

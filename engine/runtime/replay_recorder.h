@@ -11,6 +11,9 @@
 // replay of the session up to the run's last frame, with the run's final
 // state, written durably to "best-<mode>.replay" in the best-run folder
 // (replacing the older best), or kept in memory when there is no folder.
+// A run that begins while another preference table than the session's own is
+// active is not the player's (the attract demonstration plays on an in-memory
+// copy): it is recorded with the session but never kept as a best run.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -65,6 +68,7 @@ class ReplayRecorder {
         const ReplayMode* mode;
         std::uint64_t start;
         int bestAtStart;
+        bool players;  // begun on the session's own preference table
     };
     void beforeLoad(const std::string& scene);
     void afterLoad(const std::string& scene);
@@ -82,6 +86,7 @@ class ReplayRecorder {
     std::string errors_;
     bool finished_ = false;
     ReplayRecorder* previous_ = nullptr;
+    const void* sessionPrefs_ = nullptr;  // the preference table the session began with
 };
 
 // Notes a press with the active recorder, if any (for runners).

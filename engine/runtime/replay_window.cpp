@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 bool windowClosed = false;  // the last watched replay's window was closed
 
-std::optional<std::string>& watchRequest() {
-    static std::optional<std::string> request;
+std::optional<WatchRequest>& watchRequest() {
+    static std::optional<WatchRequest> request;
     return request;
 }
 }  // namespace
@@ -50,7 +50,14 @@ void WindowReplay::showTitle() {
         title += ": " + verdict_;
     else
         title += paused_ ? ": paused" : ": " + std::to_string(speed_) + "x";
+    title += " - Esc leaves";
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+std::string WindowReplay::hint() const {
+    if (!replay_) return ended_ ? "ESC LEAVES" : "";
+    if (ended_) return "REPLAY OVER   ESC LEAVES";
+    return "ESC LEAVES   SPACE PAUSES   1 2 4 SPEED";
 }
 
 bool WindowReplay::handleEvent(const SDL_Event& e) {
@@ -157,15 +164,30 @@ bool watchWindowClosed() {
     return windowClosed;
 }
 
-void requestWatch(std::string file) {
-    watchRequest() = std::move(file);
+void requestWatch(std::string file, std::string backTo) {
+    watchRequest() = WatchRequest{std::move(file), std::move(backTo)};
     requestQuit();
 }
 
-std::optional<std::string> takeWatchRequest() {
+std::optional<WatchRequest> takeWatchRequest() {
     auto r = std::move(watchRequest());
     watchRequest().reset();
     return r;
+}
+
+RunOptions watchingOptions(const RunOptions& launch, const WatchRequest& request) {
+    RunOptions view = launch;
+    view.replay = request.file;
+    view.script.clear();
+    return view;
+}
+
+RunOptions afterWatchingOptions(const RunOptions& launch, const WatchRequest& request,
+                                const std::string& firstScene) {
+    RunOptions next = launch;
+    next.script.clear();
+    next.scene = request.backTo.empty() ? firstScene : request.backTo;
+    return next;
 }
 
 }  // namespace engine

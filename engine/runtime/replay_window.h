@@ -5,6 +5,7 @@
 // the game while it plays:
 //   Space or P  pause / go on        1, 2, 4  speed
 //   Escape      stop watching (back to the menu when watching from it)
+// and says so along the bottom of the view and in the window title.
 // Frames before the run begins (the menus that led to it) are played at
 // once; at the end the last frame stays up and the window title says whether
 // the replay ended as recorded.
@@ -41,6 +42,9 @@ class WindowReplay {
     double speed() const;
     // Call before each game frame; false when no frame may run (the replay is over).
     bool beforeFrame();
+    // The viewer's keys, shown along the bottom of the view while watching
+    // (how to leave above all); empty when playing.
+    std::string hint() const;
     // Ends the session (writes what the recorder keeps); returns the exit code.
     int finish();
 
@@ -65,8 +69,20 @@ int watchReplay(RunOptions options, GameAssets& assets);
 bool watchWindowClosed();
 
 // A request, from a menu button, to watch a replay file when the window
-// session ends (it ends the session at once).
-void requestWatch(std::string file);
-std::optional<std::string> takeWatchRequest();
+// session ends (it ends the session at once); `backTo` is the scene a new
+// session opens on once the replay is left (the menu that asked).
+struct WatchRequest {
+    std::string file;
+    std::string backTo;
+};
+void requestWatch(std::string file, std::string backTo);
+std::optional<WatchRequest> takeWatchRequest();
+// The options of the two sessions a request leads to, from the launch's: the
+// viewer of the replay, then the new session once it is left, opening on the
+// scene that asked (`firstScene` when none is named). A launch script was the
+// first session's player: it plays in neither.
+RunOptions watchingOptions(const RunOptions& launch, const WatchRequest& request);
+RunOptions afterWatchingOptions(const RunOptions& launch, const WatchRequest& request,
+                                const std::string& firstScene);
 
 }  // namespace engine

@@ -150,6 +150,21 @@ void drawOverlay(DrawTarget& target, const Font& font, const std::string& text) 
               .valign = VAlign::Top});
 }
 
+// The replay viewer's keys, along the view's bottom edge in either path.
+void drawFooter(DrawTarget& target, const Font& font, const std::string& text) {
+    if (text.empty() || target.width() <= 0 || target.height() <= 0) return;
+    const OrthoCamera cam{{0, 0}, 8};
+    const CameraView view(cam, target.width(), target.height());
+    const float y = -cam.halfHeight + 0.3f;
+    fillRect(target, view, {0, y}, {2 * cam.halfWidth(), 0.6f}, {0, 0, 0, 0.6f});
+    drawText(target, view, font, text,
+             {.position = {0, y},
+              .size = 0.28f,
+              .color = {1, 1, 0.6f, 1},
+              .halign = HAlign::Centre,
+              .valign = VAlign::Middle});
+}
+
 std::string overlayText(const FrameStats& stats, std::size_t first, bool onGpu) {
     auto line = [](const char* name, Percentiles p) {
         char buf[96];
@@ -281,16 +296,16 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             sdl.gpu->setViewport({box.x, box.y, box.width, box.height});
             renderWorld(world, *sdl.gpu);
             if (showStats) drawOverlay(*sdl.gpu, assets.font, overlay);
+            drawFooter(*sdl.gpu, assets.font, replay.hint());
         } else if (!box.empty()) {
             int rh = std::min(box.height, kMaxRenderHeight);
             int rw = std::max(1, box.width * rh / box.height);
             rh = std::max(1, rh);
             if (frame.width() != rw || frame.height() != rh) frame = Image(rw, rh);
             renderWorld(world, frame);
-            if (showStats) {
-                ImageTarget t(frame);
-                drawOverlay(t, assets.font, overlay);
-            }
+            ImageTarget t(frame);
+            if (showStats) drawOverlay(t, assets.font, overlay);
+            drawFooter(t, assets.font, replay.hint());
             if (!sdl.texture || sdl.texW != rw || sdl.texH != rh) {
                 if (sdl.texture) SDL_DestroyTexture(sdl.texture);
                 sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32,

@@ -19,6 +19,7 @@ void MusicSwitchManager::findMusic() {
     applyMusicSetting(thisMusic.get(), setting);
     // The slider shows the stored setting even when no menu music plays.
     showSettingOnSlider(thisSwitch.get(), setting);
+    showSettingOnLabels(onLabel, offLabel, setting);
 }
 
 void MusicSwitchManager::userCanChange() {
@@ -28,7 +29,9 @@ void MusicSwitchManager::userCanChange() {
 void MusicSwitchManager::switched() {
     if (!canChangeValue) return;
     if (!thisMusic) thisMusic = findMusicObject(world(), kMenuMusic);
-    applyMusicSetting(thisMusic.get(), flipStoredMusicSetting(kMenuMusic));
+    const MusicSetting setting = flipStoredMusicSetting(kMenuMusic);
+    applyMusicSetting(thisMusic.get(), setting);
+    showSettingOnLabels(onLabel, offLabel, setting);
 }
 
 }  // namespace lilyhop

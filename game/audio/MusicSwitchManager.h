@@ -8,6 +8,9 @@
 // 0.11 s on it flips the stored setting and the music's volume with it. Before
 // that it does nothing, so findMusic moving the slider is not a press.
 // It never touches "Mus_Status" or the title-and-stage music.
+// Optional labels say which way it stands: `onLabel` shows while the music
+// is on, `offLabel` while it is off (shown with the slider and after every
+// press), so the slider reads as a switch and not as a volume.
 #include "engine/components/slider.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
@@ -21,6 +24,8 @@ class MusicSwitchManager : public engine::Component {
     static void describe(engine::TypeBuilder<MusicSwitchManager>& t) {
         t.field("thisSwitch", &MusicSwitchManager::thisSwitch);
         t.field("thisMusic", &MusicSwitchManager::thisMusic);
+        t.field("onLabel", &MusicSwitchManager::onLabel);
+        t.field("offLabel", &MusicSwitchManager::offLabel);
         t.method("findMusic", &MusicSwitchManager::findMusic);
         t.method("userCanChange", &MusicSwitchManager::userCanChange);
         t.method("switched", &MusicSwitchManager::switched);
@@ -31,6 +36,9 @@ class MusicSwitchManager : public engine::Component {
     // The menu music object, looked up by findMusic (and again by a press if
     // it has gone since, e.g. replaced by a newer track).
     engine::ObjectRef thisMusic;
+    // Editor: optional "ON" and "OFF" labels of the switch.
+    engine::ObjectRef onLabel;
+    engine::ObjectRef offLabel;
     // Presses count only once this is set (0.11 s after start).
     bool canChangeValue = false;
 

@@ -32,8 +32,17 @@ void AttractMode::start() {
 bool AttractMode::watchedPanelHome() const {
     const engine::SceneObject* panel = watchPanel.get();
     if (!panel) return watchPanel.id().generation == 0;  // none named: the whole scene counts
-    return panel->activeInHierarchy() && engine::tweenCount(*panel) == 0 &&
-           std::fabs(panel->position().x - panelHomeX_) < 0.01f;
+    if (!panel->activeInHierarchy() || engine::tweenCount(*panel) != 0 ||
+        std::fabs(panel->position().x - panelHomeX_) >= 0.01f)
+        return false;
+    // A dialog over the panel: another panel holds the keys (options, a
+    // notice), or the selection sits on a widget outside the panel (the
+    // scores board selects its own continue button).
+    const engine::SceneObject* top = engine::UiSelection::topPanel();
+    if (top && top != panel) return false;
+    for (const engine::SceneObject* s = engine::UiSelection::selected(); s; s = s->parent())
+        if (s == panel) return true;
+    return !engine::UiSelection::selected();
 }
 
 void AttractMode::update(float) {

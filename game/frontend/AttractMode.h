@@ -7,8 +7,9 @@
 // demonstration writes no stored preference.
 //
 // With watchPanel set, the idle time counts only while that panel is active
-// and rests where the scene put it (the menu's first panel on screen, no
-// dialog over it); on any other panel the clock stands at 0.
+// and rests where the scene put it (the menu's first panel on screen) with no
+// dialog over it: no other panel holds the keys and the selection, if any, is
+// one of the panel's own widgets. Elsewhere the clock stands at 0.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // LoadScreen: a button that leaves the scene. A press plays the press sound,
-// pulses the button and loads `sceneName` 1.25 s later; the load also sets
+// pulses the button and loads `sceneName` once the pulse is over (0.35 s
+// later: the change waits only for its animation); the load also sets
 // the level of the carried-over music (the object tagged "GameMusic") to
 // pitch 1 and volume 0.3. Pressing again before the load pulses and sounds
 // again; the first pending load wins, since loading ends the old scene and
@@ -23,7 +24,7 @@ class LoadScreen : public engine::Component {
         t.method("LoadNow", &LoadScreen::LoadNow);
     }
 
-    static constexpr float kLoadDelay = 1.25f;  // s from the press to the load
+    static constexpr float kLoadDelay = 0.35f;  // s from the press to the load (pulse: 0.31 s)
     static constexpr float kMusicPitch = 1.0f;  // music level into the next scene
     static constexpr float kMusicVolume = 0.3f;
 

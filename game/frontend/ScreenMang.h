@@ -6,6 +6,9 @@
 // to sign the player in (LeaderboardManager, which does nothing outside
 // iOS). A `time` under 5 s leaves before the text shows. The leaderboard
 // service's own sign-in is the splash scene's Leaderboard_Google instance.
+// Once the first frame is up, any key, pad button, click or touch skips the
+// wait: sceneString loads at once.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -40,7 +43,17 @@ class ScreenMang : public engine::Component {
     void loadScene();    // delayed call
     void loadingText();  // delayed call
 
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
+    void update(float dt) override;
+
+  private:
+    int listener_ = 0;
+    bool shown_ = false;    // the first frame has been drawn
+    bool pressed_ = false;  // a key or pad button went down since then
+    bool skipped_ = false;
+    std::uint64_t pointerPresses_ = 0;
 };
 
 }  // namespace lilyhop

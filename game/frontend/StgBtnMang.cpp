@@ -8,9 +8,8 @@ namespace lilyhop {
 
 void StgBtnMang::start() {
     if (STR_UnlckPrf.empty()) return;
-    const int stored = engine::activePreferences().getInt(STR_UnlckPrf);
-    if (stored != 0 && stored != 1) return;
-    const bool open = stored == 1;
+    // Only 1 unlocks: any other value is a bad one and keeps the stage locked.
+    const bool open = engine::activePreferences().getInt(STR_UnlckPrf) == 1;
     if (engine::SceneObject* cover = cvr.get()) cover->setActive(!open);
     if (auto* button = object().getComponent<engine::Button>()) button->interactable = open;
 }

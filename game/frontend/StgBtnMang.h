@@ -3,11 +3,11 @@
 // preference named by STR_UnlckPrf (the unlock key, which is the name of the
 // scene the stage loads, written by the survival run when the stage before is
 // won):
-//   0 (also never written): the cover `cvr` shows and the Button on this
-//      object cannot be pressed (nor reached by the arrows);
 //   1: the cover hides and the button works;
-//   anything else, or an empty key: the cover and the button stay as the
-//      scene has them.
+//   0 (also never written), or any other value (a bad one, which no part of
+//      the game writes): the cover `cvr` shows and the Button on this object
+//      cannot be pressed by any input (nor reached by the arrows);
+//   an empty key: the cover and the button stay as the scene has them.
 // The lock is decided once per scene start; a stage unlocked meanwhile shows
 // open the next time the menu loads.
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/services/leaderboard_service.h"
 #include "game/arcade/shared_state.h"
 #include "game/autopilot/Autopilot.h"
 
@@ -14,6 +15,7 @@ AttractDemo::~AttractDemo() {
     if (!active_) return;
     engine::inputSystem().removeRawListener(listener_);
     engine::setActivePreferences(playerPrefs_);
+    engine::setSocialPlatform(playerPlatform_);
 }
 
 AttractDemo* AttractDemo::running(engine::World& world) {
@@ -43,6 +45,8 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     demoPrefs_ = engine::Preferences();
     for (const auto& [key, value] : playerPrefs_->all()) demoPrefs_.setInt(key, value);
     engine::setActivePreferences(&demoPrefs_);
+    playerPlatform_ = engine::socialPlatform();
+    engine::setSocialPlatform(nullptr);  // a demonstration's game over posts nothing
 
     banner_ = {};
     if (engine::SceneObject* copy = engine::instantiate(banner, {0, 0, 0})) {
@@ -95,6 +99,8 @@ void AttractDemo::finish(engine::World& world) {
     bot_.reset();
     engine::setActivePreferences(playerPrefs_);
     playerPrefs_ = nullptr;
+    engine::setSocialPlatform(playerPlatform_);
+    playerPlatform_ = nullptr;
     if (engine::SceneObject* banner = banner_.get()) world.destroy(banner);
     world.setTimeScale(1);
     AppManagerRecord::isPlaying = false;

@@ -6,7 +6,10 @@
 // loads) that is idle until begin():
 //  1. the stored preferences are swapped for an in-memory copy, so nothing
 //     the demonstration does (best scores, switches) reaches the player's
-//     file; the real table comes back untouched at the end;
+//     file; the real table comes back untouched at the end; the replay
+//     recorder keeps no best run begun on that copy, and the leaderboard's
+//     social platform is withdrawn meanwhile, so no score is posted: the
+//     demonstration writes nothing that belongs to the player;
 //  2. the banner template is copied and kept across scene loads;
 //  3. the demo stage is loaded, and from then on, after every frame's
 //     delayed calls, the autopilot looks at the stage and presses its keys
@@ -25,6 +28,10 @@
 #include "engine/core/object_ref.h"
 #include "engine/core/world_system.h"
 #include "engine/prefs/preferences.h"
+
+namespace engine {
+class LeaderboardService;
+}
 
 namespace lilyhop {
 
@@ -68,6 +75,7 @@ class AttractDemo : public engine::WorldSystem {
     bool stageReached_ = false;
     engine::Preferences demoPrefs_;
     engine::Preferences* playerPrefs_ = nullptr;
+    engine::LeaderboardService* playerPlatform_ = nullptr;
 };
 
 }  // namespace lilyhop

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/components/button.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/runtime/replay_session.h"
 #include "engine/runtime/replay_window.h"
 
@@ -20,7 +21,7 @@ void BestRunButton::WatchBestRun() {
         return;
     }
     engine::logEngine("watch best run " + file->string());
-    engine::requestWatch(file->string());
+    engine::requestWatch(file->string(), world().sceneName());
 }
 
 }  // namespace lilyhop

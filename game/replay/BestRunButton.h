@@ -1,7 +1,8 @@
 #pragma once
 // BestRunButton: "Watch best run" for one mode. Its operation WatchBestRun
 // (bound to a Button's click) ends the session and plays the mode's best run
-// in the window; the menu comes back when the replay is left with Escape.
+// in the window; the scene it was pressed in (the menu) comes back when the
+// replay is left with Escape.
 // While no best run of the mode is kept, the Button on the same object is
 // not interactable and a press only logs that there is none.
 #include <string>

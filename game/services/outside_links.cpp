@@ -2,6 +2,8 @@
 
 #include "engine/runtime/app_control.h"
 #include "engine/services/leaderboard_settings.h"
+#include "engine/services/url_link.h"
+#include "game/services/LinkNotice.h"
 
 namespace lilyhop {
 
@@ -19,12 +21,19 @@ std::string privacyPageLink() {
     return engine::serviceSettings().link("privacy");
 }
 
+bool openOutsidePage(const std::string& url) {
+    if (engine::openUrl(url)) return true;
+    // A link refused as malformed is not offered to be typed either.
+    if (engine::linkProblem(url).empty()) LinkNotice::showAddress(url);
+    return false;
+}
+
 void openStorePage() {
-    engine::openUrl(storePageLink());
+    openOutsidePage(storePageLink());
 }
 
 void openPrivacyPage() {
-    engine::openUrl(privacyPageLink());
+    openOutsidePage(privacyPageLink());
 }
 
 }  // namespace lilyhop

@@ -3,13 +3,17 @@
 // page ("store" on Android, "storeDesktop" elsewhere, falling back to
 // "store") and the privacy page ("privacy"). They open through the engine's
 // link opener: http(s) and store links only, handed to the system without a
-// shell, and only logged in headless runs.
+// shell, and only logged in headless runs. What the open returned is
+// checked: when nothing opened, the scene's LinkNotice shows the address on
+// screen so the player can type it.
 #include <string>
 
 namespace lilyhop {
 
 std::string storePageLink();
 std::string privacyPageLink();
+// Opens `url`; when it did not open, shows it on the LinkNotice. True if it opened.
+bool openOutsidePage(const std::string& url);
 void openStorePage();
 void openPrivacyPage();
 

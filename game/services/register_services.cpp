@@ -6,6 +6,7 @@
 #include "game/services/LeaderboardUI.h"
 #include "game/services/Leaderboard_Google.h"
 #include "game/services/LeaveApp.h"
+#include "game/services/LinkNotice.h"
 #include "game/services/LiveLeaderboardObj.h"
 #include "game/services/LocalBoardPanel.h"
 #include "game/services/MySteamManager.h"
@@ -31,6 +32,7 @@ void registerServicesComponents() {
     engine::registerComponent<Private>();
     engine::registerComponent<PrivyBtn>();
     engine::registerComponent<LeaveApp>();
+    engine::registerComponent<LinkNotice>();
     registerLeaderboardStateRecord();
 }
 

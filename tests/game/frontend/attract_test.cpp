@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/components/button.h"
+#include "engine/services/local_board.h"
 #include "frontend_test_kit.h"
 #include "game/arcade/shared_state.h"
 #include "game/frontend/AttractMode.h"
@@ -44,6 +45,19 @@ TEST_F(AttractTest, TwentySecondsUntouchedStartTheDemoAndAKeyEndsIt) {
     EXPECT_EQ(&engine::activePreferences(), &prefs);
     EXPECT_EQ(prefs.getInt("TopScore"), 120);
     EXPECT_EQ(world.timeScale(), 1);
+}
+
+// No score reaches the player's board while the demonstration plays: the
+// social platform is withdrawn until it ends.
+TEST_F(AttractTest, TheDemoWithdrawsTheBoardUntilItEnds) {
+    engine::LocalBoard board;  // in memory
+    engine::setSocialPlatform(&board);
+    startDemo();
+    EXPECT_EQ(engine::socialPlatform(), nullptr);
+    tap("x");
+    EXPECT_FALSE(demoRunning());
+    EXPECT_EQ(engine::socialPlatform(), &board);
+    engine::setSocialPlatform(nullptr);
 }
 
 TEST_F(AttractTest, PadButtonsAndTouchesEndTheDemoToo) {

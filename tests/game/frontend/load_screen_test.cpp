@@ -1,4 +1,4 @@
-// The scene-loading button: the load 1.25 s after a press, the music level set
+// The scene-loading button: the load once the press pulse is over (0.35 s), the music level set
 // with it, the press pulse and sound, and a button without a scene.
 #include <gtest/gtest.h>
 
@@ -50,10 +50,10 @@ TEST_F(LoadScreenTest, LoadsAfterTheDelayAndSetsTheCarriedMusicLevel) {
     music->setVolume(0.5f);
 
     button->loadScene();
-    runFor(1.2f);
+    runFor(0.32f);  // the pulse (0.31 s) is seen whole
     EXPECT_TRUE(loaded.empty());
     EXPECT_FLOAT_EQ(music->pitch, 0.9f);
-    runFor(0.06f);
+    runFor(0.05f);  // and the scene changes right after it
     EXPECT_EQ(loaded, std::vector<std::string>{"Survival_Stage2"});
     EXPECT_FLOAT_EQ(music->pitch, 1.0f);
     EXPECT_FLOAT_EQ(music->volume, 0.3f);

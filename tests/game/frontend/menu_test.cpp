@@ -111,17 +111,26 @@ TEST_F(StageLockTest, UnlockedStageOpensAndLoadsByKeyboard) {
     tap("downArrow");
     EXPECT_EQ(selectedName(), "Stage2");
     tap("enter");
-    run(1.2);
+    run(0.3);
     EXPECT_EQ(world.sceneName(), "Menu");
     run(0.1);
     EXPECT_EQ(world.sceneName(), "Survival_Stage2");
 }
 
-TEST_F(StageLockTest, OtherStoredValuesLeaveTheButtonAsTheSceneHasIt) {
-    prefs.setInt("Survival_Stage2", 7);
-    openStages();
-    EXPECT_TRUE(at("Canvas/Stages/Stage2/Cover")->activeSelf());  // as in the scene
-    EXPECT_TRUE(stage2()->interactable);                          // as in the scene
+// A stored value other than 0 or 1 is a bad one: the stage stays locked
+// against every input, as on a fresh install.
+TEST_F(StageLockTest, OtherStoredValuesKeepTheStageLockedForEveryInput) {
+    for (int bad : {7, 2, -1}) {
+        prefs.setInt("Survival_Stage2", bad);
+        openStages();
+        EXPECT_TRUE(at("Canvas/Stages/Stage2/Cover")->activeSelf()) << bad;
+        EXPECT_FALSE(stage2()->interactable) << bad;
+        engine::UiSelection::select(at("Canvas/Stages/Stage2"));
+        tap("enter");
+        engine::UiSelection::pointerPress(at("Canvas/Stages/Stage2")->position().xy());
+        run(2);
+        EXPECT_EQ(world.sceneName(), "Menu") << bad;
+    }
 }
 
 TEST_F(MenuTest, FirstSelectionIsSilentAndLaterOnesTick) {

@@ -8,11 +8,14 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_player.h"
 #include "engine/runtime/replay_window.h"
+#include "engine/runtime/run_options.h"
 #include "game/register_components.h"
+#include "game/replay/BestRunButton.h"
 #include "replay_kit.h"
 
 namespace {
@@ -55,6 +58,7 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
         world.loadSceneNow(replay.scene);
 
         EXPECT_EQ(watch.speed(), 1);
+        EXPECT_NE(watch.hint().find("ESC LEAVES"), std::string::npos);  // said on screen
         for (auto [key, speed] :
              {std::pair{SDLK_4, 4}, {SDLK_SPACE, 0}, {SDLK_p, 4}, {SDLK_2, 2}, {SDLK_1, 1}}) {
             EXPECT_TRUE(watch.handleEvent(keyDown(key)));
@@ -75,12 +79,54 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
         while (watch.beforeFrame());
         EXPECT_EQ(world.frameCount(), replay.endFrame);
         EXPECT_EQ(watch.speed(), 0);  // the last frame stays up
+        EXPECT_EQ(watch.hint(), "REPLAY OVER   ESC LEAVES");
         EXPECT_FALSE(watch.beforeFrame());
         EXPECT_EQ(watch.finish(), 0);
     }
     EXPECT_EQ(log.count("replay ended as recorded"), 1);
     EXPECT_EQ(prefs.getInt("TopScore"), replay.final.score);
     engine::setActivePreferences(nullptr);
+    engine::inputSystem().reset();
+}
+
+// WATCH BEST RUN on the shipped menu asks to watch the kept run and to come
+// back to that menu; the replay and the session after it leave the launch
+// script out, so it does not play again.
+TEST(WindowReplay, WatchingFromTheMenuComesBackToItWithoutTheLaunchScript) {
+    prefs_test::TempFolder dir;
+    prefs_test::writeText(dir / "best-arcade.replay", "kept\n");
+    lilyhop::registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    engine::Preferences prefs(dir / "prefs.json");
+    engine::setActivePreferences(&prefs);
+    {
+        engine::World world;
+        assets.library->attach(world);
+        world.loadSceneNow("Steam_MainMenu");
+        world.frame(1.0f / 600);
+        auto* watch =
+            world.findByPath("Canvas/Modes/WatchArcade")->getComponent<lilyhop::BestRunButton>();
+        ASSERT_NE(watch, nullptr);
+        watch->WatchBestRun();
+    }
+    engine::setActivePreferences(nullptr);
+    auto request = engine::takeWatchRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_TRUE(engine::quitRequested());  // the session ends for the replay
+    engine::clearQuitRequest();
+    EXPECT_EQ(request->file, (dir / "best-arcade.replay").string());
+    EXPECT_EQ(request->backTo, "Steam_MainMenu");
+
+    engine::RunOptions launch;
+    launch.scene = "Splash";
+    launch.script = (dir / "launch.txt").string();
+    const engine::RunOptions view = engine::watchingOptions(launch, *request);
+    EXPECT_EQ(view.replay, request->file);
+    EXPECT_TRUE(view.script.empty());
+    const engine::RunOptions next = engine::afterWatchingOptions(launch, *request, "Splash");
+    EXPECT_EQ(next.scene, "Steam_MainMenu");
+    EXPECT_TRUE(next.script.empty());
+    EXPECT_TRUE(next.replay.empty());
     engine::inputSystem().reset();
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -56,6 +57,23 @@ TEST(FrontendRun, TheGameOpensOnTheSplashWhichShowsLoadingAtFiveThenTheTitle) {
     EXPECT_NE(title.out.find("scene loaded Title"), std::string::npos);
 }
 
+// Once the first frame is up, any key, pad button or touch skips the splash.
+TEST(FrontendRun, AnyKeyPadButtonOrTapSkipsTheSplash) {
+    for (const char* line : {"0.5 key x\n", "0.5 button buttonSouth\n", "0.5 tap 1 -3\n"}) {
+        Played r = play("", 0.8, line, "splash_skip");
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.dump["scene"], "Title") << line;
+    }
+}
+
+// The title's buttons are on screen within half a second, and Enter starts
+// the game as soon as they are; the menu follows the press pulse at once.
+TEST(FrontendRun, TheTitleTakesEnterAsSoonAsItsButtonsShow) {
+    Played r = play("Title", 1.2, "0.6 key enter\n", "title_quick");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.dump["scene"], "Steam_MainMenu");
+}
+
 TEST(FrontendRun, TitleStartLeadsToTheMenuByKeyboard) {
     Played r = play("Title", 5, "2.5 key enter\n", "title_start");
     ASSERT_EQ(r.code, 0) << r.out;
@@ -99,27 +117,59 @@ TEST(FrontendRun, LockedStagesStayShutUntilTheirKeyIsSet) {
 
     auto open = temp("open_prefs.json");
     std::ofstream(open) << "{\"Survival_Stage2\": 1}\n";
-    Played opened = play("Steam_MainMenu", 4, script, "unlocked", open.string());
+    Played opened = play("Steam_MainMenu", 3.2, script, "unlocked", open.string());
     EXPECT_FALSE(object(opened, "Canvas/Stages/Stage2/Cover")["active"]);
     EXPECT_TRUE(object(opened, "Canvas/Stages/Stage3/Cover")["active"]);
-    // The stage loads 1.25 s after the press.
-    Played loaded = play("Steam_MainMenu", 5, script, "unlocked_load", open.string());
+    // The stage loads once the press pulse is over.
+    Played loaded = play("Steam_MainMenu", 3.5, script, "unlocked_load", open.string());
     EXPECT_EQ(loaded.dump["scene"], "Survival_Stage2") << loaded.out;
+
+    // A bad stored value keeps the stage locked for the keyboard too: the
+    // arrows pass it by and Enter cannot start it.
+    auto bad = temp("bad_unlock_prefs.json");
+    std::ofstream(bad) << "{\"Survival_Stage2\": 7}\n";
+    Played keyed = play("Steam_MainMenu", 5,
+                        "1 click Canvas/First/Play\n2 click Canvas/Modes/SurvivalStages\n"
+                        "3 key downArrow\n3.2 key enter\n",
+                        "bad_unlock", bad.string());
+    EXPECT_TRUE(object(keyed, "Canvas/Stages/Stage2/Cover")["active"]);
+    EXPECT_EQ(keyed.dump["scene"], "Steam_MainMenu") << keyed.out;
 }
 
-TEST(FrontendRun, AttractModePlaysAStageAndAKeyReturnsWithThePrefsFileUntouched) {
-    auto prefs = temp("attract_prefs.json");
+// Every file of a folder by name, with its text.
+std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = fileText(entry.path());
+    return files;
+}
+
+// The demonstration writes nothing of the player's: no preference, no best
+// run, no board entry. A session that ends during it (the first run) and one
+// that leaves it by a key leave the folder as it was, also when the player
+// has a best arcade run of their own.
+TEST(FrontendRun, AttractModePlaysAStageAndLeavesThePlayersFolderUntouched) {
+    const auto folder = temp("attract");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto prefs = folder / "prefs.json";
     std::ofstream(prefs) << "{\n  \"TopScore\": 7\n}\n";
-    const std::string before = fileText(prefs);
+    std::ofstream(folder / "best-arcade.replay") << "the player's own run\n";
+    const auto before = folderFiles(folder);
     Played demo = play("Title", 32, "", "attract_on", prefs.string());
     ASSERT_EQ(demo.code, 0) << demo.out;
     EXPECT_EQ(demo.dump["scene"], "Arcade_Stage1");
     EXPECT_NE(demo.out.find("copy Text_1pt"), std::string::npos);  // the bot hops
     EXPECT_NE(demo.out.find("scene loaded Arcade_Stage1"), std::string::npos);
+    EXPECT_EQ(folderFiles(folder), before);
 
     Played back = play("Title", 34, "32 key x\n", "attract_off", prefs.string());
     EXPECT_EQ(back.dump["scene"], "Title");
-    EXPECT_EQ(fileText(prefs), before);
+    EXPECT_EQ(folderFiles(folder), before);
+
+    std::filesystem::remove(folder / "best-arcade.replay");
+    play("Title", 40, "", "attract_fresh", prefs.string());
+    EXPECT_FALSE(std::filesystem::exists(folder / "best-arcade.replay"));
 }
 
 TEST(FrontendRun, TheMenuWaitsOnlyOnItsFirstPanel) {
@@ -127,6 +177,35 @@ TEST(FrontendRun, TheMenuWaitsOnlyOnItsFirstPanel) {
     EXPECT_EQ(r.dump["scene"], "Steam_MainMenu");
     Played first = play("Steam_MainMenu", 21, "", "menu_idle_first");
     EXPECT_EQ(first.dump["scene"], "Arcade_Stage1");
+}
+
+// No demonstration while the scores board is open over the first panel;
+// once it is closed the menu counts again.
+TEST(FrontendRun, TheScoresBoardKeepsTheMenuAwake) {
+    Played open =
+        play("Steam_MainMenu", 30, "1 click Canvas/First/Services/Scores\n", "scores_idle");
+    ASSERT_EQ(open.code, 0) << open.out;
+    EXPECT_EQ(open.dump["scene"], "Steam_MainMenu");
+    EXPECT_TRUE(object(open, "Canvas/Board/Exit")["active"]);
+    Played closed =
+        play("Steam_MainMenu", 26,
+             "1 click Canvas/First/Services/Scores\n3 click Canvas/Board/Exit/Continue\n",
+             "scores_closed");
+    EXPECT_EQ(closed.dump["scene"], "Arcade_Stage1");
+}
+
+// A link that did not open (headless runs open none) is shown on screen;
+// Escape puts the notice away and asks nothing else.
+TEST(FrontendRun, ALinkThatDidNotOpenIsShownAndEscapePutsItAway) {
+    Played shown =
+        play("Steam_MainMenu", 1.5, "1 click Canvas/First/Services/Privacy\n", "link_shown");
+    ASSERT_EQ(shown.code, 0) << shown.out;
+    EXPECT_TRUE(object(shown, "Canvas/Link/Panel")["active"]);
+    EXPECT_EQ(shown.dump["selected"], "Canvas/Link/Panel/Ok");
+    Played away = play("Steam_MainMenu", 2,
+                       "1 click Canvas/First/Services/Privacy\n1.5 key escape\n", "link_away");
+    EXPECT_FALSE(object(away, "Canvas/Link/Panel")["active"]);
+    EXPECT_FALSE(object(away, "Canvas/Ask")["active"]);
 }
 
 TEST(FrontendRun, EscapeOnTheTitleAsksToQuitAndTheQuestionKeepsItAwake) {

@@ -49,7 +49,9 @@ std::string hops(int count, double from = 1.2) {
 TEST(SurvivalRun, HopsClimbTheMarkersPayAPointEachAndTheCameraFollowsFromTheFourth) {
     SurvRun three = play(3.0, hops(3), "three");
     ASSERT_EQ(three.code, 0) << three.out;
-    EXPECT_EQ(three.dump["state"]["Surv_TxtMgr"]["cur_Scre"], 3);
+    // A point per hop; the start chunk's rows may add landing bonuses.
+    EXPECT_EQ(stage_run::count(three.out, "copy Txt_Surv1pt"), 3) << three.out;
+    EXPECT_GE(three.dump["state"]["Surv_TxtMgr"]["cur_Scre"].get<int>(), 3);
     EXPECT_EQ(three.dump["state"]["cmFllw"]["cnFll"], false);
     EXPECT_FLOAT_EQ((*object(three.dump, "Camera"))["position"][1].get<float>(), -1);
     EXPECT_NEAR((*object(three.dump, "Frog"))["position"][1].get<float>(), -0.3,
@@ -62,7 +64,8 @@ TEST(SurvivalRun, HopsClimbTheMarkersPayAPointEachAndTheCameraFollowsFromTheFour
     ASSERT_EQ(four.code, 0) << four.out;
     EXPECT_EQ(four.dump["state"]["cmFllw"]["cnFll"], true);
     EXPECT_GT((*object(four.dump, "Camera"))["position"][1].get<float>(), 0);
-    EXPECT_EQ(four.dump["prefs"]["BstScre"], 4);  // the best rises during the run
+    EXPECT_GE(four.dump["prefs"]["BstScre"].get<int>(), 4);  // the best rises during the run
+    EXPECT_EQ(four.dump["prefs"]["BstScre"], four.dump["state"]["Surv_TxtMgr"]["cur_Scre"]);
 }
 
 TEST(SurvivalRun, TheHopIntoTheNextChunkIsBigAndItsMarkersFollowOn) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/components/text.h"
+#include "engine/gfx/font.h"
+#include "game/services/GPGSIds.h"
 #include "services_kit.h"
 
 namespace {
@@ -88,6 +90,44 @@ TEST_F(PanelTest, WithoutAPanelShowingIsOnlyLogged) {
     s.world->findByPath("First")->getComponent<lilyhop::Leaderboard_Google>()->OnShowLeaderBoard();
     EXPECT_EQ(s.log.count("no panel"), 1);
     EXPECT_EQ(cells(), 0u);
+}
+
+// On the shipped menu's board the columns never overprint one another, even
+// for the longest scores a run can make (ten digits) on the tenth row.
+TEST(ShippedBoard, LongScoresStayClearOfTheRankAndTheDate) {
+    ServicesWorld s;
+    s.board().setDateSource([] { return std::string("2026-12-24"); });
+    s.enter("Steam_MainMenu");
+    s.board().authenticate([](bool) {});
+    s.run(0.05);
+    for (std::int64_t score = 2147483647; score > 2147483637; --score)
+        s.board().reportScore(score, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(),
+                              [](bool) {});
+    s.run(0.05);
+    s.click("Canvas/First/Services/Scores");
+    const auto rows = s.at("Canvas/Board/Exit/Rows")->children();
+    ASSERT_EQ(rows.size(), 10u);
+    const engine::Font font = engine::Font::load(LILYHOP_ASSET_DIR "/fonts/pixel.json");
+    // The ink's left and right edges of a right-aligned text, in world units.
+    auto edges = [&](engine::SceneObject& row, const char* child) {
+        engine::SceneObject* o = row.findChild(child);
+        auto* t = o->getComponent<engine::Text>();
+        EXPECT_EQ(t->align, "right") << child;
+        const float width =
+            static_cast<float>(font.measure(t->text).width) * t->fontSize / font.lineHeight();
+        return std::pair{o->position().x - width, o->position().x};
+    };
+    const float cardHalf = 3.6f;
+    for (engine::SceneObject* row : rows) {
+        const auto [rankLeft, rankRight] = edges(*row, "Rank");
+        const auto [scoreLeft, scoreRight] = edges(*row, "Score");
+        const auto [dateLeft, dateRight] = edges(*row, "Date");
+        EXPECT_EQ(row->findChild("Score")->getComponent<engine::Text>()->text.size(), 10u);
+        EXPECT_GT(rankLeft, -cardHalf) << row->name();
+        EXPECT_LT(rankRight + 0.2f, scoreLeft) << row->name();
+        EXPECT_LT(scoreRight + 0.2f, dateLeft) << row->name();
+        EXPECT_LT(dateRight, cardHalf) << row->name();
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // other, the privacy page at once, and quitting.
 #include <gtest/gtest.h>
 
+#include "engine/components/text.h"
 #include "engine/services/leaderboard_settings.h"
 #include "engine/tween/tween.h"
+#include "game/services/LinkNotice.h"
 #include "services_kit.h"
 
 namespace {
@@ -88,6 +90,53 @@ TEST(OutsideButtons, WithoutSettingsALinkIsRefusedAndNothingOpens) {
     s.click("Canvas/Privacy");
     EXPECT_EQ(s.log.count("refused to open link"), 1);
     EXPECT_EQ(s.log.count("not opened in this run"), 0);
+}
+
+// When the link does not open (no browser here: a run that opens no links),
+// the shipped menu shows the address on screen, takes the keys while it is
+// up, and its OK button puts it away.
+TEST(OutsideButtons, OnTheMenuALinkThatDidNotOpenIsShownToBeTyped) {
+    ServicesWorld s;
+    s.enter("Steam_MainMenu");
+    s.run(0.2);
+    engine::SceneObject* panel = s.at("Canvas/Link/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    auto shown = [&] {
+        return s.at("Canvas/Link/Panel/Address")->getComponent<engine::Text>()->text;
+    };
+    s.click("Canvas/First/Services/Privacy");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(shown(), "https://lilyhop.example.org/\nprivacy");
+    s.run(0.1);
+    EXPECT_EQ(engine::UiSelection::selected(), s.at("Canvas/Link/Panel/Ok"));
+    s.click("Canvas/Link/Panel/Ok");
+    EXPECT_FALSE(panel->activeSelf());
+
+    s.click("Canvas/First/Services/Rate");
+    s.run(0.9);
+    EXPECT_FALSE(panel->activeSelf());  // the store page is opened 1 s after the press
+    s.run(0.2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(shown(), "https://lilyhop.example.org/");
+    s.click("Canvas/Link/Panel/Ok");
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST(LinkNoticeText, LongAddressesBreakAfterASlashOrADot) {
+    using lilyhop::LinkNotice;
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://lilyhop.example.org/", "https://lilyhop.example.org/"},
+        {"https://lilyhop.example.org/privacy", "https://lilyhop.example.org/\nprivacy"},
+        {"https://a-very-long-host-name.example.org/x",
+         "https://a-very-long-host-name.\nexample.org/x"},
+        {"https://aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         "https://aaaaaaaaaaaaaaaaaaaaaa\naaaaaaaaaaaaaaaaaaa"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LinkNotice::wrapAddress(c.url), c.shown) << c.url;
 }
 
 }  // namespace
