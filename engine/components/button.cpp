@@ -22,17 +22,29 @@ float largestStep(Color a, Color b) {
 
 }  // namespace
 
+bool Button::tintHardlyShows(Color base, Color normal, Color selected) {
+    const Color shown{base.r * normal.r, base.g * normal.g, base.b * normal.b, 1};
+    const Color tinted{base.r * selected.r, base.g * selected.g, base.b * selected.b, 1};
+    return largestStep(shown, tinted) < kVisibleStep;
+}
+
 Color Button::selectedLook(Color base, Color normal, Color selected) {
     const Color shown{base.r * normal.r, base.g * normal.g, base.b * normal.b, base.a * normal.a};
     const Color tinted{base.r * selected.r, base.g * selected.g, base.b * selected.b,
                        base.a * selected.a};
-    if (largestStep(shown, tinted) >= kVisibleStep) return tinted;
+    if (!tintHardlyShows(base, normal, selected)) return tinted;
     // The tint hardly shows on this colour (a yellow tint on a yellow
-    // button): a light button darkens, a dark one lightens.
-    const float light = 0.2126f * shown.r + 0.7152f * shown.g + 0.0722f * shown.b;
-    if (light > 0.5f) return {shown.r * 0.7f, shown.g * 0.7f, shown.b * 0.7f, tinted.a};
-    auto lift = [](float c) { return c + (1 - c) * 0.45f; };
-    return {lift(shown.r), lift(shown.g), lift(shown.b), tinted.a};
+    // button): the button lights up towards white, or darkens where it is
+    // too close to white for that to show.
+    auto lift = [](float c) { return c + (1 - c) * 0.5f; };
+    const Color lit{lift(shown.r), lift(shown.g), lift(shown.b), tinted.a};
+    if (largestStep(shown, lit) >= kVisibleStep) return lit;
+    return {shown.r * 0.7f, shown.g * 0.7f, shown.b * 0.7f, tinted.a};
+}
+
+Color Button::frameFor(Color look) {
+    const float light = 0.2126f * look.r + 0.7152f * look.g + 0.0722f * look.b;
+    return light > 0.5f ? Color{0.08f, 0.08f, 0.12f, 1} : Color{1, 1, 1, 1};
 }
 
 bool Button::canPress() const {
@@ -65,9 +77,14 @@ void Button::update(float) {
     } else if (pressedFor_ > 0) {
         look = pressedColor;
     } else if (UiSelection::selected() == &object()) {
-        img->setColor(selectedLook(base_, normalColor, selectedColor));
+        const Color shown = selectedLook(base_, normalColor, selectedColor);
+        img->setColor(shown);
+        // Where the tint alone would hardly show, a border marks the selection too.
+        img->frameColor = tintHardlyShows(base_, normalColor, selectedColor) ? frameFor(shown)
+                                                                             : Color{0, 0, 0, 0};
         return;
     }
+    img->frameColor = {0, 0, 0, 0};
     img->setColor({base_.r * look.r, base_.g * look.g, base_.b * look.b, base_.a * look.a});
 }
 
