@@ -39,7 +39,7 @@ Color Button::selectedLook(Color base, Color normal, Color selected) {
     auto lift = [](float c) { return c + (1 - c) * 0.5f; };
     const Color lit{lift(shown.r), lift(shown.g), lift(shown.b), tinted.a};
     if (largestStep(shown, lit) >= kVisibleStep) return lit;
-    return {shown.r * 0.7f, shown.g * 0.7f, shown.b * 0.7f, tinted.a};
+    return {shown.r * 0.6f, shown.g * 0.6f, shown.b * 0.6f, tinted.a};
 }
 
 Color Button::frameFor(Color look) {

@@ -297,6 +297,8 @@ TEST(ButtonLook, TheSelectedLookShowsOnEveryColour) {
         {"dark purple, default tint", {0.23f, 0.08f, 0.44f, 1}, defaultTint},
         {"black, default tint", {0, 0, 0, 1}, defaultTint},
         {"white plate, white tint", white, white},
+        {"light grey, white tint", {0.61f, 0.61f, 0.61f, 1}, white},
+        {"mid grey, white tint", {0.5f, 0.5f, 0.5f, 1}, white},
     };
     for (const auto& c : cases) {
         const Color s = Button::selectedLook(c.base, white, c.tint);
@@ -304,6 +306,13 @@ TEST(ButtonLook, TheSelectedLookShowsOnEveryColour) {
             {std::fabs(s.r - c.base.r), std::fabs(s.g - c.base.g), std::fabs(s.b - c.base.b)});
         EXPECT_GE(step, 0.2f) << c.what;
         EXPECT_FLOAT_EQ(s.a, c.base.a) << c.what;
+        // Where the tint alone is weak, a border stands out on the button too.
+        if (Button::tintHardlyShows(c.base, white, c.tint)) {
+            const Color f = Button::frameFor(s);
+            EXPECT_GE(std::max({std::fabs(f.r - s.r), std::fabs(f.g - s.g), std::fabs(f.b - s.b)}),
+                      0.4f)
+                << c.what;
+        }
     }
 }
 

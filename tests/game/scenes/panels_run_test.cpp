@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,32 @@ TEST_F(PanelsRun, TheRetroPauseDialogShowsItsSelection) {
     EXPECT_EQ(selectedPath(), "Canvas/PauseDialog/Resume");
     frame(stage);
     EXPECT_GE(colourStep(stage, "Canvas/PauseDialog/Resume", "Canvas/PauseDialog/Exit"), 0.2f);
+}
+
+// Every button of every shipped scene shows its selection: its selected
+// look moves a colour channel by a clear step from its normal look.
+TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
+    int buttons = 0;
+    for (const auto& file : std::filesystem::directory_iterator(LILYHOP_ASSET_DIR "/scenes")) {
+        const std::string scene = file.path().stem().string();
+        if (scene.ends_with("Base")) continue;  // bases are built into their stages
+        resetAll();
+        scenes_test::ShippedStage stage(scene);
+        stage.world.forEachObject([&](SceneObject& o) {
+            auto* b = o.getComponent<engine::Button>();
+            auto* img = o.getComponent<engine::ImageWidget>();
+            if (!b || !img) return;
+            ++buttons;
+            const engine::Color base = img->color(), n = b->normalColor;
+            const engine::Color shown{base.r * n.r, base.g * n.g, base.b * n.b, 1};
+            const engine::Color s = engine::Button::selectedLook(base, n, b->selectedColor);
+            EXPECT_GE(std::max({std::fabs(s.r - shown.r), std::fabs(s.g - shown.g),
+                                std::fabs(s.b - shown.b)}),
+                      0.2f)
+                << scene << " " << o.path();
+        });
+    }
+    EXPECT_GT(buttons, 100);
 }
 
 // The survival game-over panel owns the keys from the game over; on the
