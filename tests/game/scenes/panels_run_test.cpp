@@ -29,6 +29,7 @@
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/survival_state.h"
 #include "shipped_stage.h"
+#include "stage_run.h"
 
 namespace {
 
@@ -427,6 +428,24 @@ TEST_F(PanelsRun, TheRetroPauseDialogSwitchesItsMusic) {
     EXPECT_FLOAT_EQ(source->volume, 0);
     EXPECT_EQ(prefs.getInt("Mus_Status"), 1);
     EXPECT_TRUE(stage.world.findByPath("Canvas/PauseDialog/Music/Off")->activeSelf());
+}
+
+// The HUD is where the camera is in a headless run too: after the camera
+// has climbed, a tap on the on-screen left arrow hops left (it used to land
+// on the playfield under a HUD left behind, and hop forward).
+TEST(PanelsHeadless, ATapOnAHudArrowAfterTheClimbHopsThatWay) {
+    const std::string climb = "2 key w\n2.6 key w\n3.2 key w\n3.8 key w\n4.4 key w\n5.0 key w\n";
+    const auto before = stage_run::play("Survival_Endless", 6.4, climb, "hud_climb");
+    const auto after =
+        stage_run::play("Survival_Endless", 7.5, climb + "6.5 tap Canvas/ArrowLeft\n", "hud_tap");
+    ASSERT_EQ(before.code, 0) << before.out;
+    ASSERT_EQ(after.code, 0) << after.out;
+    const nlohmann::json* from = stage_run::object(before.dump, "Frog");
+    const nlohmann::json* to = stage_run::object(after.dump, "Frog");
+    ASSERT_TRUE(from && to);
+    ASSERT_GT((*stage_run::object(before.dump, "Camera"))["position"][1].get<float>(), 3);
+    EXPECT_NEAR((*to)["position"][0].get<float>(), (*from)["position"][0].get<float>() - 1, 0.01);
+    EXPECT_NEAR((*to)["position"][1].get<float>(), (*from)["position"][1].get<float>(), 0.01);
 }
 
 }  // namespace
