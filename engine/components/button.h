@@ -1,9 +1,12 @@
 #pragma once
 // A button widget. Its look tints the Image on the same object (the image's
 // own colour times the look's colour): normal, selected (it is the selected
-// widget), pressed (briefly after a press) and non-interactable. A press (pointer, touch, the
-// submit key on the selected button, or a script's click) runs the bound operations in order:
-// onClickTargets[i] gets onClickMethods[i] ("Component.Method").
+// widget), pressed (briefly after a press) and non-interactable. The selected
+// look always shows: where the selected tint would hardly change the image's
+// colour (yellow on yellow), the button lights up (or, near white, darkens)
+// instead and its image draws a border in a contrasting colour. A press (pointer,
+// touch, the submit key on the selected button, or a script's click) runs the bound operations in
+// order: onClickTargets[i] gets onClickMethods[i] ("Component.Method").
 #include <string>
 #include <vector>
 
@@ -45,6 +48,14 @@ class Button : public Component, public Clickable {
     bool canPress() const;
     // Called by the selection when this button becomes the selected widget.
     void selected();
+    // The image colour of a selected button whose image is `base`: `selected`
+    // times `base`, or a clear lighter (near white: darker) step from the
+    // normal look when that tint would hardly show.
+    static Color selectedLook(Color base, Color normal, Color selected);
+    // The selected tint changes no channel of `base` by a clear step.
+    static bool tintHardlyShows(Color base, Color normal, Color selected);
+    // A border colour that stands out on a button drawn in `look`.
+    static Color frameFor(Color look);
 
     void start() override;
     void update(float dt) override;

@@ -1,8 +1,10 @@
 #pragma once
 // A canvas holds the on-screen widgets (HUD, panels, buttons). With
 // `followCamera` its object keeps the main camera's x and y, so its children
-// stay put on the screen however the camera moves. It is moved before each
-// drawing and before pointer hits are judged.
+// stay put on the screen however the camera moves. It is moved at the end of
+// every frame (a late world system, after the tweens), whether or not the
+// frame is drawn, so what the game does never depends on drawing; drawing and
+// pointer hits move it again in case the camera moved since.
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 
@@ -13,6 +15,9 @@ class Canvas : public Component {
     static constexpr const char* kTypeName = "Canvas";
     static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
     bool followCamera = true;
+
+    // Makes sure the world's follow step exists.
+    void onCreate() override;
 
     // Moves every following canvas of the current world onto the main camera.
     static void followMainCamera();

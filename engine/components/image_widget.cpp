@@ -27,6 +27,22 @@ bool ImageWidget::containsWorldPoint(Vec2 p) const {
 void ImageWidget::draw(const DrawContext& context) const {
     const DrawTransform t = drawTransform();
     const Vec2 drawn{size.x * t.scale.x * t.squashX, size.y * t.scale.y * t.squashY};
+    drawFill(context, t, drawn);
+    if (frameColor.a <= 0) return;
+    const Vec2 half{std::fabs(drawn.x) / 2, std::fabs(drawn.y) / 2};
+    const float w = std::min({kFrameWidth, half.x, half.y});
+    const Vec2 c = t.position;
+    fillRect(context.target, context.view, {c.x, c.y + half.y - w / 2}, {2 * half.x, w},
+             frameColor);
+    fillRect(context.target, context.view, {c.x, c.y - half.y + w / 2}, {2 * half.x, w},
+             frameColor);
+    fillRect(context.target, context.view, {c.x - half.x + w / 2, c.y}, {w, 2 * half.y},
+             frameColor);
+    fillRect(context.target, context.view, {c.x + half.x - w / 2, c.y}, {w, 2 * half.y},
+             frameColor);
+}
+
+void ImageWidget::drawFill(const DrawContext& context, const DrawTransform& t, Vec2 drawn) const {
     if (!sprite.sprite) {
         fillRect(context.target, context.view, t.position, {std::fabs(drawn.x), std::fabs(drawn.y)},
                  color());

@@ -24,6 +24,10 @@ class ImageWidget : public Drawable {
     Vec2 size{1, 1};              // local units
     bool raycastTarget = true;    // catches pointer and touch hits
     bool preserveAspect = false;  // fit the sprite inside size, keeping its shape
+    // A thin border drawn just inside the edge when its alpha is above 0 (set
+    // by a Button to mark its selection where a tint alone would not show).
+    Color frameColor{0, 0, 0, 0};
+    static constexpr float kFrameWidth = 0.12f;  // world units
 
     // World-space rectangle (centre and size) of the widget.
     Vec2 worldCentre() const;
@@ -31,6 +35,9 @@ class ImageWidget : public Drawable {
     bool containsWorldPoint(Vec2 p) const;
 
     void draw(const DrawContext& context) const override;
+
+  private:
+    void drawFill(const DrawContext& context, const DrawTransform& t, Vec2 drawn) const;
 };
 
 }  // namespace engine

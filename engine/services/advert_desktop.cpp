@@ -8,7 +8,6 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -79,20 +78,13 @@ void DesktopAdvert::show() {
     button->onClickMethods.push_back("AdvertCard.Close");
     auto* label = addText(*world, close, "Label", "CLOSE", {0, 0}, 0.5f, {0.11f, 0.17f, 0.15f, 1});
     label->getComponent<Text>()->sortingOrder = kCardOrder + 3;
-    UiSelection::clear();
-    UiSelection::select(close);
+    UiSelection::openPanel(card, close, close);
 }
 
 void AdvertCard::Close() {
     if (object().isBeingDestroyed()) return;
-    if (UiSelection::selected() && UiSelection::selected()->parent() == &object())
-        UiSelection::clear();
+    UiSelection::closePanel(&object());
     world().destroy(&object());
-}
-
-void AdvertCard::update(float) {
-    InputSystem& input = inputSystem();
-    if (input.keyPressedThisFrame("escape") || input.keyPressedThisFrame("enter")) Close();
 }
 
 void AdvertSetup::onCreate() {

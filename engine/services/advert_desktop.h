@@ -37,13 +37,17 @@ class DesktopAdvert : public AdvertService {
     int shown_ = 0;
 };
 
-// The card: closes itself on Escape or Enter, or by its button (Close).
+// The card: a panel of the selection (UiSelection::openPanel) from the moment
+// it shows, with its CLOSE button selected and as its back button. So one
+// input closes it and does nothing else: Enter or the pad's south press
+// CLOSE, the back input (Escape, the system back key, a pad's Start or Back)
+// presses CLOSE too, and nothing under the card (the pause dialog, a panel's
+// buttons) hears either. Closing hands the keys back to the panel below.
 class AdvertCard : public Component {
   public:
     static constexpr const char* kTypeName = "AdvertCard";
     static void describe(TypeBuilder<AdvertCard>& t) { t.method("Close", &AdvertCard::Close); }
     void Close();
-    void update(float dt) override;
 };
 
 // Scene settings of the desktop advert: applied when the object is created.

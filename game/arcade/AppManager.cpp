@@ -225,6 +225,8 @@ void AppManager::EntranceThud() {
 }
 
 void AppManager::loadNxtStge() {
+    // The pause dialog's exit during the clear's wait: the menu wins.
+    if (isGameOver) return;
     world().requestSceneLoad(nxtStgeString);
 }
 

@@ -16,10 +16,8 @@ void MusicManager::start() {
 }
 
 void MusicManager::playTrack() {
-    engine::SceneObject* copy = startMusicCopy(playWhichTrack, kMenuMusic);
-    thisTrack = copy;
-    if (!copy) return;
-    if (storedMusicSetting(kMenuMusic) == MusicSetting::Off) setMusicVolume(copy, 0);
+    const bool silent = storedMusicSetting(kMenuMusic) == MusicSetting::Off;
+    thisTrack = startMusicCopy(playWhichTrack, kMenuMusic, silent);
 }
 
 }  // namespace lilyhop

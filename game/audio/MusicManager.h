@@ -5,7 +5,8 @@
 // the previous scene: at start the old music object (tag "Music") is
 // destroyed and playTrack copies `playWhichTrack` 0.01 s later, silent when
 // the stored "MusicStatus" is 1, and keeps the copy across scene loads.
-// Without the flag the carried-over track plays on untouched.
+// Without the flag the carried-over track plays on untouched. Starting a
+// track ends the title-and-stage music (one music object at a time).
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"

@@ -12,8 +12,13 @@ void StageMusic::start() {
         // The carried-over track plays on without a restart, but a stored
         // "off" is honoured here too (a loading button may have lifted it).
         thsMus = findMusicObject(world(), kStageMusic);
-        if (engine::SceneObject* kept = thsMus.get())
+        if (engine::SceneObject* kept = thsMus.get()) {
             if (storedMusicSetting(kStageMusic) == MusicSetting::Off) setMusicVolume(kept, 0);
+            return;
+        }
+        // Nothing carried over (reached from the menu, or started on its
+        // own): the scene starts its own track.
+        if (plyWhMusic) invoke("newTrack", kTrackStartDelay);
         return;
     }
     dropMusicObjects(world(), kStageMusic);
@@ -21,12 +26,11 @@ void StageMusic::start() {
 }
 
 void StageMusic::newTrack() {
-    engine::SceneObject* copy = startMusicCopy(plyWhMusic, kStageMusic);
+    const bool silent = setVolumeZero || storedMusicSetting(kStageMusic) == MusicSetting::Off;
+    engine::SceneObject* copy = startMusicCopy(plyWhMusic, kStageMusic, silent);
     thsMus = copy;
     if (!copy) return;
     if (engine::AudioSource* source = musicSource(copy)) source->setPitch(pitc);
-    if (storedMusicSetting(kStageMusic) == MusicSetting::Off) setMusicVolume(copy, 0);
-    if (setVolumeZero) setMusicVolume(copy, 0);
 }
 
 }  // namespace lilyhop

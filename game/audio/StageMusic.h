@@ -7,7 +7,10 @@
 // silent when the stored "Mus_Status" is 1 or when `setVolumeZero` is set,
 // and keeps the copy across scene loads. Without the flag the carried-over
 // track plays on (its pitch and volume too), except that a stored "off" is
-// applied to it at start: every scene with a starter honours the switch.
+// applied to it at start: every scene with a starter honours the switch; with
+// no track carried over (a scene reached from the menu or started on its
+// own) it starts its own as with the flag. Starting a track ends the menu
+// music (one music object at a time, music_object.h).
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"

@@ -30,11 +30,21 @@ void dropMusicObjects(engine::World& world, const MusicFamily& family) {
     for (engine::SceneObject* old : world.findAllWithTag(family.tag)) world.destroy(old);
 }
 
-engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family) {
-    engine::SceneObject* copy = engine::instantiate(track, {0, 0, 0});
+engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family,
+                                    bool silent) {
+    if (!track.blueprint) return nullptr;
+    engine::World& world = engine::World::current();
+    const MusicFamily& other = family.tag == kMenuMusic.tag ? kStageMusic : kMenuMusic;
+    dropMusicObjects(world, other);
+    // Built inactive, so its source starts playing only once its volume is set.
+    engine::Blueprint held = *track.blueprint;
+    if (!held.nodes.empty()) held.nodes.front().active = false;
+    engine::SceneObject* copy = engine::instantiate({track.name, &held}, {0, 0, 0});
     if (!copy) return nullptr;
+    if (silent) setMusicVolume(copy, 0);
+    copy->setActive(track.blueprint->nodes.front().active);
     copy->setTag(family.tag);
-    copy->world().keepAcrossLoads(copy);
+    world.keepAcrossLoads(copy);
     return copy;
 }
 

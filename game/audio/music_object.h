@@ -34,7 +34,11 @@ void dropMusicObjects(engine::World& world, const MusicFamily& family);
 // Copies a track template, tags the copy with the family's tag (so the next
 // scene's starter and the switches find it even if the template forgot the
 // tag) and keeps it across scene loads. Returns the copy, or nullptr for a
-// missing template. The copy plays at its template's volume.
-engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family);
+// missing template. One music object plays at a time: the other family's
+// music objects are destroyed first. The copy plays at its template's
+// volume, or from its first sample at 0 when `silent` (a muted track never
+// sounds, not even for the few milliseconds a volume change takes).
+engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family,
+                                    bool silent = false);
 
 }  // namespace lilyhop

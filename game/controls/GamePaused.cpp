@@ -92,8 +92,9 @@ void GamePaused::SetDefaultButtonSlec() {
 
 void GamePaused::StopTime() {
     // Resumed while it was still opening: the game must not freeze behind a
-    // closed dialog.
-    if (engine::UiSelection::topPanel() != &object()) return;
+    // closed dialog. Nor when the exit was chosen meanwhile: the wait for the
+    // menu runs in game time.
+    if (leaving || engine::UiSelection::topPanel() != &object()) return;
     world().setTimeScale(0);
 }
 

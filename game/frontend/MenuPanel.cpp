@@ -26,6 +26,12 @@ bool selectionVisible() {
     return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
 }
 
+bool isUnder(const engine::SceneObject& o, const engine::SceneObject& root) {
+    for (const engine::SceneObject* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+
 engine::Clickable* pressableOf(engine::SceneObject& o) {
     if (auto* b = o.getComponent<engine::Button>()) return b;
     for (const auto& c : o.components())
@@ -65,18 +71,34 @@ void MenuPanel::onEnable() {
 void MenuPanel::onDisable() {
     engine::inputSystem().removeRawListener(listener_);
     listener_ = 0;
-    if (wasInView_) engine::UiSelection::closePanel(&object());
+    if (wasInView_) close();
     wasInView_ = false;
+}
+
+void MenuPanel::close() {
+    // The button that led away (OPTIONS, QUIT, a carousel button) is where
+    // the keys come back to.
+    engine::SceneObject* s = engine::UiSelection::selected();
+    if (s && s != &object() && isUnder(*s, object())) resumeButton_ = s;
+    engine::UiSelection::closePanel(&object());
+}
+
+engine::SceneObject* MenuPanel::openingButton() const {
+    engine::SceneObject* back = resumeButton_.get();
+    if (back && back->activeInHierarchy())
+        if (auto* b = back->getComponent<engine::Button>(); b && b->canPress()) return back;
+    return defaultButton.get();
 }
 
 void MenuPanel::update(float) {
     const bool inView = restsInView();
     engine::SceneObject* first = defaultButton.get();
     if (inView && !wasInView_) {
-        // At rest in view: the panel owns the keys, from its default button.
-        engine::UiSelection::openPanel(&object(), first, backButton.get());
+        // At rest in view: the panel owns the keys, from its default button
+        // or, coming back, from the button that led away.
+        engine::UiSelection::openPanel(&object(), openingButton(), backButton.get());
     } else if (!inView && wasInView_) {
-        engine::UiSelection::closePanel(&object());
+        close();
     } else if (inView && first && engine::UiSelection::topPanel() == &object() &&
                engine::UiSelection::selected() != first && !selectionVisible()) {
         engine::UiSelection::select(first);

@@ -7,7 +7,10 @@
 //    it takes the keys until it closes). Leaving the view or being disabled
 //    closes it. While it is the top panel, a lost or off-screen selection
 //    goes back to defaultButton, so the arrows always start from a button
-//    the player can see.
+//    the player can see. Coming back (a dialog that hid it closed, the
+//    carousel returned to it) it opens on the button that was selected when
+//    it closed, the one that opened the dialog or moved the carousel, if
+//    that button can still be pressed; else on defaultButton.
 //  - Back: the back input (Escape, the system back key, a pad's Start or
 //    Back) and the pad's east button press backButton of the top panel (the
 //    panel's own back or quit button), so every way back works exactly like
@@ -41,8 +44,12 @@ class MenuPanel : public engine::Component {
     void update(float dt) override;
 
   private:
+    void close();
+    engine::SceneObject* openingButton() const;
+
     int listener_ = 0;
     bool wasInView_ = false;
+    engine::ObjectRef resumeButton_;  // selected when the panel last closed
 };
 
 }  // namespace lilyhop

@@ -36,6 +36,7 @@ void ReadyText::mveIntoScrn() {
     slideOutBy(topTxt, kSlideOut, tme, kLeave);
     slideOutBy(bottomTxt, -kSlideOut, tme, kLeave);
     slideOutBy(ReplenishTxt, kSlideOut, tme, kLeave);
+    invoke("HidePieces", kLeave + tme);
     removal_.arm(object(), kRemove);
     engine::shakePosition(object(), {.x = kShakeX}, engine::linearOver(kShakeTime, tme));
 }
@@ -50,6 +51,11 @@ void ReadyText::EntrWoosh() {
 
 void ReadyText::ExtWoosh() {
     woosh();
+}
+
+void ReadyText::HidePieces() {
+    for (const engine::ObjectRef* piece : {&topTxt, &bottomTxt, &ReplenishTxt})
+        if (engine::SceneObject* o = piece->get()) o->setActive(false);
 }
 
 void ReadyText::woosh() {

@@ -12,7 +12,10 @@
 //     linear; Govr stops here; bottomTxt too; StgClr stops here; then from
 //     3 s each piece slides out by 8 along its own x (topTxt and ReplenishTxt
 //     to the right, bottomTxt to the left), the banner is destroyed at 4 s and
-//     shakes along x by 0.25 over 0.4 s from `tme` on.
+//     shakes along x by 0.25 over 0.4 s from `tme` on; once slid out (3 s +
+//     `tme`) the pieces are switched off.
+// The banner draws under every modal panel (its sorting orders stay below
+// the stage's game-over, pause, controls and options panels).
 // An empty ReplenishTxt is skipped everywhere.
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
@@ -37,6 +40,7 @@ class ReadyText : public engine::Component {
         t.method("mveIntoScrn", &ReadyText::mveIntoScrn);
         t.method("EntrWoosh", &ReadyText::EntrWoosh);
         t.method("ExtWoosh", &ReadyText::ExtWoosh);
+        t.method("HidePieces", &ReadyText::HidePieces);
     }
 
     static constexpr float kEntryWoosh = 0.2f;  // s after start
@@ -58,6 +62,10 @@ class ReadyText : public engine::Component {
     void mveIntoScrn();
     void EntrWoosh();  // delayed call
     void ExtWoosh();   // delayed call
+    // The pieces have slid out: they are switched off, so their backings
+    // (wider than the slide) leave no dark strips at the screen edges while
+    // the banner waits to go (delayed call).
+    void HidePieces();
 
     void start() override;
     void update(float dt) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "game/frontend/AttractMode.h"
+#include "game/frontend/BackKeyButton.h"
 #include "game/frontend/BestScoreText.h"
 #include "game/frontend/LoadScreen.h"
 #include "game/frontend/LogoMgr.h"
@@ -35,6 +36,7 @@ void registerFrontendComponents() {
     engine::registerComponent<QuitPrompt>();
     engine::registerComponent<BestScoreText>();
     engine::registerComponent<AttractMode>();
+    engine::registerComponent<BackKeyButton>();
 }
 
 }  // namespace lilyhop

@@ -28,6 +28,7 @@ void AppManager_Retro::describe(engine::TypeBuilder<AppManager_Retro>& t) {
     t.field("UI_Life3", &AppManager_Retro::UI_Life3);
     t.field("nxtStgeString", &AppManager_Retro::nxtStgeString);
     t.field("DefBttn", &AppManager_Retro::DefBttn);
+    t.field("BackBttn", &AppManager_Retro::BackBttn);
     t.field("SFX_RetroStageClr", &AppManager_Retro::SFX_RetroStageClr);
     t.field("isFinalStage", &AppManager_Retro::isFinalStage);
     t.field("moreStagesComingObj", &AppManager_Retro::moreStagesComingObj);
@@ -119,8 +120,7 @@ void AppManager_Retro::gameOver() {
     gameOver_ = true;
     isPlaying = false;
     setShown(GO_Display, true);
-    engine::UiSelection::clear();
-    if (engine::SceneObject* button = DefBttn.get()) engine::UiSelection::select(button);
+    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager_Retro::SpnFrog() {
@@ -134,6 +134,8 @@ void AppManager_Retro::SpnFrog() {
 }
 
 void AppManager_Retro::loadNxtStge() {
+    // The pause dialog's exit during the clear's wait: the menu wins.
+    if (AppManagerRecord::isGameOver) return;
     world().requestSceneLoad(nxtStgeString);
 }
 

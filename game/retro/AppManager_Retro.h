@@ -14,7 +14,10 @@
 //
 // Once the game is over it stays over: pending spawns are refused, later
 // reports of deaths or arrivals change nothing and no stage is cleared, until
-// the player leaves through the panel's buttons. The start step also takes
+// the player leaves through the panel's buttons. The open panel owns the
+// keyboard and pad (engine::UiSelection panels): the arrows move between its
+// buttons, Enter / south press them, the back input presses BackBttn, and the
+// pause dialog does not open over it. The start step also takes
 // isPlaying down, so a stage left in play (through the pause dialog's exit)
 // does not drain the next stage's timer bar before its first frog.
 #include <memory>
@@ -50,6 +53,7 @@ class AppManager_Retro : public engine::Component, public AppManager_RetroRecord
     engine::ObjectRef UI_Life0, UI_Life1, UI_Life2, UI_Life3;  // the four life icons
     std::string nxtStgeString;                                 // scene loaded after the clear
     engine::ObjectRef DefBttn;              // selected when the game-over panel opens
+    engine::ObjectRef BackBttn;             // pressed by the back input on that panel
     engine::TemplateRef SFX_RetroStageClr;  // stage-clear sound
     bool isFinalStage = false;              // the last retro stage
     engine::ObjectRef moreStagesComingObj;  // notice shown at the clear of the final stage

@@ -1,6 +1,7 @@
 #include "game/survival/AppManager_Surv.h"
 
 #include "engine/components/audio_source.h"
+#include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -8,6 +9,7 @@
 #include "engine/services/advert_desktop.h"
 #include "engine/services/advert_service.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/shared_state.h"
 #include "game/services/Leaderboard_Google.h"
 
 namespace lilyhop {
@@ -22,6 +24,8 @@ void AppManager_Surv::describe(engine::TypeBuilder<AppManager_Surv>& t) {
     t.field("Exp_MultIsActv", &AppManager_Surv::Exp_MultIsActv);
     t.field("Prf_Txt_MultIsActv", &AppManager_Surv::Prf_Txt_MultIsActv);
     t.field("GO_UI", &AppManager_Surv::GO_UI);
+    t.field("DefBttn", &AppManager_Surv::DefBttn);
+    t.field("BackBttn", &AppManager_Surv::BackBttn);
     t.field("SFX_Whoosh", &AppManager_Surv::SFX_Whoosh);
     t.field("Txt_StgIden", &AppManager_Surv::Txt_StgIden);
     t.field("Txt_clr", &AppManager_Surv::Txt_clr);
@@ -73,6 +77,8 @@ void AppManager_Surv::start() {
 
 void AppManager_Surv::update(float) {
     if (Stgs_rchdGol) reachGoal();
+    // After the goal the stage is cleared: a late death report changes nothing.
+    if (hsDed && goalReached_) hsDed = false;
     if (hsDed) gameOver();
 
     const float v = slider();
@@ -103,6 +109,7 @@ void AppManager_Surv::update(float) {
 
 void AppManager_Surv::reachGoal() {
     Stgs_rchdGol = false;
+    goalReached_ = true;
     if (engine::SceneObject* banner = Txt_clr.get()) {
         const float frogY = plyr ? plyr->position().y : banner->position().y + 2;
         engine::moveTo(*banner, {.y = frogY - 2}, linearOver(0.5f));
@@ -122,10 +129,12 @@ void AppManager_Surv::gameOver() {
     if (engine::SceneObject* music = world().findWithTag("GameMusic"))
         if (auto* source = music->getComponent<engine::AudioSource>()) {
             source->setPitch(0.9f);
-            source->setVolume(0.5f);
+            // Lowered from what it plays at, so music switched off stays silent.
+            source->setVolume(source->volume * kGameOverMusicShare);
         }
     if (engine::SceneObject* panel = GO_UI.get())
         engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
+    engine::UiSelection::openPanel(GO_UI.get(), DefBttn.get(), BackBttn.get());
     invoke("PlyWhoshSfx", 0.5f);
     Leaderboard_Google::postScore = true;
     advertRule();
@@ -151,6 +160,8 @@ void AppManager_Surv::PlyWhoshSfx() {
 }
 
 void AppManager_Surv::LdNxtStg() {
+    // The pause dialog's exit during the goal's wait: the menu wins.
+    if (AppManagerRecord::isGameOver) return;
     if (!Str_StgUnlckPrf.empty()) world().requestSceneLoad(Str_StgUnlckPrf);
 }
 

@@ -10,6 +10,11 @@
 // frame while active, 0.0001 otherwise), a pending heart (+0.25, held back
 // while the multiplier is active), multiplier on at exactly 1 and off at 0.
 //
+// The game-over panel owns the keyboard and pad from the game over on
+// (engine::UiSelection panels): DefBttn is selected (pressable once the panel
+// has slid onto the screen), the back input presses BackBttn, and the pause
+// dialog does not open over it.
+//
 // An endless run also clears Sta_isStgs at its start, so an endless run played
 // after a survival stage in the same process still carries hearts.
 #include <string>
@@ -29,10 +34,11 @@ class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
     static void describe(engine::TypeBuilder<AppManager_Surv>& t);
 
     static constexpr int kFrameRate = 300;
-    static constexpr float kDrainActive = 0.0005f;  // slider per frame while active
-    static constexpr float kDrainIdle = 0.0001f;    // slider per frame otherwise
-    static constexpr float kHeartShare = 0.25f;     // slider per heart
-    static constexpr int kAdvertAfter = 2;          // "AdCnt" above this shows an advert
+    static constexpr float kDrainActive = 0.0005f;      // slider per frame while active
+    static constexpr float kDrainIdle = 0.0001f;        // slider per frame otherwise
+    static constexpr float kHeartShare = 0.25f;         // slider per heart
+    static constexpr int kAdvertAfter = 2;              // "AdCnt" above this shows an advert
+    static constexpr float kGameOverMusicShare = 0.5f;  // music volume kept at a game over
 
     // ---- editor fields
     bool isStgs = false;                       // a survival stage, not the endless run
@@ -42,6 +48,8 @@ class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
     engine::TemplateRef Exp_MultIsActv;        // effect at the heart image when it turns on
     engine::TemplateRef Prf_Txt_MultIsActv;    // pop-up at the frog's height when it turns on
     engine::ObjectRef GO_UI;                   // the game-over panel, waiting off screen
+    engine::ObjectRef DefBttn;                 // selected when the game-over panel opens
+    engine::ObjectRef BackBttn;                // pressed by the back input on that panel
     engine::TemplateRef SFX_Whoosh;
     engine::ObjectRef Txt_StgIden;  // stage title (survival stage)
     engine::ObjectRef Txt_clr;      // stage-clear banner (survival stage)
@@ -64,6 +72,8 @@ class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
     void advertRule();
     float slider() const;
     void setSlider(float v);
+
+    bool goalReached_ = false;  // the stage is cleared; the frog no longer dies
 };
 
 }  // namespace lilyhop

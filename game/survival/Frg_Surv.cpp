@@ -113,9 +113,10 @@ void Frg_Surv::start() {
 // ---------------------------------------------------------------- hops
 
 void Frg_Surv::update(float) {
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up) && cnJmp) forwardHop();
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left) && cnJmp) sidewaysHop(true);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right) && cnJmp) sidewaysHop(false);
+    // On the goal the frog stays put: requests are taken and dropped.
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up) && cnJmp && !atGoal) forwardHop();
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left) && cnJmp && !atGoal) sidewaysHop(true);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right) && cnJmp && !atGoal) sidewaysHop(false);
 }
 
 bool Frg_Surv::markerY(int index, float& y) const {
@@ -282,7 +283,8 @@ void Frg_Surv::DstFrg() {
 // ---------------------------------------------------------------- contacts
 
 void Frg_Surv::onTriggerEnter(engine::Collider2D& other) {
-    if (dead) return;
+    // A frog on the goal has cleared the stage: nothing touches it any more.
+    if (dead || atGoal) return;
     engine::SceneObject& touched = other.object();
     if (touched.compareTag("BG") && !isStgs) {
         world().destroy(&touched);
@@ -312,6 +314,7 @@ void Frg_Surv::onTriggerEnter(engine::Collider2D& other) {
         invoke("Surv_GolExp1", 2);
         play(SFX_PrizeTckr);
         AppManager_SurvRecord::Stgs_rchdGol = true;
+        atGoal = true;
     }
 }
 

@@ -5,7 +5,8 @@
 // ("Plat_1pt"), dies on "Kill", collects hearts, pays the hop points, starts
 // the camera from its fourth forward hop, copies the next chunk on touching
 // "BG" and reports the goal of a survival stage, all through the survival
-// record.
+// record. From the goal on it no longer hops and nothing touches it, so a
+// cleared stage cannot end in a game over.
 //
 // Hop timeline (T = jmpingTme): the move runs 0..T (a big hop, onto the last
 // marker of a chunk or into the first marker of the next one, 0..2T); the
@@ -67,6 +68,7 @@ class Frg_Surv : public engine::Component {
     bool isColling = false;      // rides an object of a river reversal group
     bool chunksRefused = false;  // BG_List too short for an endless run
     bool dead = false;
+    bool atGoal = false;  // touched "Surv_Gol": no more hops, kills or pickups
     engine::CompRef<engine::Rigidbody2D> rigBdy;
     engine::CompRef<engine::Animator> thsAnim;
 

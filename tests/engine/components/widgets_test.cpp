@@ -1,14 +1,19 @@
 // Buttons, bindings, selection and navigation, sliders and pointer hits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/components/button.h"
 #include "engine/components/camera.h"
+#include "engine/components/canvas.h"
 #include "engine/components/image_widget.h"
 #include "engine/components/slider.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/tween/tween.h"
 
 using namespace engine;
 
@@ -273,4 +278,61 @@ TEST_F(WidgetsTest, APressedSliderFlipsBetweenItsEnds) {
     EXPECT_TRUE(UiSelection::submit());
     EXPECT_FLOAT_EQ(s->value(), 1);
     EXPECT_EQ(target->hits, 2);
+}
+
+// The selected look shows on every button colour: at least one channel moves
+// by a clear step from the normal look, whatever the button's own colour.
+TEST(ButtonLook, TheSelectedLookShowsOnEveryColour) {
+    const Color white{1, 1, 1, 1};
+    const Color menuTint{1, 0.82f, 0.25f, 1};  // the menus' gold
+    const Color defaultTint = Button{}.selectedColor;
+    const struct {
+        const char* what;
+        Color base, tint;
+    } cases[] = {
+        {"white plate, default tint", white, defaultTint},
+        {"retro yellow, default tint", {248 / 255.f, 232 / 255.f, 0, 1}, defaultTint},
+        {"retro yellow, gold tint", {248 / 255.f, 232 / 255.f, 0, 1}, menuTint},
+        {"pale pink, default tint", {1, 0.89f, 0.925f, 1}, defaultTint},
+        {"dark purple, default tint", {0.23f, 0.08f, 0.44f, 1}, defaultTint},
+        {"black, default tint", {0, 0, 0, 1}, defaultTint},
+        {"white plate, white tint", white, white},
+        {"light grey, white tint", {0.61f, 0.61f, 0.61f, 1}, white},
+        {"mid grey, white tint", {0.5f, 0.5f, 0.5f, 1}, white},
+    };
+    for (const auto& c : cases) {
+        const Color s = Button::selectedLook(c.base, white, c.tint);
+        const float step = std::max(
+            {std::fabs(s.r - c.base.r), std::fabs(s.g - c.base.g), std::fabs(s.b - c.base.b)});
+        EXPECT_GE(step, 0.2f) << c.what;
+        EXPECT_FLOAT_EQ(s.a, c.base.a) << c.what;
+        // Where the tint alone is weak, a border stands out on the button too.
+        if (Button::tintHardlyShows(c.base, white, c.tint)) {
+            const Color f = Button::frameFor(s);
+            EXPECT_GE(std::max({std::fabs(f.r - s.r), std::fabs(f.g - s.g), std::fabs(f.b - s.b)}),
+                      0.4f)
+                << c.what;
+        }
+    }
+}
+
+// Canvases follow the camera in every frame, drawn or not, so a headless run
+// places the HUD where a window does.
+TEST(CanvasFollow, ACanvasFollowsTheCameraWithoutDrawing) {
+    World world;
+    SceneObject* cam = world.createObject("Camera");
+    cam->addComponent<Camera>();
+    SceneObject* hud = world.createObject("Canvas");
+    hud->setLocalPosition({0, 0, 50});
+    hud->addComponent<Canvas>();
+    world.frame(0.01f);
+    cam->setLocalPosition({1, 12.5f, -10});
+    world.frame(0.01f);
+    EXPECT_FLOAT_EQ(hud->position().x, 1);
+    EXPECT_FLOAT_EQ(hud->position().y, 12.5f);
+    EXPECT_FLOAT_EQ(hud->position().z, 50);
+    // A camera moved by a tween in a frame is followed in that frame.
+    moveTo(*cam, {.y = 20}, linearOver(0));
+    world.frame(0.01f);
+    EXPECT_FLOAT_EQ(hud->position().y, 20);
 }

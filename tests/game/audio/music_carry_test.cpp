@@ -45,7 +45,7 @@ TEST(MusicCarryTest, MenuMusicMutedBySwitchStaysMutedThroughTheNextScenes) {
     MusicWorld mw;
     mw.settle("Menu");
     mw.slider()->setValue(0);
-    mw.settle("Corridor");
+    mw.settle("MenuHall");
     EXPECT_FLOAT_EQ(mw.volume("Music"), 0);
     mw.enter("Menu");
     mw.run(0.012);  // the new copy, before the switch shows anything

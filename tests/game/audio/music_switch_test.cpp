@@ -194,39 +194,41 @@ TEST_F(MusicButtonSwitch, PressFindsANewerTrackWhenTheShownOneIsGone) {
     EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0);
 }
 
-// Menu and title-and-stage music: a switch of one never touches the other.
-TEST(MusicFamiliesTest, MenuSwitchLeavesTitleMusicAndItsKeyAlone) {
+// Menu and title-and-stage music: a switch of one never touches the other's
+// key, and one track plays at a time (starting one ends the other family's).
+TEST(MusicFamiliesTest, MenuSwitchLeavesTheTitleKeyAlone) {
     ScopedPrefs prefs;
     MusicWorld mw;
     mw.settle("Title");
-    mw.settle("Menu");  // the title track is carried into the menu
+    mw.settle("Menu");  // the menu track ends the title track
+    EXPECT_EQ(mw.count("GameMusic"), 0u);
     mw.slider()->setValue(0);
     EXPECT_EQ(prefs.table.getInt("MusicStatus"), 1);
     EXPECT_FLOAT_EQ(mw.volume("Music"), 0);
-    EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0.47f);
     EXPECT_EQ(prefs.table.all().count("Mus_Status"), 0u);
 }
 
-TEST(MusicFamiliesTest, TitleSwitchLeavesMenuMusicAndItsKeyAlone) {
+TEST(MusicFamiliesTest, TitleSwitchLeavesTheMenuKeyAlone) {
     ScopedPrefs prefs;
     MusicWorld mw;
     mw.settle("Menu");
-    mw.settle("Title");
+    mw.settle("Title");  // the title track ends the menu track
+    EXPECT_EQ(mw.count("Music"), 0u);
     mw.slider()->setValue(0);
     EXPECT_EQ(prefs.table.getInt("Mus_Status"), 1);
     EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0);
-    EXPECT_FLOAT_EQ(mw.volume("Music"), 0.47f);
     EXPECT_EQ(prefs.table.all().count("MusicStatus"), 0u);
 }
 
-TEST(MusicFamiliesTest, MenuMutedWhileStageMusicPlays) {
+TEST(MusicFamiliesTest, AStageTrackEndsTheMenuTrack) {
     ScopedPrefs prefs;
-    prefs.table.setInt("MusicStatus", 1);
     MusicWorld mw;
     mw.settle("Menu");
     mw.settle("Stage");
-    EXPECT_FLOAT_EQ(mw.volume("Music"), 0);
+    EXPECT_EQ(mw.count("Music"), 0u);
+    EXPECT_EQ(mw.count("GameMusic"), 1u);
     EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0.47f);
+    EXPECT_EQ(mw.mixer.activeVoices(), 2);  // the menu voice still fading out, nothing mixed
 }
 
 }  // namespace

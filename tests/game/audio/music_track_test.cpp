@@ -2,6 +2,9 @@
 // pitch it starts, and which scenes keep the track they were given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/audio/MusicManager.h"
 #include "game/audio/StageMusic.h"
 #include "music_test_kit.h"
@@ -76,37 +79,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentStartCase{"Menu", "Music", "Mus_Status", 1, 0.8f},
                       SilentStartCase{"Stage", "GameMusic", "MusicStatus", 1, 0.8f}));
 
-TEST(MusicTrackTest, SceneWithoutChangeFlagKeepsBothTracksPlayingWithoutRestart) {
+TEST(MusicTrackTest, SceneWithoutChangeFlagKeepsTheCarriedTrackWithoutRestart) {
     ScopedPrefs prefs;
     MusicWorld mw;
     mw.settle("Title");
-    mw.settle("Menu");
     engine::SceneObject* stage = mw.music("GameMusic");
-    engine::SceneObject* menu = mw.music("Music");
-    ASSERT_TRUE(stage && menu);
-    EXPECT_EQ(mw.mixer.activeVoices(), 2);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(mw.mixer.activeVoices(), 1);
 
     mw.settle("Corridor");
     EXPECT_EQ(mw.music("GameMusic"), stage);
-    EXPECT_EQ(mw.music("Music"), menu);
     EXPECT_EQ(mw.count("GameMusic"), 1u);
-    EXPECT_EQ(mw.count("Music"), 1u);
-    EXPECT_TRUE(mw.source("GameMusic")->isPlaying() && mw.source("Music")->isPlaying());
+    EXPECT_EQ(mw.count("Music"), 0u);
+    EXPECT_TRUE(mw.source("GameMusic")->isPlaying());
     // No voice was stopped and started again (a stopped voice would still be
     // fading, since nothing mixes here), and the carried pitch is untouched.
-    EXPECT_EQ(mw.mixer.activeVoices(), 2);
+    EXPECT_EQ(mw.mixer.activeVoices(), 1);
     EXPECT_FLOAT_EQ(mw.source("GameMusic")->pitch, 1.1f);
     EXPECT_EQ(mw.comp<lilyhop::StageMusic>("KeepStageMusic")->thsMus.get(), stage);
-    EXPECT_EQ(mw.comp<lilyhop::MusicManager>("KeepMenuMusic")->thisTrack.get(), menu);
 }
 
-TEST(MusicTrackTest, SceneWithChangeFlagReplacesOnlyItsOwnFamilysTrack) {
+TEST(MusicTrackTest, SceneWithoutChangeFlagStartsItsOwnTrackWhenNoneIsCarried) {
+    ScopedPrefs prefs;
+    MusicWorld mw;
+    mw.settle("Menu");
+    mw.settle("Corridor");
+    // The menu track is carried, the stage track is not: the scene starts
+    // its stage track, which ends the menu track.
+    EXPECT_EQ(mw.count("GameMusic"), 1u);
+    EXPECT_EQ(mw.count("Music"), 0u);
+    EXPECT_FLOAT_EQ(mw.volume("GameMusic"), 0.8f);
+}
+
+TEST(MusicTrackTest, SceneWithChangeFlagReplacesTheTrackAndEndsTheOtherFamilys) {
     ScopedPrefs prefs;
     MusicWorld mw;
     mw.settle("Title");
-    mw.settle("Menu");
     engine::ObjectRef oldStage = mw.music("GameMusic");
-    engine::SceneObject* menu = mw.music("Music");
 
     mw.enter("Stage");
     EXPECT_FALSE(oldStage);  // gone at the start step
@@ -114,8 +123,28 @@ TEST(MusicTrackTest, SceneWithChangeFlagReplacesOnlyItsOwnFamilysTrack) {
     mw.run(0.012);
     ASSERT_NE(mw.music("GameMusic"), nullptr);
     EXPECT_EQ(mw.count("GameMusic"), 1u);
-    EXPECT_EQ(mw.music("Music"), menu);
-    EXPECT_TRUE(mw.source("Music")->isPlaying());
+
+    mw.settle("Menu");
+    EXPECT_EQ(mw.count("GameMusic"), 0u);
+    EXPECT_EQ(mw.count("Music"), 1u);
+}
+
+// A track started muted never sounds: its first mixed samples are silent.
+TEST(MusicTrackTest, AMutedTrackIsSilentFromItsFirstSample) {
+    for (const char* scene : {"Menu", "Stage"}) {
+        ScopedPrefs prefs;
+        prefs.table.setInt("MusicStatus", 1);
+        prefs.table.setInt("Mus_Status", 1);
+        MusicWorld mw;
+        mw.enter(scene);
+        mw.run(0.012);
+        ASSERT_EQ(mw.mixer.activeVoices(), 1) << scene;
+        float out[2 * 256] = {};
+        mw.mixer.mix(out, 256);
+        float loudest = 0;
+        for (float v : out) loudest = std::max(loudest, std::fabs(v));
+        EXPECT_EQ(loudest, 0) << scene;
+    }
 }
 
 TEST(MusicTrackTest, StarterWithoutTemplateDropsTheOldTrackAndStartsNothing) {

@@ -139,6 +139,19 @@ TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Steam_MainMenu"});
 }
 
+// Exit chosen before the time stop was due: time keeps running and the menu
+// loads after the usual wait, with no second press.
+TEST_F(GamePausedTest, ExitDuringTheOpeningDoesNotFreezeTheGame) {
+    GamePaused* dialog = makeDialog();
+    tapKey("p");
+    runFor(0.1f);
+    dialog->ExitPressed();
+    runFor(0.5f);  // past the 0.301 s time stop
+    EXPECT_EQ(world.timeScale(), 1);
+    runFor(1.0f);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"Steam_MainMenu"});
+}
+
 TEST_F(GamePausedTest, EveryOpeningSelectsTheDefaultAndClosingClearsIt) {
     GamePaused* dialog = makeDialog();
     engine::SceneObject* resume = world.createObject("Resume");

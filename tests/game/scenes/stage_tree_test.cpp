@@ -103,10 +103,10 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
-        {"Arcade_Stage1", 0x59df0e0a310b4b6full}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
-        {"Arcade_Stage3", 0x7c400225758a77ccull}, {"Arcade_Stage4", 0xd8094be575ca5da8ull},
-        {"Arcade_Stage5", 0x8bbfcfb019412ca3ull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
-        {"Arcade_Stage7", 0x20efa84e32d70b15ull},
+        {"Arcade_Stage1", 0x8d32badae8021cebull}, {"Arcade_Stage2", 0xe9003b9d12b96353ull},
+        {"Arcade_Stage3", 0x52beda914bc59698ull}, {"Arcade_Stage4", 0x67b64344b75508e0ull},
+        {"Arcade_Stage5", 0xdd8800b3abc29247ull}, {"Arcade_Stage6", 0x4e3fe6050ee39a64ull},
+        {"Arcade_Stage7", 0x1689fb8cfb69b6a9ull},
     };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
     for (const auto& s : stages) {

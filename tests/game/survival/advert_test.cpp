@@ -1,7 +1,10 @@
 // The desktop advert: its settings, the card it shows and how it closes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/components/button.h"
+#include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -16,7 +19,11 @@ class DesktopAdvertTest : public ::testing::Test {
         engine::setAdvertService(nullptr);  // the desktop house advert
         desktop = dynamic_cast<engine::DesktopAdvert*>(&engine::advertService());
     }
-    void TearDown() override { engine::setAdvertService(nullptr); }
+    void TearDown() override {
+        engine::setAdvertService(nullptr);
+        engine::UiSelection::reset();
+        engine::inputSystem().reset();
+    }
     engine::World world;
     engine::DesktopAdvert* desktop = nullptr;
 };
@@ -48,14 +55,55 @@ TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
     close->getComponent<engine::Button>()->click();
     world.frame(1.0f / 300);
     EXPECT_EQ(world.findByPath("AdvertCard"), nullptr);
+}
 
-    desktop->show();
-    world.frame(1.0f / 300);
-    engine::inputSystem().keyDown("escape");
-    world.frame(1.0f / 300);
-    engine::inputSystem().keyUp("escape");
-    world.frame(1.0f / 300);
-    EXPECT_EQ(world.findByPath("AdvertCard"), nullptr);
+// One input closes the card and does nothing else: the back input does not
+// reach the back listeners (a stage's pause dialog), and the keys go back to
+// the panel under the card.
+TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
+    const int navigation = engine::UiSelection::connectInput();
+    int listenerCalls = 0;
+    const int listener = engine::UiSelection::addBackListener([&] { ++listenerCalls; });
+    engine::SceneObject* below = world.createObject("GameOver");
+    engine::SceneObject* again = world.createObject("PlayAgain", below);
+    again->addComponent<engine::Button>();
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+    };
+    auto key = [&](const char* k) {
+        engine::inputSystem().keyDown(k);
+        world.frame(1.0f / 300);
+        engine::inputSystem().keyUp(k);
+        world.frame(1.0f / 300);
+    };
+    auto pad = [&](const char* b) {
+        engine::inputSystem().gamepadButton(7, b, true);
+        world.frame(1.0f / 300);
+        engine::inputSystem().gamepadButton(7, b, false);
+        world.frame(1.0f / 300);
+    };
+    const Case cases[] = {
+        {"escape", [&] { key("escape"); }},         {"enter", [&] { key("enter"); }},
+        {"pad start", [&] { pad("start"); }},       {"pad back", [&] { pad("select"); }},
+        {"pad south", [&] { pad("buttonSouth"); }},
+    };
+    engine::inputSystem().gamepadAdded(7, "");
+    for (const Case& c : cases) {
+        engine::UiSelection::openPanel(below, again, again);
+        desktop->show();
+        world.frame(1.0f / 300);
+        ASSERT_NE(world.findByPath("AdvertCard"), nullptr) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(), world.findByPath("AdvertCard/Close")) << c.what;
+        c.press();
+        EXPECT_EQ(world.findByPath("AdvertCard"), nullptr) << c.what;
+        EXPECT_EQ(engine::UiSelection::topPanel(), below) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(), again) << c.what;
+        engine::UiSelection::closePanel(below);
+    }
+    EXPECT_EQ(listenerCalls, 0);
+    engine::UiSelection::removeBackListener(listener);
+    engine::inputSystem().removeRawListener(navigation);
 }
 
 }  // namespace
