@@ -10,6 +10,11 @@
 // frame while active, 0.0001 otherwise), a pending heart (+0.25, held back
 // while the multiplier is active), multiplier on at exactly 1 and off at 0.
 //
+// Every survival scene, stage or endless run, starts with the multiplier off
+// and its slider empty (a stage has no hearts, so there it stays off); one
+// left on when an endless run was left would otherwise pay unseen in a later
+// stage and never drain.
+//
 // An endless run also clears Sta_isStgs at its start, so an endless run played
 // after a survival stage in the same process still carries hearts.
 #include <string>
