@@ -32,11 +32,11 @@ void play(const engine::TemplateRef& sound) {
     engine::instantiate(sound, {0, 0, 0});
 }
 
-// The object or one of its parents carries a river reversal group.
-bool inReversalGroup(const engine::SceneObject& o) {
-    for (const engine::SceneObject* at = &o; at; at = at->parent())
-        if (at->getComponent<Surv_StgsRvsMveMgr>()) return true;
-    return false;
+// The river reversal group the object belongs to (on itself or a parent), or nullptr.
+engine::SceneObject* reversalGroupOf(engine::SceneObject& o) {
+    for (engine::SceneObject* at = &o; at; at = at->parent())
+        if (at->getComponent<Surv_StgsRvsMveMgr>()) return at;
+    return nullptr;
 }
 
 }  // namespace
@@ -135,6 +135,7 @@ void Frg_Surv::forwardHop() {
     engine::SceneObject& frog = object();
     const float T = jmpingTme;
     isColling = false;
+    rdngGrp = nullptr;
     setCollider(false);
     engine::rotateTo(frog, {.z = 0}, linearOver(0));
     setVelocity({0, 0});
@@ -323,7 +324,9 @@ void Frg_Surv::land(engine::SceneObject& platform) {
     origYscal = scale.y;
     engine::scaleBy(platform, xy(0.8f, 0.7f), linearOver(0.1f));
     engine::scaleTo(platform, xy(origXscal, origYscal), linearOver(0.125f, 0.101f));
-    if (inReversalGroup(platform)) isColling = true;
+    // A landing names the group ridden from now on (none off a group's object).
+    rdngGrp = reversalGroupOf(platform);
+    isColling = rdngGrp.get() != nullptr;
 }
 
 void Frg_Surv::die() {
