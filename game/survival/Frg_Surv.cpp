@@ -15,6 +15,7 @@
 #include "game/arcade/shared_state.h"
 #include "game/survival/BG_Manag.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
+#include "game/survival/chunk_list_check.h"
 #include "game/survival/survival_state.h"
 
 namespace lilyhop {
@@ -103,10 +104,7 @@ void Frg_Surv::start() {
 
     if (!isStgs && static_cast<int>(BG_List.size()) <= kOpeningChunks) {
         chunksRefused = true;
-        engine::logEngine("scene " + world().sceneName() + ": Frg_Surv: BG_List holds " +
-                          std::to_string(BG_List.size()) +
-                          " chunk templates; the endless run needs more than " +
-                          std::to_string(kOpeningChunks));
+        engine::logEngine(chunkListLine(world().sceneName(), BG_List.size()));
     }
 }
 

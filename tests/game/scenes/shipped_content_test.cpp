@@ -29,6 +29,7 @@
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/Surv_Cas.h"
 #include "game/survival/Surv_RiverObj.h"
+#include "game/survival/chunk_list_check.h"
 #include "game/survival/survival_state.h"
 #include "shipped_stage.h"
 
@@ -261,6 +262,29 @@ TEST(ShippedContent, EveryMoversArtFacesItsWayOfTravel) {
     for (const std::string& u : unknown) list += "\n  " + u;
     EXPECT_TRUE(unknown.empty()) << "mover sprites without a drawn facing in the table:" << list;
     EXPECT_GT(checked, 100);
+}
+
+// ---------------------------------------------------------------- chunk lists
+
+TEST(ShippedContent, AnEndlessRunWithFifteenChunksOrFewerIsRefusedByTheContentCheck) {
+    engine::AssetLibrary& library = *scenes_test::shippedAssets().library;
+    EXPECT_TRUE(chunkListProblems(library).empty());
+    auto scene = [&](int chunks, bool stage) {
+        std::string list;
+        for (int n = 0; n < chunks; ++n) list += std::string(n ? ", " : "") + "\"Surv_Chunk00\"";
+        return library.compileSceneText(
+            R"({"objects": [{"template": "SurvFrog", "name": "Frog", "set": {"Frg_Surv.BG_List": [)" +
+                list + "], \"Frg_Surv.isStgs\": " + (stage ? "true" : "false") + "}}]}",
+            "Short.json");
+    };
+    const std::vector<std::string> refused = chunkListProblems(*scene(15, false), "Short");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0],
+              "scene Short: Frg_Surv: BG_List holds 15 chunk templates; the endless run needs "
+              "more than 15");
+    EXPECT_EQ(chunkListProblems(*scene(0, false), "Empty").size(), 1u);
+    EXPECT_TRUE(chunkListProblems(*scene(16, false), "Long").empty());
+    EXPECT_TRUE(chunkListProblems(*scene(3, true), "Stage").empty());  // a stage climbs its own
 }
 
 // ---------------------------------------------------------------- the field
