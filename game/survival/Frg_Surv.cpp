@@ -330,6 +330,9 @@ void Frg_Surv::land(engine::SceneObject& platform) {
 void Frg_Surv::die() {
     dead = true;
     setCollider(false);
+    // A hop's own scale (and its rest size, still waiting in its delay) would
+    // win over the shrink: the frog stops where it was hit and shrinks away.
+    engine::stopTweens(object());
     engine::scaleTo(object(), xy(0, 0), linearOver(0.4f));
     cnJmp = false;
     AppManager_SurvRecord::hsDed = true;
