@@ -15,7 +15,9 @@
 
 #include "engine/components/camera.h"
 #include "engine/components/image_widget.h"
+#include "engine/components/scene_renderer.h"
 #include "engine/components/sprite_renderer.h"
+#include "engine/components/text.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -262,6 +264,62 @@ TEST(ShippedContent, EveryMoversArtFacesItsWayOfTravel) {
     for (const std::string& u : unknown) list += "\n  " + u;
     EXPECT_TRUE(unknown.empty()) << "mover sprites without a drawn facing in the table:" << list;
     EXPECT_GT(checked, 100);
+}
+
+// ---------------------------------------------------------------- pop-ups
+
+TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
+    scenes_test::shippedAssets();  // loads the font the texts are drawn with
+    const engine::Font* font = engine::defaultFont();
+    ASSERT_NE(font, nullptr);
+    struct Box {
+        float x, y, w, h;
+    };
+    auto boxOf = [&](const engine::SceneObject& o, const engine::Text& t) {
+        const engine::TextSize ink = font->measure(t.text);
+        const float px = t.fontSize / font->lineHeight();
+        const engine::Vec3 at = o.position(), scale = o.lossyScale();
+        return Box{at.x, at.y, ink.width * px * std::fabs(scale.x),
+                   ink.height * px * std::fabs(scale.y)};
+    };
+    int seen = 0, worst = 0;
+    std::string where;
+    play("Survival_Endless", 12, [&](engine::World& world) {
+        AppManager_SurvRecord::multIsActv = true;  // every hop shows "+1" and "+2 x3"
+        engine::SceneObject* frog = world.findWithTag("Player");
+        const auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
+        if (f && f->cnJmp && !f->dead && world.time() > 1.5)
+            (std::fmod(world.time(), 2.0) < 1 ? CtrlButtonsRecord::Up : CtrlButtonsRecord::Left) =
+                true;
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        std::vector<Box> boxes;
+        world.forEachObject([&](engine::SceneObject& o) {
+            const auto* t = o.getComponent<engine::Text>();
+            if (!t || !o.activeInHierarchy() || o.name().rfind("Txt_Surv", 0) != 0) return;
+            boxes.push_back(boxOf(o, *t));
+        });
+        seen = std::max(seen, static_cast<int>(boxes.size()));
+        const float left = camera->object().position().x - camera->halfWidth();
+        const float right = camera->object().position().x + camera->halfWidth();
+        int faults = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& a = boxes[i];
+            if (a.x - a.w / 2 < left - 1e-3f || a.x + a.w / 2 > right + 1e-3f) ++faults;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& b = boxes[j];
+                if (std::fabs(a.x - b.x) < (a.w + b.w) / 2 - 1e-3f &&
+                    std::fabs(a.y - b.y) < (a.h + b.h) / 2 - 1e-3f)
+                    ++faults;
+            }
+        }
+        if (faults > worst) {
+            worst = faults;
+            where = "at " + std::to_string(world.time()) + " s";
+        }
+    });
+    EXPECT_GE(seen, 2);  // pop-ups were there to be seen together
+    EXPECT_EQ(worst, 0) << "pop-ups covering each other or cut at the edge " << where;
 }
 
 // ---------------------------------------------------------------- chunk lists
