@@ -30,6 +30,7 @@
 #include "game/hazards/RiverObjects.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/Surv_Cas.h"
+#include "game/survival/Surv_DethObjGen.h"
 #include "game/survival/Surv_RiverObj.h"
 #include "game/survival/chunk_list_check.h"
 #include "game/survival/survival_state.h"
@@ -101,7 +102,7 @@ void expectMoversWithinBorders(engine::World& world, const std::string& where) {
 }
 
 TEST(ShippedContent, NoMoverIsPlacedBeyondItsRowsWrapBorders) {
-    int checked = 0;
+    int checked = 0, chunks = 0;
     for (const std::string& scene : shippedScenes()) {
         scenes_test::ShippedStage stage(scene);
         expectMoversWithinBorders(stage.world, scene);
@@ -112,6 +113,7 @@ TEST(ShippedContent, NoMoverIsPlacedBeyondItsRowsWrapBorders) {
         const auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
         if (!f) continue;
         for (const engine::TemplateRef& chunk : f->BG_List) {
+            ++chunks;
             engine::SceneObject* copy = engine::instantiate(chunk, {0, 100, 0});
             ASSERT_TRUE(copy) << scene;
             expectMoversWithinBorders(stage.world, scene + " chunk " + copy->name());
@@ -120,6 +122,43 @@ TEST(ShippedContent, NoMoverIsPlacedBeyondItsRowsWrapBorders) {
         }
     }
     EXPECT_GT(checked, 20);
+    EXPECT_GT(chunks, 15);  // the endless run's chunk list was seen
+}
+
+// In every survival stage, once the hidden kill objects are laid, none of
+// them covers a log of its row.
+TEST(ShippedContent, NoHiddenKillObjectCoversALogOfItsRow) {
+    int rows = 0;
+    for (const std::string& scene : kFrogScenes) {
+        if (scene.rfind("Survival_Stage", 0) != 0) continue;
+        bool seen = false;
+        play(scene, 0.3, [&](engine::World& world) {
+            if (seen || world.time() < 0.2) return;
+            seen = true;
+            world.forEachObject([&](engine::SceneObject& row) {
+                const auto* gen = row.getComponent<Surv_DethObjGen>();
+                if (!gen) return;
+                ++rows;
+                for (const engine::ObjectRef& killRef : gen->dethObj_Lst) {
+                    const engine::SceneObject* kill = killRef.get();
+                    if (!kill) continue;
+                    const float x = kill->position().x, half = kill->lossyScale().x / 2;
+                    EXPECT_LT(2 * half, 11) << scene << ": " << row.name();
+                    for (const engine::ObjectRef& logRef : gen->RvrObj_Lst) {
+                        const engine::SceneObject* log = logRef.get();
+                        if (!log) continue;
+                        const float from = log->findChild("LH_Edge")->position().x;
+                        const float to = log->findChild("RH_Edge")->position().x;
+                        EXPECT_TRUE(x + half <= from + 0.01f || x - half >= to - 0.01f)
+                            << scene << ": a kill object of " << row.name() << " at " << x
+                            << " covers " << log->name() << " at " << from << " .. " << to;
+                    }
+                }
+            });
+        });
+        EXPECT_TRUE(seen) << scene;
+    }
+    EXPECT_GT(rows, 5);
 }
 
 // ---------------------------------------------------------------- facing
