@@ -1,10 +1,12 @@
 // Checks over every shipped scene, so that new content cannot bring back what
 // a hand-made fixture would not show: no lane mover is placed beyond its row's
-// wrap borders, every mover's art faces the way it travels, and no hop takes a
-// frog off the field (down from the start bank, or sideways out of the view
-// alive).
+// wrap borders, every mover's art faces the way it travels, no hidden kill
+// object covers a log, no hop takes a frog off the field (down from the start
+// bank, or sideways beyond the field alive), survival pop-ups stay apart and
+// on screen, and an endless run's chunk list is long enough.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
