@@ -23,6 +23,7 @@
 #include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
+#include "game/survival/chunk_list_check.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
 
     if (options.checkAssets) {
         auto problems = library.checkAll();
+        for (std::string& p : lilyhop::chunkListProblems(library))
+            problems.push_back("lilyhop: " + p);
         try {
             engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(library.root()));
         } catch (const std::exception& e) {

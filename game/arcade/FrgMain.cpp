@@ -130,7 +130,8 @@ void FrgMain::update(float) {
     if (!AppManagerRecord::isPlaying && !Surv_AppManagerRecord::isPlaying) return;
     // Each flag set is taken in this frame; the lock is not tested again between them.
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !isSurvFrg) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !isSurvFrg && !onBottomRow())
+        hop(Hop::Down);
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
 }
@@ -183,6 +184,12 @@ void FrgMain::hop(Hop direction) {
     // Untouchable for the first half of the hop; the triggers overlapped when
     // the collider comes back on are entered anew, which judges the landing.
     setColliderOn(false);
+}
+
+bool FrgMain::onBottomRow() const {
+    const engine::SceneObject* bottom = lowerReference.get();
+    // Half a hop of slack: a frog on the bank stands on the reference's row.
+    return bottom && object().position().y - jmpAmt < bottom->position().y - jmpAmt / 2;
 }
 
 void FrgMain::AllwJmp() {

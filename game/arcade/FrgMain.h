@@ -18,6 +18,9 @@
 // up again at T + 0.001; the lock opens at 1.5 x T + 0.01 (forward) or
 // 2 x T + 0.01 (other directions).
 //
+// A back press on the bottom row (the start bank) is dropped: no hop leaves
+// the field.
+//
 // Once the arcade game is over the frog stands still and touches nothing.
 //
 // With isSurvFrg the frog serves the platform-hopping test mode: it also hops
@@ -101,6 +104,9 @@ class FrgMain : public engine::Component {
   private:
     enum class Hop { Up, Down, Left, Right };
     void hop(Hop direction);
+    // A back hop from here would leave the field: the frog stands on the
+    // bottom row (the start bank, the row of "BottomReference").
+    bool onBottomRow() const;
     // Shows hop frame `sprite` and schedules `next` after JmpAnimGap.
     void showFrame(const engine::SpriteRef& sprite, std::string_view next);
     void arrive(engine::SceneObject& slot);  // at a home slot tagged "Target0".."Target3"

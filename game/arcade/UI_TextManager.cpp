@@ -16,7 +16,7 @@ std::string UI_TextManager::formatScore(int value) {
 
 void UI_TextManager::start() {
     checkScoreDisplay = false;
-    if (AppManagerRecord::STATIC_firstStge) presentScore = 0;
+    if (AppManagerRecord::STATIC_firstStge || ownScore) presentScore = 0;
     scoreDisplay();
 }
 
@@ -28,16 +28,17 @@ void UI_TextManager::update(float) {
 
 void UI_TextManager::scoreDisplay() {
     engine::Preferences& prefs = engine::activePreferences();
-    if (prefs.getInt(bestKey()) < presentScore) prefs.setInt(bestKey(), presentScore);
+    if (!ownScore && prefs.getInt(bestKey()) < presentScore) prefs.setInt(bestKey(), presentScore);
 
     const std::string score = formatScore(presentScore);
-    const std::string best = formatScore(prefs.getInt(bestKey()));
     engine::Text* scoreText = TEXT_presentScore.get();
     if (!scoreText) return;
     scoreText->text = score;
     engine::Text* overScoreText = GAMEOVERTEXT_presentScore.get();
     if (!overScoreText) return;
     overScoreText->text = score;
+    if (ownScore) return;
+    const std::string best = formatScore(prefs.getInt(bestKey()));
     engine::Text* bestText = TEXT_bestScore.get();
     if (!bestText) return;
     bestText->text = best;

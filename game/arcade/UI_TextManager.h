@@ -9,6 +9,11 @@
 // once in its next per-frame step, however many payments came in that frame.
 // The best score rises during the run (every refresh stores a higher score at
 // once), so both panels always show the same pair.
+//
+// With ownScore (the platform-hopping test scene) the score is that scene's
+// own: zeroed at every start of the scene (each life, since the scene reloads
+// after a death), and no best score is read, shown or stored, so the test
+// never touches a mode's record.
 #include <string>
 
 #include "engine/components/text.h"
@@ -28,6 +33,7 @@ class UI_TextManager : public engine::Component, public UI_TextManagerRecord {
         t.field("GAMEOVERTEXT_presentScore", &UI_TextManager::GAMEOVERTEXT_presentScore);
         t.field("GAMEOVERTEXT_bestScore", &UI_TextManager::GAMEOVERTEXT_bestScore);
         t.field("isRetro", &UI_TextManager::isRetro);
+        t.field("ownScore", &UI_TextManager::ownScore);
         t.method("scoreDisplay", &UI_TextManager::scoreDisplay);
     }
 
@@ -37,6 +43,8 @@ class UI_TextManager : public engine::Component, public UI_TextManagerRecord {
     engine::CompRef<engine::Text> GAMEOVERTEXT_bestScore;     // editor: best, game-over panel
     // Editor: a retro stage; the best score lives under "TopScore_Retro".
     bool isRetro = false;
+    // Editor: the scene keeps a score of its own and no best (see above).
+    bool ownScore = false;
 
     // Preference keys of the best scores.
     static constexpr const char* kArcadeBestKey = "TopScore";
@@ -54,7 +62,8 @@ class UI_TextManager : public engine::Component, public UI_TextManagerRecord {
     void scoreDisplay();
 
     // Clears the refresh flag, zeroes the score at the first stage of an
-    // arcade run (AppManagerRecord::STATIC_firstStge), then refreshes.
+    // arcade run (AppManagerRecord::STATIC_firstStge) or with ownScore, then
+    // refreshes.
     void start() override;
     // Refreshes once when checkScoreDisplay is set, and clears it.
     void update(float dt) override;

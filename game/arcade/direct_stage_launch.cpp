@@ -15,18 +15,24 @@ namespace {
 constexpr int kFirstStageLives = 4;
 }  // namespace
 
-bool prepareDirectStageLaunch(engine::AssetLibrary& library, const std::string& scene) {
+bool sceneHoldsComponent(engine::AssetLibrary& library, const std::string& scene,
+                         std::string_view typeName) {
     std::unique_ptr<engine::Blueprint> bp;
     try {
         bp = library.compileScene(scene);
     } catch (const std::exception&) {
         return false;  // the load itself reports the broken file
     }
-    bool isStage = false;
     for (const engine::BlueprintNode& node : bp->nodes)
         for (const engine::BlueprintComponent& c : node.components)
-            isStage = isStage || (c.type && c.type->name == AppManager::kTypeName);
-    if (!isStage || AppManagerRecord::lfeCount > 0) return false;
+            if (c.type && c.type->name == typeName) return true;
+    return false;
+}
+
+bool prepareDirectStageLaunch(engine::AssetLibrary& library, const std::string& scene) {
+    if (AppManagerRecord::lfeCount > 0 ||
+        !sceneHoldsComponent(library, scene, AppManager::kTypeName))
+        return false;
     AppManagerRecord::lfeCount = kFirstStageLives;
     UI_TextManagerRecord::presentScore = 0;
     LfeReplenRecord::clearAll();

@@ -8,6 +8,7 @@
 // as a first stage would set it (four lives, score 0, no milestones). The
 // manager's own rules are untouched.
 #include <string>
+#include <string_view>
 
 namespace engine {
 class AssetLibrary;
@@ -18,5 +19,10 @@ namespace lilyhop {
 // True if the scene is an arcade stage and a fresh run was set up for it.
 // A scene that does not compile, or is not a stage, changes nothing.
 bool prepareDirectStageLaunch(engine::AssetLibrary& library, const std::string& scene);
+
+// True if the scene compiles and one of its objects carries a component of
+// the type named `typeName` (how other modes tell their own stages).
+bool sceneHoldsComponent(engine::AssetLibrary& library, const std::string& scene,
+                         std::string_view typeName);
 
 }  // namespace lilyhop

@@ -14,6 +14,7 @@
 #include "game/effects/MyRotScript.h"
 #include "game/effects/PingPongMve.h"
 #include "game/effects/PingPongScale.h"
+#include "game/effects/PopUpSpacing.h"
 #include "game/effects/SprtResize.h"
 
 namespace lilyhop {
@@ -33,6 +34,7 @@ void registerEffectsComponents() {
     engine::registerComponent<BG_LightManager>();
     engine::registerComponent<ExplosionObject>();
     engine::registerComponent<SprtResize>();
+    engine::registerComponent<PopUpSpacing>();
 }
 
 }  // namespace lilyhop

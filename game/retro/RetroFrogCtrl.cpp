@@ -63,9 +63,15 @@ void RetroFrogCtrl::update(float) {
     if (inHop_) return;  // presses wait for the landing
     // Every flag set is a hop of its own in this frame, in this order.
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down)) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !onBottomRow()) hop(Hop::Down);
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
     if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
+}
+
+bool RetroFrogCtrl::onBottomRow() const {
+    const engine::SceneObject* bottom = lowerReference.get();
+    // Half a hop of slack: a frog on the bank stands on the reference's row.
+    return bottom && object().position().y - jmpAmt < bottom->position().y - jmpAmt / 2;
 }
 
 void RetroFrogCtrl::hop(Hop direction) {

@@ -15,6 +15,9 @@
 // keeps the angle of its last hop. A vertical hop leaves the river object it
 // rides; a sideways hop keeps drifting with it.
 //
+// A down press on the bottom row (the start bank) is dropped: no hop leaves
+// the field.
+//
 // A press that comes while a hop is still in the air waits in its flag and is
 // taken at the landing, so quick presses each make their own hop (and a
 // forward point is never paid for a move that did not happen).
@@ -72,6 +75,9 @@ class RetroFrogCtrl : public engine::Component {
   private:
     enum class Hop { Up, Down, Left, Right };
     void hop(Hop direction);
+    // A down hop from here would leave the field: the frog stands on the
+    // bottom row (the start bank, the row of "BottomReference").
+    bool onBottomRow() const;
     void die();
     void arrive(engine::SceneObject& slot, int n);
     void eat(engine::SceneObject& bonus, int points);

@@ -46,12 +46,12 @@ void AppManager_Surv::setSlider(float v) {
 
 void AppManager_Surv::start() {
     world().setFrameRateTarget(kFrameRate);
-    if (!isStgs) {
-        setSlider(0);
-        addMult = false;
-        multIsActv = false;
-        Sta_isStgs = false;
-    }
+    // Every survival scene starts with the multiplier off and its slider
+    // empty: one left on by an earlier run would pay unseen and never drain.
+    setSlider(0);
+    addMult = false;
+    multIsActv = false;
+    if (!isStgs) Sta_isStgs = false;
     STA_isStgs = isStgs;
     gamIsActv = true;
     hsDed = false;

@@ -15,6 +15,11 @@
 // has slid onto the screen), the back input presses BackBttn, and the pause
 // dialog does not open over it.
 //
+// Every survival scene, stage or endless run, starts with the multiplier off
+// and its slider empty (a stage has no hearts, so there it stays off); one
+// left on when an endless run was left would otherwise pay unseen in a later
+// stage and never drain.
+//
 // An endless run also clears Sta_isStgs at its start, so an endless run played
 // after a survival stage in the same process still carries hearts.
 #include <string>

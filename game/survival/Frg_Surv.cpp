@@ -15,6 +15,7 @@
 #include "game/arcade/shared_state.h"
 #include "game/survival/BG_Manag.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
+#include "game/survival/chunk_list_check.h"
 #include "game/survival/survival_state.h"
 
 namespace lilyhop {
@@ -32,11 +33,11 @@ void play(const engine::TemplateRef& sound) {
     engine::instantiate(sound, {0, 0, 0});
 }
 
-// The object or one of its parents carries a river reversal group.
-bool inReversalGroup(const engine::SceneObject& o) {
-    for (const engine::SceneObject* at = &o; at; at = at->parent())
-        if (at->getComponent<Surv_StgsRvsMveMgr>()) return true;
-    return false;
+// The river reversal group the object belongs to (on itself or a parent), or nullptr.
+engine::SceneObject* reversalGroupOf(engine::SceneObject& o) {
+    for (engine::SceneObject* at = &o; at; at = at->parent())
+        if (at->getComponent<Surv_StgsRvsMveMgr>()) return at;
+    return nullptr;
 }
 
 }  // namespace
@@ -103,10 +104,7 @@ void Frg_Surv::start() {
 
     if (!isStgs && static_cast<int>(BG_List.size()) <= kOpeningChunks) {
         chunksRefused = true;
-        engine::logEngine("scene " + world().sceneName() + ": Frg_Surv: BG_List holds " +
-                          std::to_string(BG_List.size()) +
-                          " chunk templates; the endless run needs more than " +
-                          std::to_string(kOpeningChunks));
+        engine::logEngine(chunkListLine(world().sceneName(), BG_List.size()));
     }
 }
 
@@ -136,6 +134,7 @@ void Frg_Surv::forwardHop() {
     engine::SceneObject& frog = object();
     const float T = jmpingTme;
     isColling = false;
+    rdngGrp = nullptr;
     setCollider(false);
     engine::rotateTo(frog, {.z = 0}, linearOver(0));
     setVelocity({0, 0});
@@ -326,12 +325,17 @@ void Frg_Surv::land(engine::SceneObject& platform) {
     origYscal = scale.y;
     engine::scaleBy(platform, xy(0.8f, 0.7f), linearOver(0.1f));
     engine::scaleTo(platform, xy(origXscal, origYscal), linearOver(0.125f, 0.101f));
-    if (inReversalGroup(platform)) isColling = true;
+    // A landing names the group ridden from now on (none off a group's object).
+    rdngGrp = reversalGroupOf(platform);
+    isColling = rdngGrp.get() != nullptr;
 }
 
 void Frg_Surv::die() {
     dead = true;
     setCollider(false);
+    // A hop's own scale (and its rest size, still waiting in its delay) would
+    // win over the shrink: the frog stops where it was hit and shrinks away.
+    engine::stopTweens(object());
     engine::scaleTo(object(), xy(0, 0), linearOver(0.4f));
     cnJmp = false;
     AppManager_SurvRecord::hsDed = true;

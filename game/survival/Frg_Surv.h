@@ -66,6 +66,7 @@ class Frg_Surv : public engine::Component {
     engine::TemplateRef thsBG;  // the template last chosen
     float origXscal = 1, origYscal = 1;
     bool isColling = false;      // rides an object of a river reversal group
+    engine::ObjectRef rdngGrp;   // that group's object (only its turns carry the frog)
     bool chunksRefused = false;  // BG_List too short for an endless run
     bool dead = false;
     bool atGoal = false;  // touched "Surv_Gol": no more hops, kills or pickups

@@ -1,5 +1,9 @@
 #include "game/survival/Surv_DethObjGen.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/base/log.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -42,8 +46,11 @@ void Surv_DethObjGen::start() {
     invoke("Init", kInitDelay);
 }
 
-engine::SceneObject* Surv_DethObjGen::makeKill(float x, float width, float y) {
-    if (width <= 0) return nullptr;  // narrower than the forgiving water
+engine::SceneObject* Surv_DethObjGen::makeKill(float x, float gap, float y) {
+    // No wider than the forgiving water (within rounding: a gap of exactly
+    // 1.1 must not leave a sliver of a kill object).
+    if (!getsKill(gap)) return nullptr;
+    const float width = killScale(gap);
     engine::SceneObject* kill = engine::instantiate(Prf_DethObj, {x, y, 0}, {0, 0, 0});
     if (!kill) return nullptr;
     kill->setParent(&object(), true);
@@ -60,29 +67,52 @@ void Surv_DethObjGen::Init() {
     if (!first) return;
     const float y = first->position().y;
 
-    for (objCntr = 0; objCntr + 1 < static_cast<int>(RvrObj_Lst.size()); ++objCntr) {
-        float right = 0, left = 0;
-        if (!edgeX(RvrObj_Lst[objCntr], "RH_Edge", RH_Edge, right) ||
-            !edgeX(RvrObj_Lst[objCntr + 1], "LH_Edge", LH_Edge, left))
+    // The logs where they are now, left to right: a log may have wrapped
+    // before this step, so the list order is not trusted.
+    struct Span {
+        float x, left, right;
+    };
+    std::vector<Span> logs;
+    for (const engine::ObjectRef& log : RvrObj_Lst) {
+        Span s{};
+        if (!log || !edgeX(log, "LH_Edge", LH_Edge, s.left) ||
+            !edgeX(log, "RH_Edge", RH_Edge, s.right))
             continue;
+        s.x = log->position().x;
+        logs.push_back(s);
+    }
+    std::sort(logs.begin(), logs.end(), [](const Span& a, const Span& b) { return a.x < b.x; });
+    if (logs.empty()) return;
+
+    for (objCntr = 0; objCntr + 1 < static_cast<int>(logs.size()); ++objCntr) {
+        const float right = logs[objCntr].right, left = logs[objCntr + 1].left;
         xSpnPosit = (left + right) / 2;
         xScal = killScale(left - right);
-        makeKill(xSpnPosit, xScal, y);
+        makeKill(xSpnPosit, left - right, y);
     }
 
-    // The gap across the wrap: from the last log's right end to the right
-    // border, and from the left border to the first log's left end.
+    // The gap across the wrap: from the rightmost log's right end to the
+    // right border, and from the left border to the leftmost log's left end.
     const engine::SceneObject* leftBorder = L_HorizReset.get();
     const engine::SceneObject* rightBorder = R_HorizReset.get();
-    float lastRight = 0, firstLeft = 0;
-    if (leftBorder && rightBorder && edgeX(finlObj, "RH_Edge", RH_Edge, lastRight) &&
-        edgeX(RvrObj_Lst.front(), "LH_Edge", LH_Edge, firstLeft)) {
+    if (leftBorder && rightBorder) {
+        const float lastRight = logs.back().right, firstLeft = logs.front().left;
+        const float row = rightBorder->position().x - leftBorder->position().x;
         finlObjXgap_R = rightBorder->position().x - lastRight;
         finlObjXgap_L = firstLeft - leftBorder->position().x;
         finObjXgap_Tot = finlObjXgap_L + finlObjXgap_R;
-        xSpnPosit = lft ? lastRight + finObjXgap_Tot / 2 : firstLeft - finObjXgap_Tot / 2;
-        xScal = killScale(finObjXgap_Tot);
-        makeKill(xSpnPosit, xScal, y);
+        if (finObjXgap_Tot > row + kGapTolerance) {
+            // Only broken data gets here (log ends the wrong way round): a
+            // kill object wider than the row would cover the logs themselves.
+            engine::logEngine("scene " + world().sceneName() + ": Surv_DethObjGen on " +
+                              object().name() + ": the gap across the wrap (" +
+                              std::to_string(finObjXgap_Tot) + ") is wider than the row (" +
+                              std::to_string(row) + "); no kill object there");
+        } else {
+            xSpnPosit = lft ? lastRight + finObjXgap_Tot / 2 : firstLeft - finObjXgap_Tot / 2;
+            xScal = killScale(finObjXgap_Tot);
+            makeKill(xSpnPosit, finObjXgap_Tot, y);
+        }
     }
 
     // They drift at the first log's speed, whatever the others' speeds.

@@ -80,11 +80,9 @@ void Surv_ObjRwCtrl::MveObjs() {
                 o->setLocalEuler({e.x, -18, e.z});
             }
         } else {
+            // No half turn of its own: the row object already turns its art
+            // to face right, and a second turn would show it backwards.
             body->addForce({sped, 0});
-            if (isCa) {
-                engine::Vec3 e = o->localEuler();
-                o->setLocalEuler({e.x, 180, e.z});
-            }
         }
     }
 }

@@ -4,8 +4,10 @@
 // seven templates into the four columns ("SpnPosit0".."SpnPosit3") and thins
 // them by kind (car row: 2 kept, 3 one time in ten; snake row: only the
 // second; river row: half the time one fewer); at 0.15 s it pushes them all
-// the same way with its speed (the chunk adjusts it at 0.013 s). Touching an
-// object tagged "DstRvrObj" removes the row.
+// the same way with its speed (the chunk adjusts it at 0.013 s), tilting the
+// objects of a left car or snake row to a y-rotation of -18; which way their
+// art faces is the row objects' own turn (Surv_RiverObj), so a right row adds
+// no turn of its own. Touching an object tagged "DstRvrObj" removes the row.
 #include <vector>
 
 #include "engine/core/asset_refs.h"

@@ -68,8 +68,9 @@ void Surv_StgsRvsMveMgr::CgeDrec() {
         turned = true;
     }
     // Forces add up within a step, so the riding frog is pushed once, not once
-    // per object: it then moves with the group.
-    if (turned && frog && frogBody && frog->isColling) {
+    // per object: it then moves with the group. Only a frog riding this group
+    // is carried; one on another group's log keeps its own ride.
+    if (turned && frog && frogBody && frog->isColling && frog->rdngGrp.get() == &object()) {
         frogBody->setVelocity({0, 0});
         frogBody->addForce({carry, 0});
     }

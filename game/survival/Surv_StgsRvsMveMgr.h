@@ -2,8 +2,9 @@
 // Surv_StgsRvsMveMgr: a river reversal group, on a parent of row objects.
 // Every tmeIntvl seconds it turns them all 0.3 s later: each is stopped,
 // its collider is off for 0.01 s, and it is pushed the other way with the
-// group's speed (the sped of targSpedObj); a frog riding the group
-// (Frg_Surv::isColling) is stopped and pushed the same way, once per object.
+// group's speed (the sped of targSpedObj); a frog riding this group
+// (Frg_Surv::isColling, with Frg_Surv::rdngGrp this object) is stopped and
+// pushed the same way, once; a frog on another group's log is left alone.
 #include <vector>
 
 #include "engine/core/component.h"

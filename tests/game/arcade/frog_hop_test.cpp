@@ -88,6 +88,26 @@ TEST_F(FrogHopTest, UpThenDownLeavesTheScoreOneHigherAndTheFrogInPlace) {
     EXPECT_NEAR(frog()->euler().z, 0, 1e-4f);  // a back hop keeps facing up
 }
 
+TEST_F(FrogHopTest, ABackPressOnTheBottomRowIsDroppedSoNoHopLeavesTheField) {
+    addFrog();  // on the bottom reference's row, the start bank
+    for (int n = 0; n < 3; ++n) {
+        CtrlButtonsRecord::Down = true;
+        run(world, 1);
+        EXPECT_FALSE(CtrlButtonsRecord::Down);
+    }
+    EXPECT_NEAR(at().y, 0, 1e-4f);
+    EXPECT_EQ(log.count("HopSound"), 0);
+    // Up, then back twice: on the bank again, never below it.
+    CtrlButtonsRecord::Up = true;
+    run(world, 1);
+    for (int n = 0; n < 2; ++n) {
+        CtrlButtonsRecord::Down = true;
+        run(world, 1);
+    }
+    EXPECT_NEAR(at().y, 0, 1e-4f);
+    EXPECT_EQ(log.count("HopSound"), 2);
+}
+
 TEST_F(FrogHopTest, SidewaysHopsFaceTheirWayAndMoveOneHopInTheWorld) {
     const struct {
         bool* flag;

@@ -27,6 +27,21 @@ TEST_F(RetroFrogTest, UpThenDownScoresOneAndComesBackFacingDown) {
     EXPECT_EQ(log.count("HopSound"), 2);
 }
 
+TEST_F(RetroFrogTest, ADownPressOnTheBottomRowIsDroppedSoNoHopLeavesTheField) {
+    addFrog();  // on the bottom reference's row, the start bank
+    hop(CtrlButtonsRecord::Down);
+    EXPECT_FALSE(CtrlButtonsRecord::Down);
+    EXPECT_NEAR(frog()->position().y, 0, 1e-4f);
+    EXPECT_EQ(log.count("HopSound"), 0);
+    // Up, then down twice: back on the bank, never below it.
+    hop(CtrlButtonsRecord::Up);
+    hop(CtrlButtonsRecord::Down);
+    hop(CtrlButtonsRecord::Down);
+    EXPECT_NEAR(frog()->position().y, 0, 1e-4f);
+    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
+    EXPECT_EQ(log.count("HopSound"), 2);
+}
+
 TEST_F(RetroFrogTest, HopsTakeATenthOfASecondInTheirOwnDirection) {
     const struct {
         bool* flag;

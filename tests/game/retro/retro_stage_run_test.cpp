@@ -37,15 +37,15 @@ struct RetroRun {
 };
 
 RetroRun runRetro(const std::string& name, double seconds, const std::string& script,
-                  const std::string& extra = "") {
+                  const std::string& extra = "", const std::string& scene = "Retro_Stage1") {
     const auto dir = std::filesystem::path(testing::TempDir());
     const auto scriptFile = dir / ("retro_" + name + ".txt");
     const auto dumpFile = dir / ("retro_" + name + ".json");
     std::ofstream(scriptFile) << script;
-    const std::string cmd = std::string(LILYHOP_BINARY) +
-                            " --headless --trace --scene Retro_Stage1" + " --seconds " +
-                            std::to_string(seconds) + " --script " + scriptFile.string() +
-                            " --dump " + dumpFile.string() + " " + extra + " 2>&1";
+    const std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --scene " + scene +
+                            " --seconds " + std::to_string(seconds) + " --script " +
+                            scriptFile.string() + " --dump " + dumpFile.string() + " " + extra +
+                            " 2>&1";
     RetroRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -74,6 +74,21 @@ TEST(RetroStageRun, TheFirstStageStartsWithFiveLivesOnFourIconsAndAFrogAtFiveSec
     const auto spawns = later.times("copy RetroFrog");
     ASSERT_EQ(spawns.size(), 1u) << later.out;
     EXPECT_NEAR(spawns[0], 5.0, 0.02);
+}
+
+TEST(RetroStageRun, ALaterStageNamedOnTheCommandLineStartsAFreshRun) {
+    for (const char* scene : {"Retro_Stage2", "Retro_Stage3"}) {
+        SCOPED_TRACE(scene);
+        RetroRun r = runRetro(std::string("direct_") + scene, 5.5, "", "", scene);
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.retro()["lfeCount"], 5);
+        EXPECT_EQ(r.retro()["STATIC_firstStge"], false);  // the stage's own rules stand
+        EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], 0);
+        EXPECT_EQ(r.times("copy RetroFrog").size(), 1u) << r.out;
+        ASSERT_NE(r.object("Canvas/GameOver"), nullptr);
+        EXPECT_FALSE((*r.object("Canvas/GameOver"))["active"]);
+        EXPECT_TRUE((*r.object("Canvas/Life3"))["active"]);
+    }
 }
 
 TEST(RetroStageRun, ADeathBringsTheNextFrogTwoSecondsLater) {

@@ -66,22 +66,25 @@ std::string freshPrefs(const std::string& tag) {
 }  // namespace
 
 // The frog stands on the bank at (0, -6) and may hop from 3 s. Hops up wait
-// for a gap in the first road lane at 6 s; the others stay on the bank.
+// for a gap in the first road lane at 6 s; the others stay on the bank, and a
+// hop down is made from the lane above it (none leaves the field).
 TEST(ControlsRun, EachSwipeHopsThatWayOnce) {
     struct Case {
         const char* script;
+        double seconds;
+        int hops;
         float x, y;
     };
     const Case cases[] = {
-        {"6 swipe up\n", 0, -5},
-        {"3.2 swipe down\n", 0, -7},
-        {"3.2 swipe left\n", -1, -6},
-        {"3.2 swipe right\n", 1, -6},
+        {"6 swipe up\n", 6.8, 1, 0, -5},
+        {"6 swipe up\n6.5 swipe down\n", 7.2, 2, 0, -6},
+        {"3.2 swipe left\n", 3.8, 1, -1, -6},
+        {"3.2 swipe right\n", 3.8, 1, 1, -6},
     };
     int n = 0;
     for (const Case& c : cases)
-        expectHops(stage(c.y == -5 ? 6.8 : 3.8, c.script, "swipe" + std::to_string(n++)), 1, c.x,
-                   c.y, c.script);
+        expectHops(stage(c.seconds, c.script, "swipe" + std::to_string(n++)), c.hops, c.x, c.y,
+                   c.script);
 }
 
 TEST(ControlsRun, ASwipeInsideTheGateIsDroppedLikeAKeyPress) {
@@ -155,8 +158,11 @@ TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {
     EXPECT_FALSE(set.dump["prefs"].contains("Vol_EffectsCut"));  // already full: nothing to store
     EXPECT_FALSE((*object(set.dump, "Canvas/Options"))["active"]);
 
-    expectHops(stage(3.8, "3.2 button dpad_down\n3.5 button leftShoulder\n", "padbindplay", prefs),
-               1, 0, -7, "the shoulder, not the d-pad");
+    // Up into the first lane, then back: the shoulder hops back, not the d-pad.
+    expectHops(stage(6.9, "6 key w\n6.5 button dpad_down\n", "padbindpad", prefs), 1, 0, -5,
+               "not the d-pad");
+    expectHops(stage(7.2, "6 key w\n6.5 button leftShoulder\n", "padbindplay", prefs), 2, 0, -6,
+               "the shoulder");
 }
 
 TEST(ControlsRun, TheOptionsPanelFromThePauseDialogKeepsTheGameStillAndReturnsToIt) {

@@ -183,6 +183,24 @@ TEST_F(FrogTest, AKillObjectEndsTheFrog) {
     EXPECT_EQ(frog(), nullptr);
 }
 
+TEST_F(FrogTest, AFrogHitMidHopShrinksAwayFromWhereItWasHit) {
+    frogComp = addFrog();
+    runSurv(world, 1);
+    CtrlButtonsRecord::Up = true;
+    runSurv(world, 0.6f * kT);  // past the middle of the hop: the collider is back
+    const float hitY = y();
+    touch(addTrigger("Kill", frog()->position()));
+    ASSERT_TRUE(frogComp->dead);
+    runSurv(world, 0.3f);
+    ASSERT_NE(frog(), nullptr);
+    // Three quarters through its 0.4 s shrink, not back at its resting size.
+    EXPECT_LT(frog()->localScale().x, 0.5f * Frg_Surv::kRestX);
+    EXPECT_LT(frog()->localScale().y, 0.5f * Frg_Surv::kRestY);
+    EXPECT_NEAR(y(), hitY, 1e-3f);  // the hop's move ends with the hit
+    runSurv(world, 0.15f);
+    EXPECT_EQ(frog(), nullptr);
+}
+
 TEST_F(FrogTest, RidingTakesTheObjectsDriftAndKeepsItThroughASidewaysHop) {
     frogComp = addFrog();
     Surv_RiverObj* item = addRowObject({0, 1.9f, 0}, 0.004f);  // 0.0065 N on 0.1 g: 1.3 units/s

@@ -66,10 +66,12 @@ TEST_F(ManagerTest, AnEndlessRunStartsCleanAndPlacesTheFrog) {
     EXPECT_TRUE(adverts->gameId.size() > 0);  // initialised with the identifier
 }
 
-TEST_F(ManagerTest, AStageKeepsTheMultiplierOfTheRunBefore) {
+TEST_F(ManagerTest, AStageStartsWithTheMultiplierOffWhateverTheRunBeforeLeftOn) {
+    // An endless run left with the multiplier on must not pay it, unseen, in a stage.
     AppManager_SurvRecord::multIsActv = true;
+    AppManager_SurvRecord::addMult = true;
     addManager(true);
-    EXPECT_TRUE(AppManager_SurvRecord::multIsActv);
+    EXPECT_FALSE(AppManager_SurvRecord::multIsActv || AppManager_SurvRecord::addMult);
     EXPECT_TRUE(AppManager_SurvRecord::Sta_isStgs && AppManager_SurvRecord::STA_isStgs);
 }
 

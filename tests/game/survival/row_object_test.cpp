@@ -140,5 +140,33 @@ TEST_F(RowObjectTest, AReversalGroupTurnsItsObjectsAndCarriesTheRidingFrog) {
     EXPECT_TRUE(rider->lft && other->lft);
 }
 
+TEST_F(RowObjectTest, AnotherGroupsTurnLeavesTheFrogOnItsOwnRide) {
+    Frg_Surv* f = addFrog();
+    // The frog's row turns every 10 s; the row above every 1 s.
+    auto group = [&](const char* name, float interval, float y) {
+        engine::SceneObject* o = world.createObject(name);
+        auto* turn = o->addComponent<Surv_StgsRvsMveMgr>();
+        turn->tmeIntvl = interval;
+        Surv_RiverObj* log = addRowObject({0, y, 0}, 0.0025f);  // 1 unit/s right
+        log->object().setParent(o);
+        turn->targSpedObj = &log->object();
+        return log;
+    };
+    Surv_RiverObj* ridden = group("Ridden", 10, 1.9f);
+    Surv_RiverObj* other = group("Other", 1, 3.8f);
+    runSurv(world, 0.05f);
+    CtrlButtonsRecord::Up = true;  // onto the ridden log
+    runSurv(world, 0.25f);
+    ASSERT_TRUE(f->isColling);
+    auto* frogBody = frog()->getComponent<engine::Rigidbody2D>();
+    ASSERT_NEAR(frogBody->velocity().x, 1, 0.01f);
+    const float offset = frog()->position().x - ridden->object().position().x;
+    runSurv(world, 1.1f);  // the other group has turned
+    EXPECT_TRUE(other->lft);
+    EXPECT_FALSE(ridden->lft);
+    EXPECT_NEAR(frogBody->velocity().x, 1, 0.01f);  // still riding its own log
+    EXPECT_NEAR(frog()->position().x - ridden->object().position().x, offset, 0.02f);
+}
+
 }  // namespace
 }  // namespace lilyhop

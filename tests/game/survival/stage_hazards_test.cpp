@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/data/asset_library.h"
@@ -111,10 +112,55 @@ TEST_F(RiverGapsTest, KillObjectsDriftAtTheFirstLogsSpeedInTheRowsDirection) {
     EXPECT_TRUE(narrow->dethObj_Lst[0]->getComponent<Surv_RiverObj>()->lft);
 }
 
-TEST(KillScale, IsTheGapLessTheForgivingWater) {
+TEST_F(RiverGapsTest, LogsAreTakenInTheOrderOfWhereTheyAreNotOfTheList) {
+    // C is placed beyond the right border and wraps in the first frame: the
+    // list then runs C, A, B from left to right.
+    runSurv(world, 0.3f);
+    const Surv_DethObjGen* gen = row("Unordered");
+    const float rowWidth = 11;
+    ASSERT_EQ(gen->dethObj_Lst.size(), 2u);  // C-A 2.7 and A-B 1.87; the wrap gap 1.03 gets none
+    std::vector<std::pair<float, float>> logs;
+    for (const char* name : {"Unordered/A", "Unordered/B", "Unordered/C"}) {
+        engine::SceneObject* log = world.findByPath(name);
+        logs.push_back({edge(log, "LH_Edge"), edge(log, "RH_Edge")});
+    }
+    for (const engine::ObjectRef& kill : gen->dethObj_Lst) {
+        const float half = kill->localScale().x / 2, x = kill->position().x;
+        EXPECT_LT(kill->localScale().x, rowWidth);
+        for (const auto& [from, to] : logs)
+            EXPECT_TRUE(x + half <= from + 0.01f || x - half >= to - 0.01f)
+                << "a kill object at " << x << " covers a log at " << from << " .. " << to;
+    }
+}
+
+TEST_F(RiverGapsTest, AWrapGapWiderThanTheRowGetsNoKillObjectAndOneLine) {
+    std::vector<std::string> lines;
+    const int listener = engine::addLogListener([&](std::string_view l) { lines.emplace_back(l); });
+    engine::setLogToStderr(false);
+    runSurv(world, 0.1f);
+    engine::setLogToStderr(true);
+    engine::removeLogListener(listener);
+    // The mirrored logs' ends are the wrong way round: only the gap between
+    // them is filled, the "wrap gap" of 12.3 is refused.
+    const Surv_DethObjGen* gen = row("Mirrored");
+    EXPECT_EQ(gen->dethObj_Lst.size(), 1u);
+    int refusals = 0;
+    for (const std::string& l : lines)
+        if (l.find("Mirrored") != std::string::npos &&
+            l.find("wider than the row") != std::string::npos)
+            ++refusals;
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST(KillScale, IsTheGapLessTheForgivingWaterAndAGapOfOnePointOneGetsNone) {
     EXPECT_NEAR(Surv_DethObjGen::killScale(2.0f), 0.9f, 1e-6f);
     EXPECT_LE(Surv_DethObjGen::killScale(0.8f), 0);
-    EXPECT_LE(Surv_DethObjGen::killScale(1.1f), 0);
+    EXPECT_FALSE(Surv_DethObjGen::getsKill(0.8f));
+    EXPECT_TRUE(Surv_DethObjGen::getsKill(1.2f));
+    // A gap of 1.1 as sums of float positions give it: a unit in the last
+    // place over 1.1 is still 1.1, not a kill object 1.19e-7 wide.
+    EXPECT_FALSE(Surv_DethObjGen::getsKill(1.1f + 1.19e-7f));
+    EXPECT_FALSE(Surv_DethObjGen::getsKill(1.1f));
 }
 
 // ---------------------------------------------------------------- movers and targets

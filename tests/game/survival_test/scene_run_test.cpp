@@ -112,4 +112,17 @@ TEST(SurvivalTestScene, AHopThatMissesTheDisksReloadsTheScene0301sAfterItStarted
     EXPECT_EQ(r.dump["state"]["Surv_AppManager"]["isPlaying"], true);
 }
 
+TEST(SurvivalTestScene, ItsScoreIsItsOwnFromEveryStartAndNoModesBestIsWritten) {
+    // Four hops onto disks score 4; sideways hops then take the frog off its
+    // disk, the scene reloads and counts from 0 again.
+    SceneRun r = playTestScene(
+        5, kLandingSeed, std::string(kFourHops) + "2.5 key a\n2.9 key a\n3.3 key a\n", "ownscore");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(timesOf(r.trace, "copy Text_1pt").size(), 4u);
+    EXPECT_GE(timesOf(r.trace, "scene loaded Survival_Test").size(), 2u) << r.trace;
+    EXPECT_EQ(r.dump["state"]["UI_TextManager"]["presentScore"], 0);
+    for (const char* key : {"TopScore", "TopScore_Retro", "BstScre"})
+        EXPECT_FALSE(r.dump["prefs"].contains(key)) << key;
+}
+
 }  // namespace
