@@ -10,8 +10,10 @@
 #   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
 # What the game needs to build, and what the tests, checks and fuzz runs add.
-GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev
-TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format
+GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev \
+  libx11-dev
+TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format \
+  xvfb x11-utils x11-apps xdotool openbox
 PACKAGES = $(GAME_PACKAGES) $(TEST_PACKAGES)
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
