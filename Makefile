@@ -1,21 +1,28 @@
 # Entry points for a fresh Debian machine:
-#   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs the whole test suite,
+#   make play   installs what the game needs and is missing, builds and starts
+#               the game (no tests: GoogleTest and the test tools stay out)
+#   make test   installs what is missing (also the test and fuzz tools), builds
+#               and runs the whole test suite,
 #               checks the desktop package, runs the suite once more in a
 #               build with the address and undefined-behaviour sanitizers,
 #               then runs each fuzz target for FUZZ_SECONDS in a clang build
 #               (when clang is present)
 #   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
-  desktop-file-utils appstream clang libclang-rt-14-dev clang-format
+# What the game needs to build, and what the tests, checks and fuzz runs add.
+GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev \
+  libx11-dev
+TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format \
+  xvfb x11-utils x11-apps xdotool openbox
+PACKAGES = $(GAME_PACKAGES) $(TEST_PACKAGES)
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps build play test test-plain test-sanitize test-package test-format fuzz bench bench-compare clean
+.PHONY: deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs the missing ones of $(1).
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -23,12 +30,24 @@ deps:
 	  if [ "$$(id -u)" = 0 ]; then apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	  else sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+deps-game:
+	$(call install_missing,$(GAME_PACKAGES))
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLILYHOP_TESTS=ON
 	cmake --build build -j $(JOBS)
 
-play: build
+# The game alone: no tests, so no GoogleTest and no test tools.
+build-game: deps-game
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLILYHOP_TESTS=OFF
+	cmake --build build -j $(JOBS) --target lilyhop
+
+play: build-game
 	./build/lilyhop
 
 test-plain: build
@@ -68,6 +87,9 @@ bench: build
 bench-compare: build
 	./scripts/compare_busy_lanes.py
 	./scripts/measure_startup.py
+
+print-test-packages:
+	@echo $(TEST_PACKAGES)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -16,20 +16,28 @@ LogState& state() {
     static LogState s;
     return s;
 }
-}  // namespace
 
-void log(std::string_view line) {
+void write(std::string_view line, bool terminal) {
     auto& s = state();
     std::vector<LogListener> copy;
     {
         std::lock_guard lock(s.mutex);
-        if (s.toStderr) {
+        if (terminal && s.toStderr) {
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fputc('\n', stderr);
         }
         for (auto& [id, l] : s.listeners) copy.push_back(l);
     }
     for (auto& l : copy) l(line);
+}
+}  // namespace
+
+void log(std::string_view line) {
+    write(line, true);
+}
+
+void logDetail(std::string_view line) {
+    write(line, false);
 }
 
 void logEngine(std::string_view message) {

@@ -16,6 +16,11 @@ void log(std::string_view line);
 // Engine diagnostics (load errors, corrupt files): "lilyhop: " + message.
 void logEngine(std::string_view message);
 
+// A line for the trace and the listeners only, never for a player's
+// terminal: routine outcomes (a sign-in, a finished report) that say nothing
+// is wrong.
+void logDetail(std::string_view line);
+
 // Adds a listener; returns an id for removeLogListener.
 int addLogListener(LogListener listener);
 void removeLogListener(int id);

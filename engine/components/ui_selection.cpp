@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 ObjectRef g_selected;
+ObjectRef g_navigationHolder;  // the arrows and d-pad are its while it lives
 std::uint64_t g_pointerPresses = 0;
 
 // Whether a point is inside the main camera's view (true without a camera).
@@ -112,8 +113,13 @@ SceneObject* UiSelection::topPanel() {
     return g_panels.empty() ? nullptr : g_panels.back().panel.get();
 }
 
+void UiSelection::holdNavigation(SceneObject* holder) {
+    g_navigationHolder = holder;
+}
+
 void UiSelection::reset() {
     g_panels.clear();
+    g_navigationHolder = {};
     g_backListeners.clear();
     clear();
 }
@@ -225,6 +231,10 @@ int UiSelection::connectInput() {
     return inputSystem().addRawListener([](const RawInputEvent& e) {
         if (!e.down) return;
         const std::string& c = e.control;
+        const bool held = static_cast<bool>(g_navigationHolder);
+        if (held && (c == "upArrow" || c == "downArrow" || c == "leftArrow" || c == "rightArrow" ||
+                     c.starts_with("dpad/")))
+            return;
         if (c == "upArrow" || c == "dpad/up")
             navigate({0, 1});
         else if (c == "downArrow" || c == "dpad/down")

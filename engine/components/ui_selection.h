@@ -51,6 +51,10 @@ class UiSelection {
 
     // Moves the selection by a direction (x, y each -1, 0 or 1); false if nothing moved.
     static bool navigate(Vec2 direction);
+    // While `holder` is set and alive (a widget waiting for a key to take as a
+    // binding), the arrows and the d-pad do not move the selection: they are
+    // that widget's. Enter, south and back work as ever. Null releases it.
+    static void holdNavigation(SceneObject* holder);
 
     // A panel opens: it owns navigation from now on and `defaultButton` (under
     // it, or null) is selected. Opening a panel that is already open moves it

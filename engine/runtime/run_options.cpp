@@ -36,7 +36,13 @@ const char* runOptionsHelp() {
            "    --screenshot FILE    write a PNG of the last frame\n"
            "    --screen WxH         size of headless pictures, 90x160 to 4320x7680\n"
            "                         (default 540x960); other shapes are letterboxed\n"
-           "    --autopilot          let the bot play\n";
+           "    --autopilot          let the bot play\n"
+           "exit status:\n"
+           "  0  a normal quit\n"
+           "  1  the game cannot start, or --check-assets found a fault\n"
+           "  2  a bad command line, script or replay, or an output file not written\n"
+           "  3  the first scene fails to load\n"
+           "  4  a replay that no longer ends as it was recorded\n";
 }
 
 bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error) {

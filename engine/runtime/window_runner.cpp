@@ -34,6 +34,7 @@
 #include "engine/runtime/script_player.h"
 #include "engine/runtime/sdl_input.h"
 #include "engine/runtime/touch_input.h"
+#include "engine/runtime/window_placement.h"
 #include "engine/sound/audio_device.h"
 #include "engine/sound/mixer.h"
 
@@ -80,23 +81,57 @@ bool driverIsVisible() {
     return asked && SDL_strcasestr(asked, driver);
 }
 
-// The largest 9:16 client size that fits the usable display area with the
-// window's borders.
-void fitWindow(SDL_Window* window) {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
-    const int w = usable.w - left - right, h = usable.h - top - bottom;
-    if (w <= 0 || h <= 0) return;
-    int fitH = std::min(h, w * kViewAspectHeight / kViewAspectWidth);
-    int fitW = fitH * kViewAspectWidth / kViewAspectHeight;
-    if (fitW <= 0 || fitH <= 0) return;
-    SDL_SetWindowSize(window, fitW, fitH);
-    SDL_SetWindowPosition(window, usable.x + left + (w - fitW) / 2,
-                          usable.y + top + (h - fitH) / 2);
-}
+// Keeps the window at the largest 9:16 client size that fits the usable
+// display area with the window's frame. A window manager frames a window a
+// moment after it is shown, so the fit is made again when the frame's size
+// becomes known (or changes) within the window's first seconds.
+class WindowFit {
+  public:
+    explicit WindowFit(SDL_Window* window) : window_(window) {}
+
+    void fit() {
+        fittedOnce_ = true;
+        SDL_Rect usable;
+        if (!usableArea(std::max(0, SDL_GetWindowDisplayIndex(window_)), usable)) return;
+        Borders b;
+        SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right);
+        fitted_ = b;
+        const SDL_Rect fit = fitViewInside(usable, b.top, b.left, b.bottom, b.right);
+        if (fit.w <= 0) return;
+        SDL_SetWindowSize(window_, fit.w, fit.h);
+        SDL_SetWindowPosition(window_, fit.x, fit.y);
+    }
+
+    bool fitted() const { return fittedOnce_; }
+    // Fits now and follows the frame for the next seconds.
+    void refit() {
+        fit();
+        shown_ = SDL_GetPerformanceCounter();
+        done_ = false;
+    }
+
+    // Called once per frame: fits again when the frame has changed.
+    void follow(bool fullscreen) {
+        if (done_) return;
+        if (secondsSince(shown_) > kFollowSeconds) done_ = true;
+        if (fullscreen || done_) return;
+        Borders b;
+        SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right);
+        if (b != fitted_) fit();
+    }
+
+  private:
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        bool operator==(const Borders&) const = default;
+    };
+    static constexpr double kFollowSeconds = 2.0;
+    SDL_Window* window_;
+    Borders fitted_;
+    Uint64 shown_ = SDL_GetPerformanceCounter();
+    bool done_ = false;
+    bool fittedOnce_ = false;
+};
 
 // The sprite blown up to 128 x 128, crisp, as the window icon.
 void setIcon(SDL_Window* window, const Sprite& sprite) {
@@ -210,14 +245,24 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const bool fullscreen = options.fullscreen.value_or(false);
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl.window = SDL_CreateWindow("lilyhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450,
-                                  800, flags);
+    // Without a window manager the window covers the display by itself once
+    // it is shown (FullscreenSwitch).
+    const bool systemFullscreen = fullscreen && windowManagerRuns();
+    if (systemFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made where it will stay, inside the first display's usable area: a
+    // window moved after it is made may stay where it was made (an X server
+    // with no window manager keeps a 450 x 800 window 40 px above a 720 px
+    // screen's top edge).
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800}, usable;
+    if (usableArea(0, usable)) {
+        const SDL_Rect fit = fitViewInside(usable, 0, 0, 0, 0);
+        if (fit.w > 0) place = fit;
+    }
+    sdl.window = SDL_CreateWindow("lilyhop", place.x, place.y, place.w, place.h, flags);
     if (!sdl.window) {
         std::cerr << "lilyhop: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    if (!fullscreen) fitWindow(sdl.window);
     if (icon) setIcon(sdl.window, *icon);
     SDL_ShowWindow(sdl.window);
 
@@ -227,6 +272,15 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     if (!sdl.renderer) {
         std::cerr << "lilyhop: cannot draw: " << SDL_GetError() << "\n";
         return 1;
+    }
+    // Both once the renderer is made: making it may make the window anew
+    // where it was first placed.
+    FullscreenSwitch fullscreenSwitch(sdl.window);
+    WindowFit windowFit(sdl.window);
+    if (fullscreen) {
+        fullscreenSwitch.set(true);
+    } else {
+        windowFit.fit();
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl.renderer, &info);
@@ -397,8 +451,9 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 SDL_Keycode k = e.key.keysym.sym;
                 bool altEnter = (k == SDLK_RETURN) && (e.key.keysym.mod & KMOD_ALT);
                 if (k == SDLK_F11 || altEnter) {
-                    bool full = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    fullscreenSwitch.toggle();
+                    // A game started in fullscreen gets its window's fit now.
+                    if (!fullscreenSwitch.on() && !windowFit.fitted()) windowFit.refit();
                     continue;  // not a game key
                 }
                 if (k == SDLK_F12) {
@@ -465,6 +520,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
                 }
             }
         }
+        windowFit.follow(fullscreenSwitch.on());
         // Decided once all waiting events are read: a window that is hidden
         // and shown again within them (as window systems do while a window
         // opens) never pauses the game.

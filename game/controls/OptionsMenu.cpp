@@ -12,16 +12,19 @@
 namespace lilyhop {
 
 void OptionsMenu::Open() {
+    // The rows show and check the bindings in force, which are the stored
+    // ones also where no hop map has applied them yet (the main menu).
+    applyStoredBindings();
     if (engine::SceneObject* b = behind.get()) b->setActive(false);
     object().setActive(true);
     silenceHops(true);
-    listeningTo_ = {};
+    stopListening();
     say("");
     engine::UiSelection::openPanel(&object(), defaultButton.get(), backButton.get());
 }
 
 void OptionsMenu::Close() {
-    listeningTo_ = {};
+    stopListening();
     object().setActive(false);
     silenceHops(false);
     if (engine::SceneObject* b = behind.get()) b->setActive(true);
@@ -37,13 +40,13 @@ void OptionsMenu::Back() {
         Close();
         return;
     }
-    listeningTo_ = {};
+    stopListening();
     row->refresh();
     say("");
 }
 
 void OptionsMenu::Defaults() {
-    listeningTo_ = {};
+    stopListening();
     restoreDefaultBindings();
     refreshRows();
     say("DEFAULT CONTROLS BACK");
@@ -53,6 +56,9 @@ void OptionsMenu::listen(RebindButton& row) {
     if (RebindButton* previous = listeningTo_.get()) previous->refresh();
     listeningTo_ = engine::CompRef<RebindButton>(&row);
     armed_ = false;
+    // The next arrow or d-pad press is the row's, refused or not; it never
+    // moves the selection to another row as well.
+    engine::UiSelection::holdNavigation(&object());
     row.refresh(true);
     say(row.pad ? "PRESS A PAD BUTTON (START: CANCEL)" : "PRESS A KEY (ESCAPE: CANCEL)");
 }
@@ -67,7 +73,7 @@ void OptionsMenu::onDisable() {
     engine::inputSystem().removeRawListener(listener_);
     listener_ = 0;
     if (RebindButton* row = listeningTo_.get()) row->refresh();
-    listeningTo_ = {};
+    stopListening();
 }
 
 void OptionsMenu::update(float) {
@@ -90,9 +96,14 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
     const auto action = hopActionNamed(row->action);
     if (!action) return;
     const RebindResult result = rebind(*action, row->pad, e.control);
-    listeningTo_ = {};
+    stopListening();
     refreshRows();
     say(result.message);
+}
+
+void OptionsMenu::stopListening() {
+    listeningTo_ = {};
+    engine::UiSelection::holdNavigation(nullptr);
 }
 
 void OptionsMenu::silenceHops(bool silent) {

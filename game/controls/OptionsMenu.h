@@ -14,7 +14,9 @@
 //    (or pad button, for a pad slot) is taken, from the frame after the press
 //    on, so the Enter or south button that pressed it is not taken. A
 //    refusal (hop_bindings.h) leaves the binding as it was and shows why in
-//    `message`.
+//    `message`. While a row waits, the arrows and the d-pad are its alone:
+//    they never move the selection too. The rows show, and a rebind checks,
+//    the bindings in force: opening the panel applies the stored ones.
 //  - Back (the panel's back button, pressed by Escape, the system back key
 //    and the pads' Start and Back): while a row is waiting it cancels the
 //    wait, otherwise it closes the panel; so does the pad's east button when
@@ -75,6 +77,7 @@ class OptionsMenu : public engine::Component {
     void refreshRows();
 
     void silenceHops(bool silent);
+    void stopListening();
 
     engine::CompRef<RebindButton> listeningTo_;
     std::vector<engine::CompRef<CtrlButtons>> silenced_;

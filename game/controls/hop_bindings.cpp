@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/control_names.h"
 #include "engine/input/input_action.h"
@@ -134,6 +135,14 @@ void store(HopAction action, bool pad, int code) {
     if (engine::activePreferences().getInt(key) != code)
         engine::activePreferences().setInt(key, code);
 }
+
+// One line for a stored slot that is not applied.
+void refuseStored(HopAction action, bool pad, int code, const std::string& why) {
+    const ShippedBinding* b = slotBinding(action, pad);
+    engine::logEngine("preferences: " + bindingPrefKey(action, pad) + " = " + std::to_string(code) +
+                      " " + why + "; " + std::string(hopActionLabel(action)) + " keeps " +
+                      (b ? controlLabel(b->path.control, pad) : std::string("its own")));
+}
 }  // namespace
 
 std::string_view hopActionName(HopAction action) {
@@ -226,13 +235,76 @@ void restoreDefaultBindings() {
 }
 
 void applyStoredBindings() {
+    // The stored slots, checked as a whole by the panel's rules: a code that
+    // names no control, a control kept for the menus, or one another action
+    // listens to in the stored set falls back to the shipped binding. Of two
+    // stored slots that claim one control the first (in action order, keys
+    // before pads) keeps it. A fallback can free nothing and take nothing, but
+    // a slot sent back to its shipped control may now meet a slot that chose
+    // that control, so the check runs until nothing changes.
+    struct Slot {
+        HopAction action;
+        bool pad;
+        const ShippedBinding* binding;
+        int code;
+        std::optional<engine::BindingPath> stored;  // nullopt: the shipped binding
+    };
+    std::vector<Slot> slots;
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
-            auto control =
-                controlOfCode(engine::activePreferences().getInt(bindingPrefKey(action, pad)), pad);
-            if (control && reserved(*control, pad)) control.reset();
-            setSlot(action, pad, control);
+            const ShippedBinding* b = slotBinding(action, pad);
+            if (!b) continue;
+            const int code = engine::activePreferences().getInt(bindingPrefKey(action, pad));
+            Slot slot{action, pad, b, code, std::nullopt};
+            const auto control = controlOfCode(code, pad);
+            if (code != 0 && !control) {
+                refuseStored(action, pad, code, "names no control");
+            } else if (control && isShipped(*b, slotPath(*control, pad))) {
+                // its own shipped control (pause's Start): nothing to override
+            } else if (control && reserved(*control, pad)) {
+                refuseStored(action, pad, code,
+                             "(" + controlLabel(*control, pad) + ") is kept for the menus");
+            } else if (control) {
+                slot.stored = slotPath(*control, pad);
+            }
+            slots.push_back(std::move(slot));
+        }
+    }
+    auto listensTo = [&](const ShippedBinding& b) -> const engine::BindingPath& {
+        for (const Slot& s : slots)
+            if (s.binding == &b) return s.stored ? *s.stored : b.path;
+        return b.path;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < slots.size() && !changed; ++i) {
+            Slot& slot = slots[i];
+            if (!slot.stored) continue;
+            for (const auto& b : shipped()) {
+                if (b.action == hopActionName(slot.action)) continue;
+                if (!overlaps(listensTo(b), *slot.stored)) continue;
+                // An earlier stored slot keeps what both claim; this one falls back.
+                const auto other = std::find_if(slots.begin(), slots.end(),
+                                                [&b](const Slot& s) { return s.binding == &b; });
+                if (other != slots.end() && other->stored && other > slots.begin() + i) continue;
+                refuseStored(slot.action, slot.pad, slot.code,
+                             "(" + controlLabel(slot.stored->control, slot.pad) + ") is taken by " +
+                                 std::string(hopActionLabel(*hopActionNamed(b.action))));
+                slot.stored.reset();
+                changed = true;
+                break;
+            }
+        }
+    }
+    for (const Slot& slot : slots) {
+        if (slot.stored) {
+            setSlot(slot.action, slot.pad, slot.stored->control);
+        } else {
+            engine::clearBindingOverride(slot.binding->id);
+            // What is stored is what is in force: a refused slot never comes
+            // back later, when a change elsewhere frees its control.
+            if (slot.code != 0) store(slot.action, slot.pad, 0);
         }
     }
 }

@@ -58,8 +58,11 @@ struct RebindResult {
 RebindResult rebind(HopAction action, bool pad, std::string_view control);
 // Every slot back to the shipped binding; the stored keys are written as 0.
 void restoreDefaultBindings();
-// Reads the stored slots and sets the overrides to match (unknown codes and
-// refused controls in the file count as the shipped binding).
+// Reads the stored slots and sets the overrides to match, by the rules a
+// rebind follows: a code that names no control, a control kept for the menus,
+// or a control another action listens to (its fixed keys, or an earlier
+// stored slot) is not applied. Such a slot keeps the shipped binding, is
+// stored as 0 again and gets one log line.
 void applyStoredBindings();
 
 }  // namespace lilyhop

@@ -34,7 +34,8 @@ void Leaderboard_Google::AuthenticateUser() {
     client.initialize(client.buildConfiguration());
     client.activate();
     if (engine::LeaderboardService* platform = engine::socialPlatform()) {
-        platform->authenticate([](bool ok) { engine::log(ok ? kLoginSuccess : kLoginFailed); });
+        platform->authenticate(
+            [](bool ok) { engine::logDetail(ok ? kLoginSuccess : kLoginFailed); });
     }
 }
 
@@ -42,7 +43,7 @@ void Leaderboard_Google::GameOver() {
     engine::LeaderboardService* platform = engine::socialPlatform();
     if (!platform || !platform->isAuthenticated()) return;
     const auto score = static_cast<std::int64_t>(postedSurvivalScore());
-    platform->reportScore(score, thisLeaderBoard, [](bool) { engine::log(""); });
+    platform->reportScore(score, thisLeaderBoard, [](bool) { engine::logDetail(""); });
 }
 
 void Leaderboard_Google::OnShowLeaderBoard() {

@@ -8,8 +8,9 @@
 // sees `postScore` clears it and posts: a request made where no instance
 // runs waits (the flag is static) for the next scene with one, which posts
 // the score current at that moment. Posting while signed out drops the
-// request. Sign-in and report outcomes go only to the log ("Login Sucess",
-// "Login failed", an empty line per finished report); nothing retries.
+// request. Sign-in and report outcomes go only to the trace and log
+// listeners, never to the terminal ("Login Sucess", "Login failed", an empty
+// line per finished report; engine::logDetail); nothing retries.
 //
 // `leaderBoard` is a board id, or the name of a board in the service
 // settings (resolved to its id), or empty for the world-ranking board.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../game_input_maps.h"
+#include "engine/base/log.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
@@ -131,4 +134,85 @@ TEST_F(HopBindingsTest, StoredCodesThatMeanNothingOrAReservedControlAreTheShippe
     EXPECT_EQ(lilyhop::controlCode("rightShoulder", true), 12);
     EXPECT_EQ(lilyhop::controlOfCode(37, false), "upArrow");
     EXPECT_EQ(lilyhop::controlOfCode(0, true), std::nullopt);
+}
+
+// A stored file that breaks the rules a rebind follows (a hand edit, an old
+// or damaged file) is applied by those rules: each conflicting slot keeps its
+// shipped binding, is stored as 0 again and gets one log line; the rest of the
+// file is applied. Codes: W 23, X 24, A 1, SPACE 41, ARROW RIGHT 40, D-PAD UP 1.
+TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEach) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> stored;
+        std::vector<std::pair<const char*, Names>> heard;  // key -> actions
+        std::vector<std::string> refused;                  // the keys stored as 0 again
+    };
+    const Case cases[] = {
+        {"pause on W, hop up's letter",
+         {{"Bind_Key_PauseDialogue", 23}},
+         {{"w", {"Jump_Forward"}}, {"p", {"PauseDialogue"}}},
+         {"Bind_Key_PauseDialogue"}},
+        {"hop left on space, a fixed pause key",
+         {{"Bind_Key_Jump_Left", 41}},
+         {{"space", {"PauseDialogue"}}, {"a", {"Jump_Left"}}},
+         {"Bind_Key_Jump_Left"}},
+        {"hop down on the right arrow, hop up on A",
+         {{"Bind_Key_Jump_Back", 40}, {"Bind_Key_Jump_Forward", 1}},
+         {{"rightArrow", {"Jump_Right"}}, {"a", {"Jump_Left"}}, {"w", {"Jump_Forward"}}},
+         {"Bind_Key_Jump_Forward", "Bind_Key_Jump_Back"}},  // lines in action order
+        {"a swap made in the panel holds, whatever the order",
+         {{"Bind_Key_Jump_Back", 23}, {"Bind_Key_Jump_Forward", 24}},
+         {{"w", {"Jump_Back"}}, {"x", {"Jump_Forward"}}, {"s", {}}},
+         {}},
+        {"two slots on one key: the first keeps it",
+         {{"Bind_Key_Jump_Forward", 24}, {"Bind_Key_Jump_Right", 24}},
+         {{"x", {"Jump_Forward"}}, {"d", {"Jump_Right"}}},
+         {"Bind_Key_Jump_Right"}},
+        {"a slot sent back to its letter takes it from the slot that chose it",
+         {{"Bind_Key_Jump_Forward", 41}, {"Bind_Key_Jump_Back", 23}},
+         {{"w", {"Jump_Forward"}}, {"s", {"Jump_Back"}}, {"space", {"PauseDialogue"}}},
+         {"Bind_Key_Jump_Forward", "Bind_Key_Jump_Back"}},
+    };
+    auto clearSlots = [this] {
+        for (int i = 0; i < lilyhop::kHopActionCount; ++i)
+            for (bool pad : {false, true})
+                prefs.setInt(lilyhop::bindingPrefKey(static_cast<HopAction>(i), pad), 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::clearBindingOverrides();
+        clearSlots();
+        for (const auto& [key, code] : c.stored) prefs.setInt(key, code);
+        std::vector<std::string> lines;
+        const int id = engine::addLogListener([&](std::string_view l) { lines.emplace_back(l); });
+        engine::setLogToStderr(false);
+        lilyhop::applyStoredBindings();
+        engine::setLogToStderr(true);
+        engine::removeLogListener(id);
+
+        ASSERT_EQ(lines.size(), c.refused.size());
+        for (std::size_t i = 0; i < c.refused.size(); ++i)
+            EXPECT_NE(lines[i].find(c.refused[i]), std::string::npos) << lines[i];
+        for (const auto& [key, code] : c.stored) {
+            const bool refused =
+                std::find(c.refused.begin(), c.refused.end(), key) != c.refused.end();
+            EXPECT_EQ(prefs.getInt(key), refused ? 0 : code) << key;
+        }
+        for (const auto& [key, names] : c.heard) EXPECT_EQ(heard(key), names) << key;
+    }
+
+    // The log line says what was refused and what holds instead.
+    clearSlots();
+    engine::clearBindingOverrides();
+    prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("dpad/up", true));
+    std::string line;
+    const int id = engine::addLogListener([&](std::string_view l) { line = l; });
+    engine::setLogToStderr(false);
+    lilyhop::applyStoredBindings();
+    engine::setLogToStderr(true);
+    engine::removeLogListener(id);
+    EXPECT_EQ(line,
+              "lilyhop: preferences: Bind_Pad_Jump_Left = 1 (D-PAD UP) is taken by HOP UP; HOP "
+              "LEFT keeps D-PAD LEFT");
+    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -141,6 +142,32 @@ TEST(ControlsRun, AKeyReboundInTheMenuHopsInTheNextRunAndTheOldKeyDoesNot) {
     EXPECT_TRUE((*object(reset.dump, "Canvas/First"))["active"]);
     HeadlessPlay back = stage(3.8, "3.2 key a\n", "rebindback", prefs);
     EXPECT_EQ(hops(back), 1);
+}
+
+TEST(ControlsRun, AfterARestartThePanelChecksTheStoredKeysAndAConflictingFileIsNotApplied) {
+    // Hop up on I from an earlier session: the menu's panel refuses I for hop
+    // left (down twice to its key, Enter, I), so A still hops left in play.
+    const std::string prefs = freshPrefs("restart");
+    std::ofstream(prefs) << "{\"Bind_Key_Jump_Forward\": 9}\n";
+    HeadlessPlay set = menu(
+        "1 click Canvas/First/Options\n1.2 key downArrow\n1.3 key downArrow\n1.4 key enter\n"
+        "1.6 key i\n",
+        "restartset", prefs);
+    ASSERT_EQ(set.code, 0) << set.out;
+    EXPECT_EQ(set.dump["prefs"].value("Bind_Key_Jump_Left", 0), 0);
+    expectHops(stage(3.8, "3.2 key a\n", "restartleft", prefs), 1, -1, -6, "A still hops left");
+    expectHops(stage(6.8, "6 key i\n", "restartup", prefs), 1, 0, -5, "I hops up");
+
+    // A hand-made file with pause on W (hop up's letter): W hops, P pauses,
+    // and one line says so.
+    const std::string bad = freshPrefs("conflict");
+    std::ofstream(bad) << "{\"Bind_Key_PauseDialogue\": 23}\n";
+    HeadlessPlay w = stage(6.8, "6 key w\n", "conflictw", bad);
+    EXPECT_EQ(count(w.out, "Bind_Key_PauseDialogue = 23 (W) is taken by HOP UP"), 1) << w.out;
+    expectHops(w, 1, 0, -5, "W hops up and does not pause");
+    EXPECT_EQ(w.dump["timeScale"], 1);
+    HeadlessPlay p = stage(3.8, "3.2 key p\n", "conflictp", bad);
+    EXPECT_EQ(p.dump["timeScale"], 0) << "P still pauses";
 }
 
 TEST(ControlsRun, APadButtonIsReboundWithThePadAndTheVolumeStepsAreStored) {

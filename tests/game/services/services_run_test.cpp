@@ -84,3 +84,24 @@ TEST(ServicesRun, ABrokenSettingsFileStopsTheStartWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+std::string runSplash(const std::string& options) {
+    std::string out;
+    FILE* p = popen((std::string(LILYHOP_BINARY) + " --headless --scene Splash --seconds 1 " +
+                     options + " 2>&1")
+                        .c_str(),
+                    "r");
+    char buf[4096];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    if (p) pclose(p);
+    return out;
+}
+}  // namespace
+
+// The shipped splash signs in on every start: the outcome is for the trace,
+// not for a player's terminal.
+TEST(ServicesRun, TheSignInLineIsInTheTraceAndNotOnTheTerminal) {
+    EXPECT_EQ(runSplash("").find("Login"), std::string::npos) << runSplash("");
+    EXPECT_NE(runSplash("--trace").find("log Login Sucess"), std::string::npos);
+}
