@@ -9,6 +9,9 @@
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
   desktop-file-utils appstream clang libclang-rt-14-dev clang-format
+# Building Box2D from Debian's source package (scripts/debian-source).
+SOURCE_PACKAGES = dpkg-dev patch
+PACKAGES += $(SOURCE_PACKAGES)
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
