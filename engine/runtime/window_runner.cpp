@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -458,9 +459,28 @@ class WindowFrame {
     bool scriptFailed_ = false;
 };
 
+// Everything a window run holds, on the heap: the browser unwinds the stack
+// when it takes the loop over, and all of this must outlive that. Members
+// are made in the order the run needs them and go in the reverse order.
+struct WindowRun {
+    explicit WindowRun(const RunOptions& given) : options(given) {}
+    const RunOptions options;  // a copy: the caller's may be gone (browser)
+    std::optional<SdlSession> sdl;
+    std::optional<Mixer> mixer;
+    std::optional<AudioOutput> audio;
+    std::optional<SdlInput> input;
+    std::optional<TouchInput> touch;
+    std::optional<World> world;
+    std::optional<WindowReplay> replay;
+    std::optional<ScriptPlayer> player;
+    std::optional<WindowFrame> frame;
+};
+
 }  // namespace
 
-int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon) {
+int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* icon) {
+    auto run = std::make_unique<WindowRun>(givenOptions);
+    const RunOptions& options = run->options;
     // A script plays in the window as it does headless, at game time.
     std::vector<ScriptLine> script;
     if (!options.script.empty()) {
@@ -481,7 +501,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         std::cerr << "lilyhop: no display: " << SDL_GetError() << " (try --headless)\n";
         return 1;
     }
-    SdlSession sdl;
+    SdlSession& sdl = run->sdl.emplace();
     if (!driverIsVisible()) {
         std::cerr << "lilyhop: no display to open a window on (only SDL's invisible '"
                   << SDL_GetCurrentVideoDriver()
@@ -528,24 +548,25 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             ? mode.refresh_rate
             : 60;
 
-    Mixer mixer;
-    AudioOutput audio(mixer, options.mute);
+    Mixer& mixer = run->mixer.emplace();
+    run->audio.emplace(mixer, options.mute);
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
     const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
 
-    SdlInput input;
-    TouchInput touch;
+    SdlInput& input = run->input.emplace();
+    TouchInput& touch = run->touch.emplace();
     {
         const auto& prefsFile = activePreferences().file();
         SdlInput::loadMappingsBeside(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
-    World world;
+    World& world = run->world.emplace();
     assets.library->attach(world);
-    WindowReplay replay(world, options, seed, assets.library->root(), sdl.window);
+    WindowReplay& replay =
+        run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);
     try {
         world.loadSceneNow(options.scene);
     } catch (const std::exception& e) {
@@ -554,19 +575,21 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         return 3;
     }
 
-    ScriptPlayer player(std::move(script), options.script,
-                        [&options](World& w, const std::string& file, std::string& error) {
-                            return saveScreenshot(w, file, error, options.screenWidth,
-                                                  options.screenHeight);
-                        });
+    ScriptPlayer& player = run->player.emplace(
+        std::move(script), options.script,
+        [&options](World& w, const std::string& file, std::string& error) {
+            return saveScreenshot(w, file, error, options.screenWidth, options.screenHeight);
+        });
     const bool scripted = !options.script.empty();
-    WindowFrame frame(sdl, assets, world, mixer, input, touch, replay, player, scripted, refresh);
+    WindowFrame& frame = run->frame.emplace(sdl, assets, world, mixer, input, touch, replay, player,
+                                            scripted, refresh);
 #ifdef __EMSCRIPTEN__
     // The browser calls the frame step from its animation frame; this call
-    // does not return, and everything above stays alive for the page's life.
+    // does not return, and the run stays on the heap for the page's life.
     // A page cannot close itself: when the game quits (or leaves to watch a
     // replay, which the browser does not offer), the page starts it again
     // once the stored files are saved.
+    run.release();  // kept for the page's life; the call below does not return
     emscripten_set_main_loop_arg(
         [](void* arg) {
             if (static_cast<WindowFrame*>(arg)->step() != WindowFrame::Result::Quit) return;
