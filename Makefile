@@ -90,6 +90,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 
 test-web: web tests/web/node_modules/.package-lock.json
+	@command -v chromium >/dev/null 2>&1 || { echo "test-web: chromium not found on PATH (install Debian's chromium)"; exit 1; }
 	cd tests/web && LILYHOP_SITE=$(CURDIR)/build-web node --test --test-concurrency=1
 
 bench-web: web tests/web/node_modules/.package-lock.json

@@ -1,7 +1,7 @@
 // The browser build played in Debian's headless chromium at a phone's
 // viewport with touch: the front end passed by taps, a swipe that hops,
 // stored files that survive a reload, the offline start after the service
-// worker is in, and a console without errors.
+// worker is in, one writing tab of two, and a console without errors.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { launch, phone, serve, swipe, tap, waitForState } from "./site.mjs";
@@ -126,6 +126,19 @@ test("after the service worker is in, the game starts with the network cut", asy
   await waitForState(page, (s) => s.scene === "Splash" && s.frame > 10);
   await context.setOffline(false);
   server = await serve();  // for after()
+});
+
+test("a second tab plays but never writes the stored files", async () => {
+  await page.goto(server.url + "?scene=Steam_MainMenu");
+  await waitForState(page, (s) => s.scene === "Steam_MainMenu");
+  const second = await context.newPage();
+  second.on("console", (m) => { if (m.type() === "error") problems.push(`console: ${m.text()}`); });
+  await second.goto(server.url + "?scene=Steam_MainMenu");
+  await waitForState(second, (s) => s.scene === "Steam_MainMenu");
+  await second.waitForFunction(() => !document.getElementById("notice").hidden);
+  assert.equal(await second.evaluate(() => window.lilyhop.storageOwner), false);
+  assert.equal(await page.evaluate(() => window.lilyhop.storageOwner), true);
+  await second.close();
 });
 
 test("the console shows no errors", () => {
