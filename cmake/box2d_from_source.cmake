@@ -10,4 +10,9 @@ add_library(box2d STATIC ${box2d_sources})
 target_include_directories(box2d SYSTEM PUBLIC ${box2d_tree}/include)
 target_include_directories(box2d PRIVATE ${box2d_tree}/src)
 set_target_properties(box2d PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+# The sanitizer builds check our code: Box2D stays as uninstrumented as the
+# binary package was (clang's conversion checks would stop in its own code).
+if(LILYHOP_SANITIZE)
+  target_compile_options(box2d PRIVATE -fno-sanitize=all)
+endif()
 add_library(box2d::box2d ALIAS box2d)
