@@ -3,8 +3,10 @@
 // stored files that survive a reload, the offline start after the service
 // worker is in, one writing tab of two, and a console without errors.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { after, before, test } from "node:test";
-import { launch, phone, serve, swipe, tap, waitForState } from "./site.mjs";
+import { launch, phone, serve, site, swipe, tap, waitForState } from "./site.mjs";
 
 let server, browser, context, page;
 const problems = [];  // console errors and uncaught exceptions, from every page
@@ -120,6 +122,12 @@ test("after the service worker is in, the game starts with the network cut", asy
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();  // now under the worker's control
   await waitForState(page, (s) => s.scene === "Splash");
+  // One cache, named by this build's hash (written into sw.js at build time).
+  const worker = readFileSync(path.join(site, "sw.js"), "utf8");
+  const name = worker.match(/const CACHE = "(lilyhop-[0-9a-f]{16})"/)?.[1];
+  assert.ok(name, "sw.js names its cache by the build's hash");
+  const caches = await page.evaluate(() => caches.keys());
+  assert.deepEqual(caches.filter((n) => n.startsWith("lilyhop-")), [name]);
   await server.close();
   await context.setOffline(true);
   await page.reload();
