@@ -110,10 +110,12 @@ var Module = typeof Module != "undefined" ? Module : {};
   window.addEventListener("pagehide", function () { page.flush(); });
 
   // ---- first gesture: sound, fullscreen, portrait
-  function gesture() {
+  // Fullscreen is asked on touchend: the first touch event that lets a page
+  // go fullscreen (pointerdown of a finger does not).
+  function gesture(event) {
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state == "suspended") audio.resume();
-    if (!page.askedFullscreen && matchMedia("(pointer: coarse)").matches) {
+    if (event.type == "touchend" && !page.askedFullscreen) {
       page.askedFullscreen = true;  // once: a player who leaves it is not asked again
       var root = document.documentElement;
       if (root.requestFullscreen && !document.fullscreenElement) {
