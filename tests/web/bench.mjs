@@ -2,7 +2,7 @@
 // size gzipped, the load to the first drawn frame in headless chromium from
 // localhost, and the game's time per displayed frame at a phone's viewport
 // (the frame step: simulation and draw submission) on arcade stage 1 and on
-// the survival run.
+// the survival run, as wall time and as the animation frame's thread time.
 //
 //   node tests/web/bench.mjs [SECONDS_PER_SCENE]     (make bench-web)
 import { readFileSync } from "node:fs";
@@ -47,12 +47,21 @@ try {
     await waitForState(page, (s) => s.scene === scene, 30000);
     await page.waitForTimeout(2000);  // loading and the first frames settle
     await page.evaluate(() => { window.lilyhop.frameTimes.length = 0; });
+    // The browser's own trace gives each animation frame's thread time (CPU,
+    // not wall: a busy machine's preemption is left out) beside its wall time.
+    await browser.startTracing(page, { categories: ["devtools.timeline"] });
     await page.waitForTimeout(seconds * 1000);
+    const trace = JSON.parse((await browser.stopTracing()).toString()).traceEvents
+      .filter((e) => e.name === "FireAnimationFrame" && e.ph === "X" && e.tdur !== undefined);
     const times = (await page.evaluate(() => window.lilyhop.frameTimes.slice())).sort((a, b) => a - b);
+    const cpu = trace.map((e) => e.tdur / 1000).sort((a, b) => a - b);
     const state = await page.evaluate(() => window.lilyhop.state());
-    console.log(`${scene}: ${times.length} displayed frames in ${seconds} s, frame step ms ` +
-      `p50 ${quantile(times, 0.5).toFixed(2)} p99 ${quantile(times, 0.99).toFixed(2)} ` +
-      `worst ${times[times.length - 1].toFixed(2)} (budget p99 4.00; ended in ${state.scene})`);
+    const ms = (a, q) => quantile(a, q).toFixed(2);
+    console.log(`${scene} (ended in ${state.scene}): ${times.length} displayed frames in ${seconds} s`);
+    console.log(`  frame step, wall ms:          p50 ${ms(times, 0.5)} p99 ${ms(times, 0.99)} ` +
+      `worst ${times[times.length - 1].toFixed(2)}`);
+    console.log(`  animation frame, thread CPU ms: p50 ${ms(cpu, 0.5)} p99 ${ms(cpu, 0.99)} ` +
+      `worst ${cpu[cpu.length - 1].toFixed(2)} (budget p99 4.00)`);
     await context.close();
   }
 } finally {
