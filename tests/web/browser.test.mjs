@@ -64,14 +64,16 @@ async function flushed() {
   await page.evaluate(() => new Promise((resolve) => window.lilyhop.flush(resolve)));
 }
 
-test("the splash, the title and the menu pass by taps (the first asks for fullscreen) and arcade starts on stage 1", async () => {
+test("the splash, the title and the menu pass by taps (the first asks for fullscreen and starts the sound) and arcade starts on stage 1", async () => {
   await page.goto(server.url);
   await waitForState(page, (s) => s.scene === "Splash");
   await waitForState(page, (s) => s.scene === "Title", 20000);
   await tapObject("Canvas/Buttons/Start");
   await waitForState(page, (s) => s.scene === "Steam_MainMenu");
-  // The first tap asked for fullscreen.
+  // The first tap asked for fullscreen and let the sound start.
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.waitForFunction(() => Module.SDL2?.audioContext?.state === "running", null,
+    { timeout: 5000 });
   await tapObject("Canvas/First/Play");
   await tapObject("Canvas/Modes/Arcade");
   await waitForState(page, (s) => s.scene === "Arcade_Stage1" && s.frog !== null, 20000);
