@@ -24,8 +24,8 @@ std::string point(const engine::SceneObject* object) {
 
 extern "C" {
 
-// {"scene": NAME, "frame": N, "frog": [x, y] or null, "camera": [x, y,
-// halfHeight] or null}: the frog is the object tagged "Player"; positions are
+// {"scene": NAME, "frame": N, "timeScale": T, "frog": [x, y] or null,
+// "camera": [x, y, halfHeight] or null}: the frog is the object tagged "Player"; positions are
 // world units. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lilyhop_state() {
     static std::string text;
@@ -42,6 +42,7 @@ EMSCRIPTEN_KEEPALIVE const char* lilyhop_state() {
     for (char c : world->sceneName())
         if (c != '"' && c != '\\') scene += c;
     text = "{\"scene\": \"" + scene + "\", \"frame\": " + std::to_string(world->frameCount()) +
+           ", \"timeScale\": " + std::to_string(world->timeScale()) +
            ", \"frog\": " + point(world->findWithTag("Player")) + ", \"camera\": " + camera + "}";
     return text.c_str();
 }
@@ -52,6 +53,16 @@ EMSCRIPTEN_KEEPALIVE const char* lilyhop_find(const char* path) {
     engine::World* world = engine::World::currentOrNull();
     text = world && path ? point(world->findByPath(path)) : "null";
     return text.c_str();
+}
+
+// The page hidden (visible = 0) or shown again: the system's background and
+// foreground, as a phone's app gets them. The frame step reads them at the
+// next animation frame (none run while the page is hidden), so the game
+// comes back paused.
+EMSCRIPTEN_KEEPALIVE void lilyhop_visibility(int visible) {
+    SDL_Event e{};
+    e.type = visible ? SDL_APP_DIDENTERFOREGROUND : SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
 }
 
 // The Android back gesture (a history step back in the page) acts as the

@@ -13,7 +13,7 @@ target_sources(lilyhop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/app/web_page.cpp)
 set_target_properties(lilyhop PROPERTIES OUTPUT_NAME lilyhop SUFFIX .js)
 target_link_options(lilyhop PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_lilyhop_state,_lilyhop_find,_lilyhop_back
+  -sEXPORTED_FUNCTIONS=_main,_lilyhop_state,_lilyhop_find,_lilyhop_back,_lilyhop_visibility
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   # What SDL2's browser code calls from the page's side (its audio resumes

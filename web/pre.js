@@ -104,8 +104,14 @@ var Module = typeof Module != "undefined" ? Module : {};
   };
   takeStorage();
   setInterval(function () { page.flush(); }, 1000);
+  // Hidden, the game goes to the background as on a phone: its sound stops
+  // at once (the browser would go on playing it), and it comes back paused.
   document.addEventListener("visibilitychange", function () {
-    if (document.visibilityState == "hidden") page.flush();
+    var hidden = document.visibilityState == "hidden";
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio) hidden ? audio.suspend() : audio.resume();
+    if (page.running) Module._lilyhop_visibility(hidden ? 0 : 1);
+    if (hidden) page.flush();
   });
   window.addEventListener("pagehide", function () { page.flush(); });
 

@@ -102,6 +102,19 @@ test("a swipe up makes the frog hop forward and the best score is stored", async
   assert.ok(bestAfterHop, "a best score was stored after the hop");
 });
 
+test("a hidden page stops the sound and the game comes back paused", async () => {
+  await waitForState(page, (s) => s.scene === "Arcade_Stage1" && s.timeScale > 0);
+  const visibility = (state) => page.evaluate((v) => {
+    Object.defineProperty(document, "visibilityState", { value: v, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await visibility("hidden");
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "suspended");
+  await visibility("visible");
+  await waitForState(page, (s) => s.timeScale === 0, 5000);
+  await page.evaluate(() => { delete document.visibilityState; });
+});
+
 test("a preference set in the menu and the best score survive a reload", async () => {
   await page.goto(server.url + "?scene=Steam_MainMenu");
   await waitForState(page, (s) => s.scene === "Steam_MainMenu");
