@@ -81,15 +81,23 @@ test("the splash, the title and the menu pass by taps (the first asks for fullsc
 
 let bestAfterHop = null;  // the stored preferences that changed with the hop's score
 
-test("a swipe up makes the frog hop forward and the best score is stored", async () => {
+test("the on-screen arrow hops the frog aside, a swipe up hops it forward, and the best score is stored", async () => {
   await waitForState(page, (s) => s.scene === "Arcade_Stage1" && s.frog !== null);
   const stored = JSON.parse((await storedPrefs()) || "{}");
   const start = (await page.evaluate(() => window.lilyhop.state())).frog;
-  // The frog takes no hops while the stage opens: swipe until one lands.
+  // The frog takes no hops while the stage opens. The on-screen left arrow
+  // first (along the safe pavement), then a swipe up.
+  let aside = null;
+  for (let i = 0; i < 20 && !aside; ++i) {
+    await tapObject("Canvas/ArrowLeft");
+    aside = await waitForState(page, (s) => s.frog && s.frog[0] < start[0] - 0.3, 700).catch(() => null);
+  }
+  assert.ok(aside, "the on-screen arrow hopped the frog to the left");
+  await page.waitForTimeout(400);  // the hop lands
   let moved = null;
   for (let i = 0; i < 20 && !moved; ++i) {
     await swipe(page, 195, 600, 0, -120);
-    moved = await waitForState(page, (s) => s.frog && s.frog[1] > start[1] + 0.3, 700).catch(() => null);
+    moved = await waitForState(page, (s) => s.frog && s.frog[1] > aside.frog[1] + 0.3, 700).catch(() => null);
   }
   assert.ok(moved, "the frog hopped forward");
   // A hop scores, and a rising best score is written at once.
