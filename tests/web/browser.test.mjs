@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless chromium at a phone's
 // viewport with touch: the front end passed by taps, a swipe that hops,
 // stored files that survive a reload, the offline start after the service
-// worker is in, one writing tab of two, and a console without errors.
+// worker is in, the back gesture, a hidden page, one writing tab of two,
+// and a console without errors.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -140,6 +141,23 @@ test("a preference set in the menu and the best score survive a reload", async (
   assert.equal(reloaded, changed);
   const table = JSON.parse(reloaded);
   for (const [key, value] of Object.entries(bestAfterHop ?? {})) assert.equal(table[key], value, key);
+});
+
+test("the back gesture (a history step back) is the game's back key", async () => {
+  await page.goto(server.url + "?scene=Steam_MainMenu");
+  await waitForState(page, (s) => s.scene === "Steam_MainMenu");
+  const onScreen = async () => {
+    const p = await screenPoint("Canvas/First/Play");
+    return p && p.x > 0 && p.x < phone.viewport.width;
+  };
+  await tapObject("Canvas/First/Play");  // on to the modes panel
+  for (let i = 0; i < 50 && (await onScreen()); ++i) await page.waitForTimeout(100);
+  assert.equal(await onScreen(), false, "the first panel moved away");
+  await page.waitForTimeout(1000);  // the modes panel comes to rest
+  await page.goBack();
+  for (let i = 0; i < 50 && !(await onScreen()); ++i) await page.waitForTimeout(100);
+  assert.equal(await onScreen(), true, "back brought the first panel again");
+  assert.equal((await page.evaluate(() => window.lilyhop.state())).scene, "Steam_MainMenu");
 });
 
 test("after the service worker is in, the game starts with the network cut", async () => {
