@@ -12,13 +12,20 @@ JOBS ?= $(shell nproc)
 # What the game needs to build, and what the tests, checks and fuzz runs add.
 GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev \
   libx11-dev
+# Building Box2D from Debian's source package (scripts/debian-source).
+SOURCE_PACKAGES = dpkg-dev patch
+GAME_PACKAGES += $(SOURCE_PACKAGES)
 TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format \
   xvfb x11-utils x11-apps xdotool openbox
 PACKAGES = $(GAME_PACKAGES) $(TEST_PACKAGES)
+# The browser build and its tests (make web, make test-web).
+WEB_PACKAGES = emscripten node-acorn nlohmann-json3-dev python3 chromium dpkg-dev patch
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 
-.PHONY: deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean
+.PHONY: deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean \
+  web-deps web web-play test-web bench-web
 
 # Installs the missing ones of $(1).
 define install_missing
@@ -74,7 +81,39 @@ test-format: deps
 test-package: build
 	./scripts/check-package build
 
-test: test-format test-plain test-package test-sanitize
+test: test-format test-plain test-package test-sanitize test-web
+
+# The browser build: build-web/ is the whole site.
+web-deps:
+	@missing=""; for p in $(WEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; fi \
+	  || { echo "web: could not install$$missing"; exit 1; }; \
+	fi
+
+web: web-deps
+	JOBS=$(JOBS) ./scripts/build-web build-web
+
+web-play: web
+	@echo "lilyhop is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web $(WEB_PORT)
+
+# The browser tests and the budgets, in Debian's chromium (never a
+# downloaded browser).
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+test-web: web tests/web/node_modules/.package-lock.json
+	@command -v chromium >/dev/null 2>&1 || { echo "test-web: chromium not found on PATH (install Debian's chromium)"; exit 1; }
+	cd tests/web && LILYHOP_SITE=$(CURDIR)/build-web node --test --test-concurrency=1
+
+bench-web: web tests/web/node_modules/.package-lock.json
+	LILYHOP_SITE=$(CURDIR)/build-web node tests/web/bench.mjs
 
 bench: build
 	./build/bench_busy_lanes
@@ -92,4 +131,4 @@ print-test-packages:
 	@echo $(TEST_PACKAGES)
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-web

@@ -29,6 +29,15 @@ namespace {
 
 constexpr const char* kFirstScene = "Splash";  // the splash leads on to the title
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: each change is written at once, into the
+// page's memory, and the page copies the folder to the browser's storage
+// (web/pre.js).
+constexpr engine::WriteMode kPrefsWrites = engine::WriteMode::Immediate;
+#else
+constexpr engine::WriteMode kPrefsWrites = engine::WriteMode::Background;
+#endif
+
 // Assets next to an installed binary (PREFIX/bin/../share/lilyhop/assets),
 // else the source tree the binary was built from.
 std::filesystem::path findAssets(const std::string& override, const char* argv0) {
@@ -142,11 +151,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Preferences> prefs;
     try {
         if (!options.prefs.empty()) {
-            prefs =
-                std::make_unique<engine::Preferences>(options.prefs, engine::WriteMode::Background);
+            prefs = std::make_unique<engine::Preferences>(options.prefs, kPrefsWrites);
         } else if (!options.headless) {
             prefs = std::make_unique<engine::Preferences>(engine::Preferences::defaultFile(),
-                                                          engine::WriteMode::Background);
+                                                          kPrefsWrites);
         }
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "; preferences are kept in memory for this run\n";

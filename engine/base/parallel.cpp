@@ -21,8 +21,12 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
             }
         }
     };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const std::size_t threads = 1;  // a browser build without threads
+#else
     const std::size_t threads =
         std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+#endif
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);
     worker();

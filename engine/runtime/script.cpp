@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/input/control_names.h"
 #include "engine/prefs/durable_file.h"
@@ -49,11 +50,21 @@ bool parseSeconds(std::string_view text, double max, double& out) {
             c != '-' && c != '+')
             return false;
     double value = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library reads no floating-point from_chars; the
+    // characters are checked above and its C locale reads '.' as the point.
+    const std::string copy(text);
+    char* stop = nullptr;
+    value = std::strtod(copy.c_str(), &stop);
+    if (stop != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 || value > max)
+        return false;
+#else
     auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value < 0 || value > max)
         return false;
+#endif
     out = value;
     return true;
 }

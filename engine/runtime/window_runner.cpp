@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -37,6 +38,10 @@
 #include "engine/runtime/window_placement.h"
 #include "engine/sound/audio_device.h"
 #include "engine/sound/mixer.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -213,9 +218,333 @@ std::string overlayText(const FrameStats& stats, std::size_t first, bool onGpu) 
            line("DRAW", stats.draw(first)) + line("SHOW", stats.present(first)) + frames;
 }
 
+// Touch distances are millimetres on the glass. A browser reports CSS
+// pixels, which phone browsers size at about 1/160 inch whatever the
+// device's pixel ratio; elsewhere the display's DPI says it.
+float touchDpi(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    (void)window;
+    return 160;
+#else
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
+    return dpi;
+#endif
+}
+
+// One displayed frame of the window: the waiting events, the game frames
+// owed since the last displayed frame (at the scene's target rate, in real
+// time), one draw and one present. The desktop loop calls step() once per
+// display refresh and paces it; the browser calls it from its animation
+// frame. It steps only what it is given here.
+class WindowFrame {
+  public:
+    enum class Result { Shown, Suspended, Quit };
+
+    WindowFrame(SdlSession& sdl, GameAssets& assets, World& world, Mixer& mixer, SdlInput& input,
+                TouchInput& touch, WindowReplay& replay, ScriptPlayer& player, bool scripted,
+                int refresh, FullscreenSwitch& fullscreen, WindowFit& fit)
+        : sdl_(sdl),
+          assets_(assets),
+          world_(world),
+          mixer_(mixer),
+          input_(input),
+          touch_(touch),
+          replay_(replay),
+          player_(player),
+          scripted_(scripted),
+          refresh_(refresh),
+          displayPeriod_(1.0 / refresh),
+          fullscreen_(fullscreen),
+          fit_(fit) {
+        // LILYHOP_WINDOW_SECONDS=S closes the window after S seconds of play
+        // (scripted checks of the window itself).
+        const char* closeAfter = std::getenv("LILYHOP_WINDOW_SECONDS");
+        runFor_ = closeAfter ? std::atof(closeAfter) : 0;
+    }
+
+    // Quit once the game has asked to; Suspended while the window is away.
+    Result step() {
+        if (quitRequested()) return Result::Quit;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e);
+#ifndef __EMSCRIPTEN__
+        fit_.follow(fullscreen_.on());  // in a browser the page sizes the canvas
+#endif
+        // Decided once all waiting events are read: a window that is hidden
+        // and shown again within them (as window systems do while a window
+        // opens) never pauses the game.
+        if (windowAway_ || focusAway_) {
+            suspend(true);
+        } else if (suspended_ && !appBackground_) {
+            suspend(false);
+        }
+        if (runFor_ > 0 && secondsSince(runStart_) >= runFor_) requestQuit();
+        if (suspended_) return Result::Suspended;
+
+        // Game frames owed since the last draw, at the scene's target rate.
+        FrameSample sample;
+        const Uint64 simStart = SDL_GetPerformanceCounter();
+        owed_ += replay_.speed() * static_cast<double>(simStart - last_) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = simStart;
+        owed_ = std::min(owed_, 0.1);  // after a stall, skip ahead rather than race
+        double step = 1.0 / world_.frameRateTarget();
+        while (owed_ >= step && !quitRequested() && replay_.beforeFrame()) {
+            if (!player_.beforeFrame(world_, scriptTime_)) {
+                scriptFailed_ = true;
+                requestQuit();
+                break;
+            }
+            world_.frame(static_cast<float>(step));
+            scriptTime_ += step;
+            owed_ -= step;
+            ++sample.gameFrames;
+            step = 1.0 / world_.frameRateTarget();
+        }
+        sample.simulateMs = static_cast<float>(secondsSince(simStart) * 1000);
+
+        // Draw once per display refresh.
+        if (showStats_ && overlayAge_ >= kOverlayRefresh) {
+            const std::size_t span = static_cast<std::size_t>(kOverlaySpan * refresh_);
+            overlay_ = overlayText(stats_, stats_.size() > span ? stats_.size() - span : 0,
+                                   sdl_.gpu != nullptr);
+            overlayAge_ = 0;
+        }
+        drawAndPresent(sample);
+        stats_.add(sample);
+        overlayAge_ += displayPeriod_;
+        return Result::Shown;
+    }
+
+    bool scriptFailed() const {
+        return scriptFailed_;
+    }
+    const FrameStats& stats() const {
+        return stats_;
+    }
+
+  private:
+    void handleEvent(const SDL_Event& e) {
+        if (e.type == SDL_QUIT) requestQuit();
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A script is the player: the keyboard's focus going
+                    // elsewhere (or never arriving) does not pause it.
+                    focusAway_ = !scripted_;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusAway_ = false;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    windowAway_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    windowAway_ = false;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+            appBackground_ = true;
+            suspend(true);
+        }
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+            appBackground_ = false;
+            if (!windowAway_ && !focusAway_) suspend(false);
+        }
+        if (e.type == SDL_APP_LOWMEMORY) appLowMemory();
+        if (e.type == SDL_APP_TERMINATING) appTerminating();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            SDL_Keycode k = e.key.keysym.sym;
+            bool altEnter = (k == SDLK_RETURN) && (e.key.keysym.mod & KMOD_ALT);
+            if (k == SDLK_F11 || altEnter) {
+                fullscreen_.toggle();
+                // A game started in fullscreen gets its window's fit now.
+                if (!fullscreen_.on() && !fit_.fitted()) fit_.refit();
+                return;  // not a game key
+            }
+            if (k == SDLK_F12) {
+                // The software picture of the current frame, whichever path the window draws
+                // with.
+                Image shot(box_.width > 0 ? std::min(box_.width, kMaxRenderHeight * 9 / 16) : 540,
+                           box_.width > 0 ? std::min(box_.height, kMaxRenderHeight) : 960);
+                renderWorld(world_, shot);
+                std::string name = (screenshotFolder() / screenshotName()).string(), error;
+                if (writePng(shot, name, &error)) {
+                    logEngine("screenshot saved: " + name);
+                } else {
+                    logEngine("screenshot failed: " + error);
+                }
+                return;
+            }
+            if (k == SDLK_F3) {
+                showStats_ = !showStats_;
+                overlayAge_ = kOverlayRefresh;
+                return;
+            }
+        }
+        if (replay_.handleEvent(e)) return;
+        if (input_.handle(e)) return;
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+            e.button.which != SDL_TOUCH_MOUSEID) {
+            int ww, wh, ow, oh;
+            SDL_GetWindowSize(sdl_.window, &ww, &wh);
+            SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
+            float sx = ww ? static_cast<float>(ow) / ww : 1,
+                  sy = wh ? static_cast<float>(oh) / wh : 1;
+            Camera* cam = Camera::main();
+            if (cam && box_.width > 0) {
+                CameraView view({cam->object().position().xy(), cam->halfHeight}, box_.width,
+                                box_.height);
+                if (auto p = windowToWorld(view, box_, {e.button.x * sx, e.button.y * sy}))
+                    replay_.pointerPress(*p);
+            }
+        }
+        if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
+            // Gesture distances are millimetres on the glass, from the display's DPI.
+            int ww, wh;
+            SDL_GetWindowSize(sdl_.window, &ww, &wh);
+            const float dpi = touchDpi(sdl_.window);
+            const float xMm = pixelsToMm(e.tfinger.x * ww, dpi),
+                        yMm = pixelsToMm(e.tfinger.y * wh, dpi);
+            const double seconds = e.tfinger.timestamp / 1000.0;
+            const long long finger = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERMOTION) {
+                touch_.move(finger, xMm, yMm, seconds);
+            } else if (e.type == SDL_FINGERUP) {
+                touch_.up(finger, xMm, yMm, seconds);
+            } else {
+                int ow, oh;
+                SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
+                Camera* cam = Camera::main();
+                if (cam && box_.width > 0) {
+                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box_.width,
+                                    box_.height);
+                    if (auto p = windowToWorld(view, box_, {e.tfinger.x * ow, e.tfinger.y * oh}))
+                        touch_.down(finger, *p, xMm, yMm, seconds);
+                }
+            }
+        }
+    }
+
+    // Draws the world (and F3's figures) and presents it; times each part.
+    void drawAndPresent(FrameSample& sample) {
+        const Uint64 drawStart = SDL_GetPerformanceCounter();
+        int ow, oh;
+        SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
+        box_ = computeLetterbox(ow, oh);
+        setScreenSize({box_.width, box_.height});
+        SDL_RenderSetClipRect(sdl_.renderer, nullptr);
+        SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_.renderer);
+        if (sdl_.gpu && !box_.empty()) {
+            sdl_.gpu->setViewport({box_.x, box_.y, box_.width, box_.height});
+            renderWorld(world_, *sdl_.gpu);
+            if (showStats_) drawOverlay(*sdl_.gpu, assets_.font, overlay_);
+            drawFooter(*sdl_.gpu, assets_.font, replay_.hint());
+        } else if (!box_.empty()) {
+            int rh = std::min(box_.height, kMaxRenderHeight);
+            int rw = std::max(1, box_.width * rh / box_.height);
+            rh = std::max(1, rh);
+            if (picture_.width() != rw || picture_.height() != rh) picture_ = Image(rw, rh);
+            renderWorld(world_, picture_);
+            ImageTarget t(picture_);
+            if (showStats_) drawOverlay(t, assets_.font, overlay_);
+            drawFooter(t, assets_.font, replay_.hint());
+            if (!sdl_.texture || sdl_.texW != rw || sdl_.texH != rh) {
+                if (sdl_.texture) SDL_DestroyTexture(sdl_.texture);
+                sdl_.texture = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STREAMING, rw, rh);
+                sdl_.texW = rw;
+                sdl_.texH = rh;
+            }
+            SDL_UpdateTexture(sdl_.texture, nullptr, picture_.row(0), rw * 4);
+            SDL_Rect dst{box_.x, box_.y, box_.width, box_.height};
+            SDL_RenderCopy(sdl_.renderer, sdl_.texture, nullptr, &dst);
+        }
+        const Uint64 presentStart = SDL_GetPerformanceCounter();
+        sample.drawMs = static_cast<float>(secondsSince(drawStart) * 1000);
+        SDL_RenderPresent(sdl_.renderer);
+        sample.presentMs = static_cast<float>(secondsSince(presentStart) * 1000);
+    }
+
+    void suspend(bool on) {
+        if (suspended_ == on) return;
+        if (on) {
+            // The game hears of it first (its pause dialog opens) and its
+            // preferences reach the disk, since the system may end a
+            // suspended game; the window keeps showing that frame meanwhile.
+            appEnterBackground();
+            FrameSample ignored;
+            drawAndPresent(ignored);
+        } else {
+            appEnterForeground();
+        }
+        suspended_ = on;
+        mixer_.pauseAll(on);
+        last_ = SDL_GetPerformanceCounter();
+        owed_ = 0;  // resume where it was: no catching up on the time away
+    }
+
+    SdlSession& sdl_;
+    GameAssets& assets_;
+    World& world_;
+    Mixer& mixer_;
+    SdlInput& input_;
+    TouchInput& touch_;
+    WindowReplay& replay_;
+    ScriptPlayer& player_;
+    const bool scripted_;
+    const int refresh_;
+    const double displayPeriod_;
+    FullscreenSwitch& fullscreen_;
+    WindowFit& fit_;
+
+    Image picture_{1, 1};  // the software picture
+    Letterbox box_;
+    bool suspended_ = false, showStats_ = false;
+    FrameStats stats_;
+    std::string overlay_;
+    double overlayAge_ = kOverlayRefresh;
+    Uint64 last_ = SDL_GetPerformanceCounter();
+    double owed_ = 0;  // real seconds of game frames not yet run
+    double runFor_ = 0;
+    const Uint64 runStart_ = SDL_GetPerformanceCounter();
+    bool windowAway_ = false, focusAway_ = false;  // hidden or minimized; keyboard elsewhere
+    bool appBackground_ = false;                   // the system sent the app to the background
+    double scriptTime_ = 0;                        // game seconds run, the script's clock
+    bool scriptFailed_ = false;
+};
+
+// Everything a window run holds, on the heap: the browser unwinds the stack
+// when it takes the loop over, and all of this must outlive that. Members
+// are made in the order the run needs them and go in the reverse order.
+struct WindowRun {
+    explicit WindowRun(const RunOptions& given) : options(given) {}
+    const RunOptions options;  // a copy: the caller's may be gone (browser)
+    std::optional<SdlSession> sdl;
+    std::optional<FullscreenSwitch> fullscreen;
+    std::optional<WindowFit> fit;
+    std::optional<Mixer> mixer;
+    std::optional<AudioOutput> audio;
+    std::optional<SdlInput> input;
+    std::optional<TouchInput> touch;
+    std::optional<World> world;
+    std::optional<WindowReplay> replay;
+    std::optional<ScriptPlayer> player;
+    std::optional<WindowFrame> frame;
+};
+
 }  // namespace
 
-int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon) {
+int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* icon) {
+    auto run = std::make_unique<WindowRun>(givenOptions);
+    const RunOptions& options = run->options;
     // A script plays in the window as it does headless, at game time.
     std::vector<ScriptLine> script;
     if (!options.script.empty()) {
@@ -236,7 +565,7 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         std::cerr << "lilyhop: no display: " << SDL_GetError() << " (try --headless)\n";
         return 1;
     }
-    SdlSession sdl;
+    SdlSession& sdl = run->sdl.emplace();
     if (!driverIsVisible()) {
         std::cerr << "lilyhop: no display to open a window on (only SDL's invisible '"
                   << SDL_GetCurrentVideoDriver()
@@ -253,11 +582,13 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     // window moved after it is made may stay where it was made (an X server
     // with no window manager keeps a 450 x 800 window 40 px above a 720 px
     // screen's top edge).
-    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800}, usable;
-    if (usableArea(0, usable)) {
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800};
+#ifndef __EMSCRIPTEN__
+    if (SDL_Rect usable; usableArea(0, usable)) {
         const SDL_Rect fit = fitViewInside(usable, 0, 0, 0, 0);
         if (fit.w > 0) place = fit;
     }
+#endif
     sdl.window = SDL_CreateWindow("lilyhop", place.x, place.y, place.w, place.h, flags);
     if (!sdl.window) {
         std::cerr << "lilyhop: cannot open a window: " << SDL_GetError() << "\n";
@@ -275,13 +606,15 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
     }
     // Both once the renderer is made: making it may make the window anew
     // where it was first placed.
-    FullscreenSwitch fullscreenSwitch(sdl.window);
-    WindowFit windowFit(sdl.window);
+    FullscreenSwitch& fullscreenSwitch = run->fullscreen.emplace(sdl.window);
+    WindowFit& windowFit = run->fit.emplace(sdl.window);
+#ifndef __EMSCRIPTEN__
     if (fullscreen) {
         fullscreenSwitch.set(true);
     } else {
-        windowFit.fit();
+        windowFit.fit();  // in a browser the page sizes the canvas
     }
+#endif
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl.renderer, &info);
     // LILYHOP_DRAW_PATH=renderer or =software overrides the choice (to try
@@ -300,24 +633,25 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
             ? mode.refresh_rate
             : 60;
 
-    Mixer mixer;
-    AudioOutput audio(mixer, options.mute);
+    Mixer& mixer = run->mixer.emplace();
+    run->audio.emplace(mixer, options.mute);
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
     const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
 
-    SdlInput input;
-    TouchInput touch;
+    SdlInput& input = run->input.emplace();
+    TouchInput& touch = run->touch.emplace();
     {
         const auto& prefsFile = activePreferences().file();
         SdlInput::loadMappingsBeside(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
-    World world;
+    World& world = run->world.emplace();
     assets.library->attach(world);
-    WindowReplay replay(world, options, seed, assets.library->root(), sdl.window);
+    WindowReplay& replay =
+        run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);
     try {
         world.loadSceneNow(options.scene);
     } catch (const std::exception& e) {
@@ -326,259 +660,50 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
         return 3;
     }
 
-    Image frame(1, 1);
-    Letterbox box;
-    bool suspended = false, showStats = false;
-    FrameStats stats;
-    std::string overlay;
-    double overlayAge = kOverlayRefresh;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = 0;  // real seconds of game frames not yet run
-    const double displayPeriod = 1.0 / refresh;
-
-    // Draws the world (and F3's figures) and presents it; times each part.
-    auto drawAndPresent = [&](FrameSample& sample) {
-        const Uint64 drawStart = SDL_GetPerformanceCounter();
-        int ow, oh;
-        SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
-        box = computeLetterbox(ow, oh);
-        setScreenSize({box.width, box.height});
-        SDL_RenderSetClipRect(sdl.renderer, nullptr);
-        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdl.renderer);
-        if (sdl.gpu && !box.empty()) {
-            sdl.gpu->setViewport({box.x, box.y, box.width, box.height});
-            renderWorld(world, *sdl.gpu);
-            if (showStats) drawOverlay(*sdl.gpu, assets.font, overlay);
-            drawFooter(*sdl.gpu, assets.font, replay.hint());
-        } else if (!box.empty()) {
-            int rh = std::min(box.height, kMaxRenderHeight);
-            int rw = std::max(1, box.width * rh / box.height);
-            rh = std::max(1, rh);
-            if (frame.width() != rw || frame.height() != rh) frame = Image(rw, rh);
-            renderWorld(world, frame);
-            ImageTarget t(frame);
-            if (showStats) drawOverlay(t, assets.font, overlay);
-            drawFooter(t, assets.font, replay.hint());
-            if (!sdl.texture || sdl.texW != rw || sdl.texH != rh) {
-                if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-                sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32,
-                                                SDL_TEXTUREACCESS_STREAMING, rw, rh);
-                sdl.texW = rw;
-                sdl.texH = rh;
-            }
-            SDL_UpdateTexture(sdl.texture, nullptr, frame.row(0), rw * 4);
-            SDL_Rect dst{box.x, box.y, box.width, box.height};
-            SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dst);
-        }
-        const Uint64 presentStart = SDL_GetPerformanceCounter();
-        sample.drawMs = static_cast<float>(secondsSince(drawStart) * 1000);
-        SDL_RenderPresent(sdl.renderer);
-        sample.presentMs = static_cast<float>(secondsSince(presentStart) * 1000);
-    };
-
-    auto suspend = [&](bool on) {
-        if (suspended == on) return;
-        if (on) {
-            // The game hears of it first (its pause dialog opens) and its
-            // preferences reach the disk, since the system may end a
-            // suspended game; the window keeps showing that frame meanwhile.
-            appEnterBackground();
-            FrameSample ignored;
-            drawAndPresent(ignored);
-        } else {
-            appEnterForeground();
-        }
-        suspended = on;
-        mixer.pauseAll(on);
-        last = SDL_GetPerformanceCounter();
-        owed = 0;  // resume where it was: no catching up on the time away
-    };
-
-    // LILYHOP_WINDOW_SECONDS=S closes the window after S seconds of play
-    // (scripted checks of the window itself).
-    const char* closeAfter = std::getenv("LILYHOP_WINDOW_SECONDS");
-    const double runFor = closeAfter ? std::atof(closeAfter) : 0;
-    const Uint64 runStart = SDL_GetPerformanceCounter();
-    ScriptPlayer player(std::move(script), options.script,
-                        [&options](World& w, const std::string& file, std::string& error) {
-                            return saveScreenshot(w, file, error, options.screenWidth,
-                                                  options.screenHeight);
-                        });
+    ScriptPlayer& player = run->player.emplace(
+        std::move(script), options.script,
+        [&options](World& w, const std::string& file, std::string& error) {
+            return saveScreenshot(w, file, error, options.screenWidth, options.screenHeight);
+        });
     const bool scripted = !options.script.empty();
-    bool windowAway = false, focusAway = false;  // hidden or minimized; keyboard elsewhere
-    bool appBackground = false;                  // the system sent the app to the background
-    double scriptTime = 0;                       // game seconds run, the script's clock
-    bool scriptFailed = false;
+    WindowFrame& frame = run->frame.emplace(sdl, assets, world, mixer, input, touch, replay, player,
+                                            scripted, refresh, fullscreenSwitch, windowFit);
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frame step from its animation frame; this call
+    // does not return, and the run stays on the heap for the page's life.
+    // A page cannot close itself: when the game quits (or leaves to watch a
+    // replay, which the browser does not offer), the page starts it again
+    // once the stored files are saved.
+    run.release();  // kept for the page's life; the call below does not return
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            if (static_cast<WindowFrame*>(arg)->step() != WindowFrame::Result::Quit) return;
+            emscripten_cancel_main_loop();
+            emscripten_run_script("window.lilyhop.restart()");
+        },
+        &frame, 0, 1);
+#else
+    // Without vsync the present returns at once: sleep to the display's
+    // rate rather than spin. (Renderers may claim vsync and not wait, so
+    // the time is measured: with a real vsync nothing is left to sleep.)
+    const double displayPeriod = 1.0 / refresh;
     Uint64 framePacer = SDL_GetPerformanceCounter();
-    while (!quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) requestQuit();
-            if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        // A script is the player: the keyboard's focus going
-                        // elsewhere (or never arriving) does not pause it.
-                        focusAway = !scripted;
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        focusAway = false;
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        windowAway = true;
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                        windowAway = false;
-                        break;
-                    default:
-                        break;
-                }
-            }
-            if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-                appBackground = true;
-                suspend(true);
-            }
-            if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-                appBackground = false;
-                if (!windowAway && !focusAway) suspend(false);
-            }
-            if (e.type == SDL_APP_LOWMEMORY) appLowMemory();
-            if (e.type == SDL_APP_TERMINATING) appTerminating();
-            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-                SDL_Keycode k = e.key.keysym.sym;
-                bool altEnter = (k == SDLK_RETURN) && (e.key.keysym.mod & KMOD_ALT);
-                if (k == SDLK_F11 || altEnter) {
-                    fullscreenSwitch.toggle();
-                    // A game started in fullscreen gets its window's fit now.
-                    if (!fullscreenSwitch.on() && !windowFit.fitted()) windowFit.refit();
-                    continue;  // not a game key
-                }
-                if (k == SDLK_F12) {
-                    // The software picture of the current frame, whichever path the window draws
-                    // with.
-                    Image shot(box.width > 0 ? std::min(box.width, kMaxRenderHeight * 9 / 16) : 540,
-                               box.width > 0 ? std::min(box.height, kMaxRenderHeight) : 960);
-                    renderWorld(world, shot);
-                    std::string name = (screenshotFolder() / screenshotName()).string(), error;
-                    if (writePng(shot, name, &error)) {
-                        logEngine("screenshot saved: " + name);
-                    } else {
-                        logEngine("screenshot failed: " + error);
-                    }
-                    continue;
-                }
-                if (k == SDLK_F3) {
-                    showStats = !showStats;
-                    overlayAge = kOverlayRefresh;
-                    continue;
-                }
-            }
-            if (replay.handleEvent(e)) continue;
-            if (input.handle(e)) continue;
-            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
-                e.button.which != SDL_TOUCH_MOUSEID) {
-                int ww, wh, ow, oh;
-                SDL_GetWindowSize(sdl.window, &ww, &wh);
-                SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
-                float sx = ww ? static_cast<float>(ow) / ww : 1,
-                      sy = wh ? static_cast<float>(oh) / wh : 1;
-                Camera* cam = Camera::main();
-                if (cam && box.width > 0) {
-                    CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
-                                    box.height);
-                    if (auto p = windowToWorld(view, box, {e.button.x * sx, e.button.y * sy}))
-                        replay.pointerPress(*p);
-                }
-            }
-            if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
-                // Gesture distances are millimetres on the glass, from the display's DPI.
-                int ww, wh;
-                SDL_GetWindowSize(sdl.window, &ww, &wh);
-                float dpi = 0;
-                SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &dpi, nullptr, nullptr);
-                const float xMm = pixelsToMm(e.tfinger.x * ww, dpi),
-                            yMm = pixelsToMm(e.tfinger.y * wh, dpi);
-                const double seconds = e.tfinger.timestamp / 1000.0;
-                const long long finger = static_cast<long long>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERMOTION) {
-                    touch.move(finger, xMm, yMm, seconds);
-                } else if (e.type == SDL_FINGERUP) {
-                    touch.up(finger, xMm, yMm, seconds);
-                } else {
-                    int ow, oh;
-                    SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
-                    Camera* cam = Camera::main();
-                    if (cam && box.width > 0) {
-                        CameraView view({cam->object().position().xy(), cam->halfHeight}, box.width,
-                                        box.height);
-                        if (auto p = windowToWorld(view, box, {e.tfinger.x * ow, e.tfinger.y * oh}))
-                            touch.down(finger, *p, xMm, yMm, seconds);
-                    }
-                }
-            }
-        }
-        windowFit.follow(fullscreenSwitch.on());
-        // Decided once all waiting events are read: a window that is hidden
-        // and shown again within them (as window systems do while a window
-        // opens) never pauses the game.
-        if (windowAway || focusAway) {
-            suspend(true);
-        } else if (suspended && !appBackground) {
-            suspend(false);
-        }
-        if (runFor > 0 && secondsSince(runStart) >= runFor) requestQuit();
-        if (suspended) {
+    for (;;) {
+        const WindowFrame::Result shown = frame.step();
+        if (shown == WindowFrame::Result::Quit) break;
+        if (shown == WindowFrame::Result::Suspended) {
             SDL_Delay(50);
             continue;
         }
-
-        // Game frames owed since the last draw, at the scene's target rate.
-        FrameSample sample;
-        const Uint64 simStart = SDL_GetPerformanceCounter();
-        owed += replay.speed() * static_cast<double>(simStart - last) /
-                static_cast<double>(SDL_GetPerformanceFrequency());
-        last = simStart;
-        owed = std::min(owed, 0.1);  // after a stall, skip ahead rather than race
-        double step = 1.0 / world.frameRateTarget();
-        while (owed >= step && !quitRequested() && replay.beforeFrame()) {
-            if (!player.beforeFrame(world, scriptTime)) {
-                scriptFailed = true;
-                requestQuit();
-                break;
-            }
-            world.frame(static_cast<float>(step));
-            scriptTime += step;
-            owed -= step;
-            ++sample.gameFrames;
-            step = 1.0 / world.frameRateTarget();
-        }
-        sample.simulateMs = static_cast<float>(secondsSince(simStart) * 1000);
-
-        // Draw once per display refresh.
-        if (showStats && overlayAge >= kOverlayRefresh) {
-            const std::size_t span = static_cast<std::size_t>(kOverlaySpan * refresh);
-            overlay = overlayText(stats, stats.size() > span ? stats.size() - span : 0,
-                                  sdl.gpu != nullptr);
-            overlayAge = 0;
-        }
-        drawAndPresent(sample);
-        stats.add(sample);
-        overlayAge += displayPeriod;
-
-        // Without vsync the present returns at once: sleep to the display's
-        // rate rather than spin. (Renderers may claim vsync and not wait, so
-        // the time is measured: with a real vsync nothing is left to sleep.)
         const double left = displayPeriod - secondsSince(framePacer);
         if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         framePacer = SDL_GetPerformanceCounter();
     }
+#endif
 
     int code = replay.finish();
-    if (scriptFailed) code = 2;
-    if (options.stats) std::cout << stats.report();
+    if (frame.scriptFailed()) code = 2;
+    if (options.stats) std::cout << frame.stats().report();
     inputSystem().removeRawListener(navigation);
     setActiveMixer(nullptr);
     return code;
