@@ -3,6 +3,8 @@
 // `followCamera` its object keeps the main camera's x and y, so its children
 // stay put on the screen however the camera moves. It is moved before each
 // drawing and before pointer hits are judged.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 
@@ -14,8 +16,16 @@ class Canvas : public Component {
     static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
     bool followCamera = true;
 
+    Canvas();
+    ~Canvas() override;
+
     // Moves every following canvas of the current world onto the main camera.
+    // Only the canvases are visited (a canvas that is already there is left
+    // as it is, so its widgets keep their composed transforms).
     static void followMainCamera();
+
+  private:
+    static std::vector<Canvas*>& all();
 };
 
 }  // namespace engine
