@@ -8,7 +8,7 @@
 #   make fuzz   only the fuzz runs; FUZZ_SECONDS=600 for a long one
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
-  desktop-file-utils appstream clang libclang-rt-14-dev clang-format
+  desktop-file-utils appstream clang libclang-rt-14-dev clang-format xvfb
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
 

@@ -3,11 +3,12 @@
 // it at the scene's frame-rate target) and drawing, each beside its floor.
 //
 // Loads each scene named on the command line (default Arcade_Stage1 and
-// Survival_Endless) headless with seed 1 and no input, plays 2 simulated
-// seconds, then runs 600 displayed frames: for each, the game frames owed at
-// 60 Hz, then one draw of the world through SDL's renderer (the submission
-// alone, on SDL's software renderer, as a window with a GPU pays it) and one
-// through the software rasterizer at 540 x 960.
+// Survival_Endless) headless with seed 1, played by the autopilot (its own
+// time after each game frame is left out), plays 2 simulated seconds, then
+// runs 600 displayed frames: for each, the game frames owed at 60 Hz, then
+// one draw of the world through SDL's renderer (the submission alone, on
+// SDL's software renderer, as a window with a GPU pays it) and one through
+// the software rasterizer at 540 x 960.
 //
 // The floors: for simulating, Box2D's own step of the scene's bodies (the
 // steps of one displayed frame, timed on the same b2World after the run);
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@
 #include "engine/gfx/sdl_target.h"
 #include "engine/physics/physics_system.h"
 #include "engine/runtime/game_assets.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/runtime/run_options.h"
+#include "game/autopilot/autopilot_hooks.h"
 #include "game/register_components.h"
 
 using namespace engine;
@@ -104,21 +109,32 @@ SceneResult measure(GameAssets& assets, const std::string& scene, SDL_Renderer* 
     seedRandom(1);
     World world;
     assets.library->attach(world);
+    RunOptions options;
+    options.scene = scene;
+    options.seed = 1;
+    HeadlessHooks hooks;
+    std::ostringstream botLines;
+    lilyhop::autopilot::attachAutopilot(hooks, options, botLines);
     world.loadSceneNow(scene);
     double owed = 0;
-    auto simulateDisplayed = [&] {
+    // Returns the game frames run and adds their time (the bot's left out) to simUs.
+    auto simulateDisplayed = [&](double& simUs) {
         owed += 1.0 / kDisplayRate;
         int frames = 0;
         double step = 1.0 / world.frameRateTarget();
         while (owed >= step - 1e-9) {
+            auto t0 = Clock::now();
             world.frame(static_cast<float>(step));
+            simUs += usSince(t0);
+            if (hooks.afterFrame) hooks.afterFrame(world);
             owed -= step;
             ++frames;
             step = 1.0 / world.frameRateTarget();
         }
         return frames;
     };
-    for (int i = 0; i < kWarmSeconds * kDisplayRate; ++i) simulateDisplayed();
+    double ignored = 0;
+    for (int i = 0; i < kWarmSeconds * kDisplayRate; ++i) simulateDisplayed(ignored);
 
     SdlTarget gpu(renderer);
     gpu.upload(imagesToUpload(assets.sprites, assets.font));
@@ -131,10 +147,10 @@ SceneResult measure(GameAssets& assets, const std::string& scene, SDL_Renderer* 
     const std::uint64_t steps0 = world.physicsStepCount();
     long frames = 0;
     for (int i = 0; i < kDisplayed; ++i) {
+        double simUs = 0;
+        frames += simulateDisplayed(simUs);
+        sim.push_back(simUs);
         auto t0 = Clock::now();
-        frames += simulateDisplayed();
-        sim.push_back(usSince(t0));
-        t0 = Clock::now();
         r.drawables = renderWorld(world, gpu);
         draw.push_back(usSince(t0));
         SDL_RenderFlush(renderer);  // SDL's own drawing, outside the timing

@@ -40,14 +40,18 @@ TICK = os.sysconf("SC_CLK_TCK")
 
 def linked_box2d(build):
     """Where the CMake project finds Box2D, and the library the floor links."""
-    where = "?"
+    where = "built from source by the project"
     try:
         with open(os.path.join(build, "CMakeCache.txt")) as f:
-            for line in f:
-                if line.startswith("box2d_DIR:"):
-                    where = line.split("=", 1)[1].strip()
+            cache = f.read().splitlines()
     except OSError:
-        pass
+        cache = []
+    system = any(l.startswith("LILYHOP_SYSTEM_BOX2D:") and l.split("=", 1)[1].strip() in ("ON", "1", "TRUE")
+                 for l in cache)
+    if system or not any(l.startswith("LILYHOP_SYSTEM_BOX2D:") for l in cache):
+        for line in cache:
+            if line.startswith("box2d_DIR:") and "NOTFOUND" not in line:
+                where = "installed package, " + line.split("=", 1)[1].strip()
     lib = "statically linked"
     ldd = subprocess.run(["ldd", os.path.join(build, "bench_busy_lanes_box2d")], capture_output=True, text=True)
     for line in ldd.stdout.splitlines():
@@ -172,7 +176,8 @@ def main():
     a = p.parse_args()
     a.build = os.path.abspath(a.build)
     where, lib = linked_box2d(a.build)
-    print("Box2D: the CMake project's (%s); the floor links %s" % (where, lib))
+    print("Box2D: what the CMake project links (%s); both busy-lanes programs and bench_frame_cost link %s"
+          % (where, lib))
     print("busy lanes (%d interleaved rounds on core %d):" % (a.rounds, a.core))
     busy_lanes(a)
     print("displayed frame at 60 Hz (median of %d runs on core %d):" % (a.rounds, a.core))
