@@ -1,8 +1,8 @@
 // The "busy lanes" benchmark: what one game frame of the engine costs with
-// 96 wrapping movers on rigid bodies with trigger boxes, a hopper moved by a
-// move tween, and 64 timers made of self-re-arming delayed calls. No
-// rendering. Prints one RESULT line per run, then a summary line with the
-// median and the resident memory at frame 6,000 and at the end (a flat
+// 96 wrapping movers on rigid bodies with trigger boxes (on a layer that
+// meets only the hopper's), a hopper moved by a move tween, and 64 timers
+// made of self-re-arming delayed calls. No rendering. Prints one RESULT line per run, then a
+// summary line with the median and the resident memory at frame 6,000 and at the end (a flat
 // profile shows the same figure twice).
 //
 // A second argument varies the run for side-by-side comparisons: "inputs"
@@ -97,11 +97,17 @@ RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
     physicsSystem(world).setGravity({0, 0});
     Timer::fires = 0;
     Hopper::contacts = 0;
+    // Built as a scene is, so the colliders' fields (their layers) are set
+    // before their fixtures are made.
+    std::vector<SceneObject*> created;
+    std::vector<std::pair<Rigidbody2D*, Vec2>> velocities;  // bodies exist once built
+    world.beginConstruction();
     for (int lane = 0; lane < 12; ++lane) {
         float v = 0.5f + 0.15f * lane;
         bool left = lane % 2 == 0;
         for (int i = 0; i < 8; ++i) {
             SceneObject* o = world.createObject("Mover");
+            created.push_back(o);
             o->setLocalPosition({-5 + (i + 0.5f) * 1.25f, -5.5f + lane, 0});
             auto* rb = o->addComponent<Rigidbody2D>();
             rb->gravityScale = 0;
@@ -111,8 +117,10 @@ RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
             auto* box = o->addComponent<BoxCollider2D>();
             box->size = {0.9f, 0.6f};
             box->isTrigger = true;
+            box->layer = "Mover";  // movers never touch each other, only the hopper
+            box->meets = {"Hopper"};
             o->addComponent<Wrapper>()->left = left;
-            rb->setVelocity({left ? -v : v, 0});
+            velocities.emplace_back(rb, Vec2{left ? -v : v, 0});
         }
     }
     SceneObject* hopper = world.createObject("Hopper");
@@ -122,8 +130,13 @@ RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
     rb->linearDrag = 0;
     rb->angularDrag = 0;
     rb->setMass(1);
-    hopper->addComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+    auto* hopperBox = hopper->addComponent<BoxCollider2D>();
+    hopperBox->size = {0.5f, 0.5f};
+    hopperBox->layer = "Hopper";
     hopper->addComponent<Hopper>();
+    created.push_back(hopper);
+    world.endConstruction(created);
+    for (auto [body, v] : velocities) body->setVelocity(v);
     for (int i = 0; i < 64; ++i) world.createObject("Timer")->addComponent<Timer>();
 
     using Clock = std::chrono::steady_clock;

@@ -1,13 +1,16 @@
 // The "busy lanes" workload written directly against Box2D, with no engine:
 // the floor the engine's own busy-lanes figure is compared with (run both in
-// one session: scripts/compare_busy_lanes.sh). Same bodies, fixtures, timers,
-// hops and wraps; the hop is the hopper's position set along its line every
-// frame, as a move tween does; the timers are due times in a plain loop.
-// Prints one RESULT line per run with peer=box2d.
+// one session: scripts/compare_busy_lanes.py). Same bodies, fixtures, timers,
+// hops and wraps, and the same collision filtering (the movers' category
+// meets only the hopper's, as the engine's layers give it); the hop is the
+// hopper's position set along its line every frame, as a move tween does; the
+// timers are due times in a plain loop. Prints one RESULT line per run with
+// peer=box2d.
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -33,7 +36,12 @@ struct Result {
     long contacts, fires, steps;
 };
 
-b2Body* makeBody(b2World& world, float x, float y, float hw, float hh, bool sensor) {
+// Category bits as the engine hands them out: "Default" 1, then the
+// movers' layer and the hopper's in order of first use.
+constexpr std::uint16_t kMoverBits = 0x2, kHopperBits = 0x4;
+
+b2Body* makeBody(b2World& world, float x, float y, float hw, float hh, bool sensor,
+                 std::uint16_t category, std::uint16_t mask) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(x, y);
@@ -45,6 +53,8 @@ b2Body* makeBody(b2World& world, float x, float y, float hw, float hh, bool sens
     b2FixtureDef fd;
     fd.shape = &box;
     fd.isSensor = sensor;
+    fd.filter.categoryBits = category;
+    fd.filter.maskBits = mask;
     body->CreateFixture(&fd);
     b2MassData mass;
     body->GetMassData(&mass);
@@ -66,12 +76,13 @@ Result runOnce() {
         const float v = 0.5f + 0.15f * lane;
         const bool left = lane % 2 == 0;
         for (int i = 0; i < 8; ++i) {
-            b2Body* b = makeBody(world, -5 + (i + 0.5f) * 1.25f, -5.5f + lane, 0.45f, 0.3f, true);
+            b2Body* b = makeBody(world, -5 + (i + 0.5f) * 1.25f, -5.5f + lane, 0.45f, 0.3f, true,
+                                 kMoverBits, kHopperBits);
             b->SetLinearVelocity(b2Vec2(left ? -v : v, 0));
             movers.push_back({b, left});
         }
     }
-    b2Body* hopper = makeBody(world, 0, -6.5f, 0.25f, 0.25f, false);
+    b2Body* hopper = makeBody(world, 0, -6.5f, 0.25f, 0.25f, false, kHopperBits, 0xFFFF);
     counter.hopper = hopper;
 
     std::vector<double> timerDue(64, 0.1);

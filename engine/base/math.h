@@ -44,6 +44,9 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 // Rotates v by deg degrees counter-clockwise about the axis out of the screen.
 inline Vec2 rotateDeg(Vec2 v, float deg) {
+    // Unturned (the usual case): the same sums with cos 1 and sin 0, exactly,
+    // without computing them.
+    if (deg == 0 && !std::signbit(deg)) return {v.x - v.y * 0.0f, v.x * 0.0f + v.y};
     float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

@@ -2,6 +2,8 @@
 // An orthographic camera: it looks at its object's x, y and shows
 // `halfHeight` world units above and below; the width follows from the
 // portrait 9:16 view. The first active camera is the main one.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 
@@ -18,8 +20,16 @@ class Camera : public Component {
     Color background{0.05f, 0.07f, 0.12f, 1};
 
     // The first active and enabled camera of the current world, or nullptr.
+    // With one such camera it is found without walking the scene.
     static Camera* main();
     float halfWidth() const { return halfHeight * 9.0f / 16.0f; }
+
+    void onEnable() override;
+    void onDisable() override;
+    ~Camera() override;
+
+  private:
+    static std::vector<Camera*>& live();  // enabled on active objects, every world
 };
 
 // Size in pixels of the view the game is drawn into (the letterboxed viewport

@@ -1,11 +1,26 @@
 #include "engine/components/canvas.h"
 
+#include <algorithm>
+
 #include "engine/components/camera.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine {
+
+std::vector<Canvas*>& Canvas::all() {
+    static std::vector<Canvas*> canvases;  // every canvas component, in creation order
+    return canvases;
+}
+
+Canvas::Canvas() {
+    all().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(all(), this);
+}
 
 namespace {
 
@@ -31,12 +46,23 @@ void Canvas::followMainCamera() {
     World* w = World::currentOrNull();
     if (!cam || !w) return;
     Vec3 cp = cam->object().position();
-    w->forEachObject([&](SceneObject& o) {
-        auto* c = o.getComponent<Canvas>();
-        if (!c || !c->followCamera) return;
-        Vec3 p = o.position();
-        o.setPosition({cp.x, cp.y, p.z});
-    });
+    // Parents before children, as a walk of the scene would move them.
+    thread_local std::vector<std::pair<int, SceneObject*>> moved;
+    moved.clear();
+    for (Canvas* c : all()) {
+        if (c->removed() || !c->followCamera) continue;
+        SceneObject& o = c->object();
+        if (&o.world() != w || o.isBeingDestroyed() || o.getComponent<Canvas>() != c) continue;
+        int depth = 0;
+        for (SceneObject* p = o.parent(); p; p = p->parent()) ++depth;
+        moved.emplace_back(depth, &o);
+    }
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, o] : moved) {
+        Vec3 p = o->position();
+        o->setPosition({cp.x, cp.y, p.z});
+    }
 }
 
 }  // namespace engine

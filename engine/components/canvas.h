@@ -5,6 +5,8 @@
 // every frame (a late world system, after the tweens), whether or not the
 // frame is drawn, so what the game does never depends on drawing; drawing and
 // pointer hits move it again in case the camera moved since.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 
@@ -19,8 +21,16 @@ class Canvas : public Component {
     // Makes sure the world's follow step exists.
     void onCreate() override;
 
+    Canvas();
+    ~Canvas() override;
+
     // Moves every following canvas of the current world onto the main camera.
+    // Only the canvases are visited (a canvas that is already there is left
+    // as it is, so its widgets keep their composed transforms).
     static void followMainCamera();
+
+  private:
+    static std::vector<Canvas*>& all();
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 // Contact calls (onTriggerEnter, onTriggerStay, onCollision) come from the
 // physics step and name the other collider. Nothing is called on a component
 // whose object is marked for destruction.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/object_ref.h"
@@ -80,7 +81,9 @@ class Component {
     bool created_ = false;  // onCreate has run
     bool live_ = false;     // onEnable has run without a matching onDisable
     bool started_ = false;
-    bool removed_ = false;  // removed from its object; freed with the object
+    bool removed_ = false;        // removed from its object; freed with the object
+    bool queuedToStart_ = false;  // in the world's start queue
+    std::uint64_t serial_ = 0;    // creation order within its world
 };
 
 template <class T>

@@ -47,34 +47,43 @@ void SceneObject::markDying() {
     for (SceneObject* child : children_) child->markDying();
 }
 
-Vec3 SceneObject::composedPosition() const {
+void SceneObject::composePose() const {
     Vec3 pp = parent_->position();
     Vec3 ps = parent_->lossyScale();
+    Vec3 pe = parent_->euler();
     Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    Vec2 r = rotateDeg(scaled, parent_->euler().z);
-    return {pp.x + r.x, pp.y + r.y, pp.z + localPosition_.z * ps.z};
+    Vec2 r = rotateDeg(scaled, pe.z);
+    pose_.position = {pp.x + r.x, pp.y + r.y, pp.z + localPosition_.z * ps.z};
+    pose_.euler = pe + localEuler_;
+    pose_.scale = {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+    poseStale_ = false;
+}
+
+void SceneObject::transformChanged() {
+    poseStale_ = true;
+    for (SceneObject* child : children_) child->parentMoved();
+}
+
+void SceneObject::parentMoved() {
+    if (poseStale_) return;
+    poseStale_ = true;
+    for (SceneObject* child : children_) child->parentMoved();
 }
 
 void SceneObject::setPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        setLocalPosition(world);
         return;
     }
     Vec3 pp = parent_->position();
     Vec3 ps = parent_->lossyScale();
     Vec2 d = rotateDeg({world.x - pp.x, world.y - pp.y}, -parent_->euler().z);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    localPosition_ = {safeDiv(d.x, ps.x), safeDiv(d.y, ps.y), safeDiv(world.z - pp.z, ps.z)};
+    setLocalPosition({safeDiv(d.x, ps.x), safeDiv(d.y, ps.y), safeDiv(world.z - pp.z, ps.z)});
 }
 
 void SceneObject::setEuler(Vec3 worldDegrees) {
-    localEuler_ = parent_ ? worldDegrees - parent_->euler() : worldDegrees;
-}
-
-Vec3 SceneObject::lossyScale() const {
-    if (!parent_) return localScale_;
-    Vec3 p = parent_->lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    setLocalEuler(parent_ ? worldDegrees - parent_->euler() : worldDegrees);
 }
 
 Vec2 SceneObject::localToWorldVector(Vec2 v) const {
@@ -98,6 +107,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     } else {
         world_->rootsInOrder_.push_back(this);
     }
+    transformChanged();
     if (keepWorld) {
         setPosition(worldPos);
         setEuler(worldEuler);

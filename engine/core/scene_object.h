@@ -8,6 +8,7 @@
 // screen, counter-clockwise; x and y only squash the picture), local scale.
 // World values compose 2D: a child's position is rotated by the parent's world
 // z angle and multiplied by its world scale; z positions add up.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,19 +50,33 @@ class SceneObject {
     // once and is freed at the end of the frame.
     bool isBeingDestroyed() const { return dying_; }
 
-    // Transform.
+    // Transform. A child's world values are composed from its parents' when
+    // first read and kept until its own or an ancestor's transform changes.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        if (sameBits(p, localPosition_)) return;
+        localPosition_ = p;
+        transformChanged();
+    }
     Vec3 localEuler() const { return localEuler_; }
-    void setLocalEuler(Vec3 degrees) { localEuler_ = degrees; }
+    void setLocalEuler(Vec3 degrees) {
+        if (sameBits(degrees, localEuler_)) return;
+        localEuler_ = degrees;
+        transformChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    Vec3 position() const { return parent_ ? composedPosition() : localPosition_; }
+    void setLocalScale(Vec3 s) {
+        if (sameBits(s, localScale_)) return;
+        localScale_ = s;
+        transformChanged();
+    }
+    Vec3 position() const { return parent_ ? pose().position : localPosition_; }
     void setPosition(Vec3 world);
     // World Euler angles: parents' angles added.
-    Vec3 euler() const { return parent_ ? parent_->euler() + localEuler_ : localEuler_; }
+    Vec3 euler() const { return parent_ ? pose().euler : localEuler_; }
     void setEuler(Vec3 worldDegrees);
-    Vec3 lossyScale() const;  // product of the scales up the hierarchy
+    // Product of the scales up the hierarchy.
+    Vec3 lossyScale() const { return parent_ ? pose().scale : localScale_; }
     // Turns a direction in this object's own frame into world space: rotation
     // by its world z angle only, not scale, so "by" moves are in world units.
     Vec2 localToWorldVector(Vec2 v) const;
@@ -92,9 +107,23 @@ class SceneObject {
   private:
     friend class World;
     SceneObject() = default;
+    // Bit-for-bit: -0 replacing 0 is a change (it can show in later maths).
+    static bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
     void refreshActive(bool parentActive);
-    Vec3 composedPosition() const;
     void markDying();
+    // A child's world transform, composed from its parent's.
+    struct Pose {
+        Vec3 position, euler, scale;
+    };
+    const Pose& pose() const {
+        if (poseStale_) composePose();
+        return pose_;
+    }
+    void composePose() const;
+    // This object's own transform or parent changed: its pose and those of
+    // its descendants are composed anew when next read.
+    void transformChanged();
+    void parentMoved();
 
     World* world_ = nullptr;
     ObjectId id_;
@@ -107,6 +136,9 @@ class SceneObject {
     Vec3 localPosition_;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
+    // A stale child's descendants are stale too, so marking stops at one.
+    mutable bool poseStale_ = true;
+    mutable Pose pose_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

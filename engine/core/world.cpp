@@ -133,11 +133,27 @@ void World::keepAcrossLoads(SceneObject* object) {
     object->kept_ = true;
 }
 
+bool World::laterCreated(const Component* a, const Component* b) {
+    return a->serial_ > b->serial_;
+}
+
+void World::insertByCreation(std::vector<Component*>& list, Component* c) {
+    auto at = std::upper_bound(
+        list.begin(), list.end(), c,
+        [](const Component* x, const Component* y) { return x->serial_ < y->serial_; });
+    list.insert(at, c);
+}
+
 void World::registerComponent(Component* component) {
+    component->serial_ = nextSerial_++;
     components_.push_back(component);
-    pendingStart_.push_back(component);
-    if (component->type_->hasUpdate) updaters_.push_back(component);
-    if (component->type_->hasPhysicsStep) physicsSteppers_.push_back(component);
+}
+
+void World::queueToStart(Component& c) {
+    if (c.queuedToStart_ || c.started_) return;
+    c.queuedToStart_ = true;
+    startQueue_.push_back(&c);
+    std::push_heap(startQueue_.begin(), startQueue_.end(), laterCreated);
 }
 
 void World::syncComponent(Component& c) {
@@ -152,6 +168,7 @@ void World::syncComponent(Component& c) {
     if (shouldBeLive == c.live_) return;
     c.live_ = shouldBeLive;
     if (shouldBeLive) {
+        queueToStart(c);
         c.onEnable();
     } else {
         c.onDisable();
@@ -210,18 +227,34 @@ void World::frame(float unscaledDt) {
 }
 
 void World::startPass() {
-    if (pendingStart_.empty()) return;
-    // start() may create components (appended, started in a later pass) and
-    // so grow the list: walk by index over the entries present now.
-    std::size_t n = pendingStart_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = pendingStart_[i];
-        if (!c || c->started_ || !c->live_ || c->object_->dying_) continue;
+    if (startQueue_.empty()) return;
+    // Earliest created first. start() may enable components or create new
+    // ones: one enabled that was created after the one starting now starts
+    // in this pass, others (and new ones) wait for the next.
+    const std::uint64_t limit = nextSerial_;
+    std::uint64_t cursor = 0;
+    std::vector<Component*> later;
+    while (!startQueue_.empty()) {
+        std::pop_heap(startQueue_.begin(), startQueue_.end(), laterCreated);
+        Component* c = startQueue_.back();
+        startQueue_.pop_back();
+        if (c->serial_ >= limit || c->serial_ < cursor) {
+            later.push_back(c);
+            continue;
+        }
+        cursor = c->serial_;
+        c->queuedToStart_ = false;
+        // One switched off meanwhile is queued again when it is switched on.
+        if (c->started_ || !c->live_ || c->object_->dying_) continue;
         c->started_ = true;
+        if (c->type_->hasUpdate) insertByCreation(updaters_, c);
+        if (c->type_->hasPhysicsStep) insertByCreation(physicsSteppers_, c);
         c->start();
     }
-    // Keep only those still waiting (disabled or on inactive objects).
-    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->removed_; });
+    for (Component* c : later) {
+        startQueue_.push_back(c);
+        std::push_heap(startQueue_.begin(), startQueue_.end(), laterCreated);
+    }
 }
 
 void World::physicsPass(float dt) {
@@ -232,7 +265,7 @@ void World::physicsPass(float dt) {
         std::size_t n = physicsSteppers_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = physicsSteppers_[i];
-            if (c->started_ && c->live_ && !c->object_->dying_) c->physicsStep();
+            if (c->live_ && !c->object_->dying_) c->physicsStep();
         }
         for (auto& s : systems_) s->physicsStep(*this, kPhysicsStep);
     }
@@ -243,7 +276,7 @@ void World::updatePass(float dt) {
     std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->started_ && c->live_ && !c->object_->dying_) c->update(dt);
+        if (c->live_ && !c->object_->dying_) c->update(dt);
     }
 }
 
@@ -281,7 +314,8 @@ void World::destructionPass() {
         // Freed objects wait in the graveyard so these pointers stay readable.
         auto freed = [](Component* c) { return c->object_ == nullptr; };
         std::erase_if(components_, freed);
-        std::erase_if(pendingStart_, freed);
+        if (std::erase_if(startQueue_, freed) > 0)
+            std::make_heap(startQueue_.begin(), startQueue_.end(), laterCreated);
         std::erase_if(updaters_, freed);
         std::erase_if(physicsSteppers_, freed);
         componentsDirty_ = false;

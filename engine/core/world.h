@@ -162,14 +162,24 @@ class World {
     void destructionPass();
     void freeObject(SceneObject* object);
     void registerComponent(Component* component);
+    void queueToStart(Component& component);
+    // Heap order of the start queue: the earliest created on top.
+    static bool laterCreated(const Component* a, const Component* b);
+    // Inserts a component into a list kept in creation order.
+    static void insertByCreation(std::vector<Component*>& list, Component* c);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<SceneObject*> rootsInOrder_;
-    // Components in creation order: all of them, those waiting for start(),
-    // and those with an update() or physicsStep() of their own.
+    // Every component, in creation order.
     std::vector<Component*> components_;
-    std::vector<Component*> pendingStart_;
+    // Components that became enabled on an active object and have not
+    // started: a heap, earliest created first. Those that never become live
+    // (on panels never shown) are never walked.
+    std::vector<Component*> startQueue_;
+    std::uint64_t nextSerial_ = 0;
+    // Started components with an update() or physicsStep() of their own, in
+    // creation order.
     std::vector<Component*> updaters_;
     std::vector<Component*> physicsSteppers_;
     std::vector<SceneObject*> dying_;

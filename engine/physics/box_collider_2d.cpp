@@ -9,6 +9,8 @@ void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size);
     t.field("offset", &Collider2D::offset);
     t.field("isTrigger", &Collider2D::isTrigger);
+    t.field("layer", &Collider2D::layer);
+    t.field("meets", &Collider2D::meets);
 }
 
 b2Fixture* BoxCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {

@@ -9,6 +9,8 @@ void CircleCollider2D::describe(TypeBuilder<CircleCollider2D>& t) {
     t.field("radius", &CircleCollider2D::radius);
     t.field("offset", &Collider2D::offset);
     t.field("isTrigger", &Collider2D::isTrigger);
+    t.field("layer", &Collider2D::layer);
+    t.field("meets", &Collider2D::meets);
 }
 
 b2Fixture* CircleCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {

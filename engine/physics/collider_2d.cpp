@@ -54,6 +54,7 @@ void Collider2D::attach() {
     def.isSensor = isTrigger;
     def.density = 1;  // the rigid body sets the density from its mass
     def.userData.pointer = key_;
+    def.filter = system_->filterFor(layer, meets, object());
     appliedScale_ = worldScale();
     appliedOffset_ = offset;
     appliedExtent_ = extent();

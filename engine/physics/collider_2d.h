@@ -13,7 +13,17 @@
 // (absolute lossy scale x and y). A change of scale, size or offset resizes the
 // fixture in place before the next step, so touching pairs go on touching
 // without a new entry. Changing isTrigger makes a new fixture (a new entry).
+//
+// Collision filtering: `layer` names the collider's layer and `meets` the
+// layers it can touch (empty: every layer). Two colliders are tested against
+// each other only when each one's layer is met by the other, so pairs that
+// can never meet (movers of one lane) cost nothing in the physics step. The
+// layer names become Box2D category bits (at most 16 names per world) when
+// the fixture is made.
 #include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/core/component.h"
@@ -33,6 +43,8 @@ class Collider2D : public Component {
     // Editor fields (shared by the concrete colliders).
     bool isTrigger = false;  // a sensor: reports onTriggerEnter/Stay, no push
     Vec2 offset;             // shape centre from the object's origin, local units
+    std::string layer = "Default";
+    std::vector<std::string> meets;  // layers this one can touch; empty = all
 
     // The rigid body whose body carries this collider, or nullptr when the
     // collider has a body of its own (or no fixture now).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
@@ -62,6 +63,28 @@ FixtureKey PhysicsSystem::registerFixture(Collider2D* collider) {
 
 void PhysicsSystem::unregisterFixture(FixtureKey key) {
     fixtures_.erase(key);
+}
+
+b2Filter PhysicsSystem::filterFor(const std::string& layer, const std::vector<std::string>& meets,
+                                  const SceneObject& object) {
+    auto bit = [&](const std::string& name) -> std::uint16_t {
+        for (std::size_t i = 0; i < layers_.size(); ++i)
+            if (layers_[i] == name) return static_cast<std::uint16_t>(1u << i);
+        if (layers_.size() < 16) {
+            layers_.push_back(name);
+            return static_cast<std::uint16_t>(1u << (layers_.size() - 1));
+        }
+        logEngine("collider on " + object.path() + ": more than 16 layers; \"" + name +
+                  "\" is taken as \"" + layers_[0] + "\"");
+        return 1;
+    };
+    b2Filter filter;
+    filter.categoryBits = bit(layer);
+    if (!meets.empty()) {
+        filter.maskBits = 0;
+        for (const std::string& name : meets) filter.maskBits |= bit(name);
+    }
+    return filter;
 }
 
 Collider2D* PhysicsSystem::colliderForKey(FixtureKey key) const {

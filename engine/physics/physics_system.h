@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +31,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class SceneObject;
 class World;
 
 class PhysicsSystem : public WorldSystem {
@@ -63,6 +65,11 @@ class PhysicsSystem : public WorldSystem {
     void unregisterFixture(FixtureKey key);
     // The collider whose live fixture has the key, or nullptr.
     Collider2D* colliderForKey(FixtureKey key) const;
+    // The Box2D filter of a collider on `layer` that touches the layers
+    // `meets` (all when empty). Layer names get category bits in order of
+    // first use; past 16 names a layer is reported and taken as the first.
+    b2Filter filterFor(const std::string& layer, const std::vector<std::string>& meets,
+                       const SceneObject& object);
     // Whether the collider has been created and not freed.
     bool colliderExists(const Collider2D* collider) const {
         return colliderSet_.count(collider) != 0;
@@ -85,6 +92,7 @@ class PhysicsSystem : public WorldSystem {
     std::vector<Collider2D*> colliders_;
     std::unordered_set<const Collider2D*> colliderSet_;
     std::unordered_map<FixtureKey, Collider2D*> fixtures_;
+    std::vector<std::string> layers_{"Default"};  // index = category bit
     // Sensor fixtures on static or kinematic bodies as of this step's sync;
     // kept between steps so the pass allocates nothing.
     std::vector<b2Fixture*> nonDynamicSensors_;

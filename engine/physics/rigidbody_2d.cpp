@@ -116,6 +116,7 @@ void Rigidbody2D::applySettings(bool all) {
         body->SetFixedRotation(fixedRotation);
         massChanged = true;
     }
+    appliedFixedRotation_ = fixedRotation;
     if (all || mass_ != appliedMass_) {
         if (!(mass_ > 0) || !std::isfinite(mass_))
             logEngine("Rigidbody2D on " + object().path() + ": mass must be above 0 kg, got " +
@@ -164,7 +165,12 @@ void Rigidbody2D::refreshMass() {
 
 void Rigidbody2D::syncBeforeStep() {
     if (!link_.body) return;
-    applySettings(false);
+    // Only a body whose fields were edited is touched; the check reads this
+    // component alone, not the body.
+    if (mass_ != appliedMass_ || linearDrag != appliedLinearDrag_ ||
+        angularDrag != appliedAngularDrag_ || gravityScale != appliedGravity_ ||
+        fixedRotation != appliedFixedRotation_ || !sameText(bodyType, appliedType_))
+        applySettings(false);
     link_.pullFrom(object());
 }
 

@@ -82,6 +82,7 @@ class Rigidbody2D : public Component {
     // The settings the body has now, to notice edits.
     std::string appliedType_;
     float appliedMass_ = 0, appliedLinearDrag_ = 0, appliedAngularDrag_ = 0, appliedGravity_ = 0;
+    bool appliedFixedRotation_ = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,11 @@ std::vector<std::pair<b2Fixture*, b2Fixture*>> findNonDynamicSensorOverlaps(
             b2Body* otherBody = other->GetBody();
             if (otherBody == body || otherBody->GetType() == b2_dynamicBody) continue;
             if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
+            // The layers' filter, as Box2D applies it to the pairs it finds.
+            const b2Filter& fa = sensor->GetFilterData();
+            const b2Filter& fb = other->GetFilterData();
+            if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0)
+                continue;
             if (b2TestOverlap(sensor->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
                               otherBody->GetTransform()))
                 out.emplace_back(sensor, other);

@@ -156,6 +156,32 @@ void setIcon(SDL_Window* window, const Sprite& sprite) {
     SDL_FreeSurface(s);
 }
 
+// Whether an accelerated renderer in fact draws with OpenGL on the CPU
+// (Mesa's llvmpipe, softpipe or swrast, SwiftShader), as under Xvfb, in
+// many virtual machines and on some phones.
+// A browser's WebGL is left as it is: the page draws it however it can.
+bool rendersOnSoftwareGl(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* soft :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (SDL_strcasestr(name, soft)) return true;
+    return false;
+#endif
+}
+
 struct SdlSession {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -597,8 +623,25 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     if (icon) setIcon(sdl.window, *icon);
     SDL_ShowWindow(sdl.window);
 
+    // LILYHOP_DRAW_PATH=renderer or =software overrides the choice (to try
+    // either path on any machine).
+    const char* path = std::getenv("LILYHOP_DRAW_PATH");
     sdl.renderer =
         SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL drawn on the CPU costs more than the game's own rasterizer with
+    // one picture a frame handed to SDL's software renderer (a copy into the
+    // window's shared-memory surface): take that unless the renderer path is
+    // asked for. SDL_RENDER_DRIVER still picks a driver by name. (Under Xvfb
+    // the renderer path took 0.4 of a core, this one a tenth.)
+    const bool rendererAsked = path && std::strcmp(path, "renderer") == 0;
+    const char* driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (sdl.renderer && !rendererAsked && !(driverAsked && *driverAsked) &&
+        rendersOnSoftwareGl(sdl.renderer)) {
+        SDL_DestroyRenderer(sdl.renderer);
+        // The window's surface in shared memory, not a GL texture behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl.renderer) {
         std::cerr << "lilyhop: cannot draw: " << SDL_GetError() << "\n";
@@ -617,9 +660,6 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
 #endif
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl.renderer, &info);
-    // LILYHOP_DRAW_PATH=renderer or =software overrides the choice (to try
-    // either path on any machine).
-    const char* path = std::getenv("LILYHOP_DRAW_PATH");
     const bool useRenderer = path && *path ? std::strcmp(path, "renderer") == 0
                                            : (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (useRenderer) {

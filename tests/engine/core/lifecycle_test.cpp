@@ -33,6 +33,17 @@ class Recorder : public Component {
     bool logUpdates = true;
 };
 
+// Its start() switches other components on.
+class Switcher : public Component {
+  public:
+    static constexpr const char* kTypeName = "Switcher";
+    std::vector<Component*> toEnable;
+    void start() override {
+        g_calls.push_back("s.start");
+        for (Component* c : toEnable) c->setEnabled(true);
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { g_calls.clear(); }
@@ -77,6 +88,31 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotStartedUntilEnabled) {
     // The second 0.01 s frame completes a 0.02 s physics step.
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.create", "r.enable", "r.disable", "r.enable",
                                                  "r.start", "r.physics", "r.update"}));
+}
+
+TEST_F(LifecycleTest, StartsRunInCreationOrderWhateverTheOrderOfEnabling) {
+    auto recorder = [&](const char* label) {
+        auto* r = world.createObject(label)->addComponent<Recorder>();
+        r->label = label;
+        r->setEnabled(false);
+        return r;
+    };
+    Recorder* a = recorder("a");
+    auto* s = world.createObject("S")->addComponent<Switcher>();
+    Recorder* b = recorder("b");
+    Recorder* c = recorder("c");
+    Recorder* d = recorder("d");
+    // A start() that switches on one created after it starts that one in the
+    // same pass; one created before it waits for the next pass (after the
+    // physics steps of the frame).
+    s->toEnable = {b, a};
+    d->setEnabled(true);
+    c->setEnabled(true);
+    g_calls.clear();
+    world.frame(0.01f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.start", "b.enable", "a.enable", "b.start",
+                                                 "c.start", "d.start", "a.start", "a.update",
+                                                 "b.update", "c.update", "d.update"}));
 }
 
 TEST_F(LifecycleTest, DestructionTakesEffectAtEndOfFrame) {

@@ -35,3 +35,48 @@ TEST(TransformTest, ReparentKeepsWorldPosition) {
     EXPECT_NEAR(c->position().x, 1, 1e-5);
     EXPECT_EQ(world.roots().size(), 1u);
 }
+
+// World values are kept between reads: every change above an object (its
+// own, a parent's, a grandparent's, a new parent) must show in the next read.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+    World world;
+    SceneObject* top = world.createObject("Top");
+    SceneObject* mid = world.createObject("Mid", top);
+    SceneObject* leaf = world.createObject("Leaf", mid);
+    mid->setLocalPosition({1, 0, 0});
+    leaf->setLocalPosition({1, 0, 0});
+    auto near = [](Vec3 got, Vec3 want) {
+        EXPECT_NEAR(got.x, want.x, 1e-5);
+        EXPECT_NEAR(got.y, want.y, 1e-5);
+        EXPECT_NEAR(got.z, want.z, 1e-5);
+    };
+    near(leaf->position(), {2, 0, 0});
+    top->setLocalPosition({0, 3, 1});
+    near(leaf->position(), {2, 3, 1});
+    top->setLocalEuler({0, 0, 90});
+    near(leaf->position(), {0, 5, 1});
+    EXPECT_NEAR(leaf->euler().z, 90, 1e-5);
+    top->setLocalScale({2, 2, 1});
+    near(leaf->position(), {0, 7, 1});
+    EXPECT_NEAR(leaf->lossyScale().x, 2, 1e-5);
+    mid->setLocalPosition({0, 0, 0});
+    near(leaf->position(), {0, 5, 1});
+
+    // A root whose children were read, then given a parent, then moved.
+    SceneObject* other = world.createObject("Other");
+    SceneObject* kid = world.createObject("Kid", other);
+    kid->setLocalPosition({1, 0, 0});
+    near(kid->position(), {1, 0, 0});
+    other->setParent(leaf, false);
+    near(kid->position(), {0, 7, 1});
+    leaf->setLocalPosition({0, 0, 0});
+    near(kid->position(), {0, 5, 1});
+    other->setParent(nullptr, false);
+    near(kid->position(), {1, 0, 0});
+
+    // Setting a world position under a parent lands exactly there.
+    kid->setPosition({4, 4, 0});
+    near(kid->position(), {4, 4, 0});
+    other->setLocalPosition({1, 1, 0});
+    near(kid->position(), {5, 5, 0});
+}
