@@ -1,5 +1,6 @@
 #include "game/autopilot/retro_stage_tally.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/scene_object.h"
@@ -75,8 +76,11 @@ void RetroStageWatch::watch(engine::World& world) {
     }
     StageTally& t = current_.stage;
     const int slots = retroFilledSlots();
-    frogs_.follow(world, slots, t);
-    if (R::isPlaying) sawPlaying_ = true;
+    frogs_.follow(world, slots, t, bar_ && barValue() <= 0);
+    if (R::isPlaying) {
+        sawPlaying_ = true;
+        t.clockAtStart = std::max(t.clockAtStart, barSeconds(barValue()));
+    }
     if (!t.cleared && slots >= R::kSlots) {
         t.cleared = true;
         current_.barLeft = barValue();

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Makes docs/difficulty.md: how the person-like pilot fares on every stage.
+
+Every row is played by `lilyhop --headless --autopilot=person` over 20 seeds
+(seeds 1..20), each seed its own run that ends when the bot has played the
+stage (or the survival game) to its end:
+
+  - every arcade stage of the first lap (Arcade_Stage1..6) and the second
+    lap's own stage (Arcade_Stage7, the first stage's river for lap two);
+  - every retro stage (Retro_Stage1..3);
+  - every survival stage (Survival_Stage1..5), the first game only;
+  - the endless run (Survival_Endless), the first game, up to 8 minutes.
+
+The runs' results are kept per seed in docs/difficulty.json, so a changed
+stage is measured again alone and the page rebuilt from all rows:
+
+  scripts/difficulty_table.py                      # every row
+  scripts/difficulty_table.py --only Arcade_Stage3 Survival_Stage5
+  scripts/difficulty_table.py --page-only          # the page from the kept rows
+
+At most --jobs (default 6) games run at once, headless.
+"""
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# (row name, mode, scene, seconds of game at most)
+ROWS = (
+    [("Arcade_Stage%d" % n, "arcade", "Arcade_Stage%d" % n, 100) for n in range(1, 7)]
+    + [("Arcade_Stage7", "arcade", "Arcade_Stage7", 100)]
+    + [("Retro_Stage%d" % n, "retro", "Retro_Stage%d" % n, 100) for n in range(1, 4)]
+    + [("Survival_Stage%d" % n, "survival", "Survival_Stage%d" % n, 200) for n in range(1, 6)]
+    + [("Survival_Endless", "endless", "Survival_Endless", 480)]
+)
+
+# First-lap clear-rate band of the targets.
+LOW, HIGH = 0.60, 0.95
+
+
+def fields(line):
+    return dict(re.findall(r"(\w+)=(\S+)", line))
+
+
+def play(binary, scene, seconds, seed):
+    cmd = [binary, "--headless", "--mute", "--scene", scene, "--autopilot=person",
+           "--seed", str(seed), "--seconds", str(seconds), "--stop-after", "1"]
+    out = subprocess.run(cmd, capture_output=True, text=True, cwd=ROOT).stdout
+    result = {"seed": seed, "deaths": [], "summary": None}
+    for line in out.splitlines():
+        if line.startswith("AUTOPILOT lost "):
+            f = fields(line)
+            result["deaths"].append({"cause": f.get("cause", "?"), "seen": f.get("seen", "?"),
+                                     "x": f.get("x"), "y": f.get("y")})
+        elif line.startswith("AUTOPILOT scene=" + scene + " ") and result["summary"] is None:
+            result["summary"] = fields(line)
+        elif line.startswith("AUTOPILOT survival game=1 "):
+            f = fields(line)
+            result["summary"] = f
+            if f.get("death", "alive") != "alive":
+                result["deaths"].append({"cause": f["death"], "seen": f.get("seen", "?"),
+                                         "chunk": f.get("chunk")})
+    return result
+
+
+def measure(binary, names, jobs, seeds, row_done):
+    """Plays the rows; calls row_done(name, games) as each row is complete."""
+    rows = [r for r in ROWS if r[0] in names]
+    work = [(r, s) for r in rows for s in range(1, seeds + 1)]
+    results = {r[0]: [] for r in rows}
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = [(r, pool.submit(play, binary, r[2], r[3], s)) for r, s in work]
+        for done, (r, f) in enumerate(futures, 1):
+            results[r[0]].append(f.result())
+            print("%d/%d games" % (done, len(futures)), file=sys.stderr, flush=True)
+            if len(results[r[0]]) == seeds:
+                row_done(r[0], sorted(results[r[0]], key=lambda g: g["seed"]))
+
+
+def mean(xs):
+    return statistics.mean(xs) if xs else float("nan")
+
+
+def causes(games, invisible_only=False):
+    counts = {}
+    for g in games:
+        for d in g["deaths"]:
+            if invisible_only and d["seen"] != "none":
+                continue
+            counts[d["cause"]] = counts.get(d["cause"], 0) + 1
+    top = sorted(counts.items(), key=lambda kv: -kv[1])[:3]
+    return ", ".join("%s %d" % kv for kv in top) or "-"
+
+
+def stage_row(name, mode, games):
+    played = [g for g in games if g["summary"]]
+    if mode == "survival":
+        cleared = [g for g in played if g["summary"].get("goal") == "yes"]
+        lives = [0 if g["summary"].get("goal") == "yes" else 1 for g in played]
+        used = [float(g["summary"]["time_used"]) for g in cleared]
+    else:
+        cleared = [g for g in played if g["summary"].get("cleared") == "yes"]
+        lives = [int(g["summary"]["lives_lost"]) for g in played]
+        used = [float(g["summary"]["time_used"]) for g in cleared if "time_used" in g["summary"]]
+    invisible = sum(1 for g in games for d in g["deaths"] if d["seen"] == "none")
+    rate = len(cleared) / len(played) if played else 0
+    return {"name": name, "played": len(played), "rate": rate, "lives": mean(lives),
+            "used": mean(used), "invisible": invisible, "causes": causes(games),
+            "invisible_causes": causes(games, True)}
+
+
+def endless_row(games):
+    s = [g["summary"] for g in games if g["summary"]]
+    chunks = sorted(int(x["chunks"]) for x in s)
+    return {"played": len(s), "chunks": chunks,
+            "score": statistics.median(int(x["score"]) for x in s) if s else 0,
+            "time": statistics.median(float(x["time_used"]) for x in s) if s else 0,
+            "mult3": statistics.median(int(x["mult_3min"]) for x in s) if s else 0,
+            "hearts": statistics.median(int(x["hearts"]) for x in s) if s else 0,
+            "invisible": sum(1 for g in games for d in g["deaths"] if d["seen"] == "none"),
+            "causes": causes(games)}
+
+
+def page(results, seeds):
+    out = ["# Difficulty", "",
+           "Made by `scripts/difficulty_table.py` (do not edit by hand): every row is %d "
+           "seeds of the person-like pilot (`lilyhop --headless --autopilot=person`, "
+           "docs/autopilot.md), each seed a run of its own from the stage's start. A stage "
+           "named on its own starts a fresh run (the arcade's four lives, the retro "
+           "mode's five, one survival game)." % seeds, "",
+           "- **Clear rate**: runs that cleared the stage (all slots; a survival stage's goal "
+           "in its first game).",
+           "- **Lives lost**: mean frogs lost per run (survival: the first game lost or not).",
+           "- **Time used**: mean seconds of the stage clock (arcade), of the timer bar "
+           "(retro) or of play (survival) used by the runs that cleared.",
+           "- **Invisible deaths**: deaths in which nothing drawn (no hazard's art, no "
+           "uncovered water, not the screen's edge) overlapped the frog's drawn box.",
+           "- **Target**: first-lap clear rate from 60 % to 95 %, no invisible death.", ""]
+    for title, mode in (("Arcade", "arcade"), ("Retro", "retro"), ("Survival stages", "survival")):
+        out += ["## " + title, "",
+                "| Stage | Clear rate | Lives lost | Time used (s) | Invisible deaths | "
+                "Deaths by cause (top 3) | Target |",
+                "|---|---|---|---|---|---|---|"]
+        for name, m, _, _ in ROWS:
+            if m != mode or name not in results:
+                continue
+            r = stage_row(name, mode, results[name])
+            label = name + (" (lap 2)" if name == "Arcade_Stage7" else "")
+            ok = (LOW <= r["rate"] <= HIGH) and r["invisible"] == 0
+            if name == "Arcade_Stage7":
+                ok = r["invisible"] == 0
+            out.append("| %s | %d %% (%d/%d) | %.2f | %.1f | %d%s | %s | %s |" % (
+                label, round(100 * r["rate"]), round(r["rate"] * r["played"]), r["played"],
+                r["lives"], r["used"], r["invisible"],
+                " (" + r["invisible_causes"] + ")" if r["invisible"] else "", r["causes"],
+                "met" if ok else "**not met**"))
+        out.append("")
+    if "Survival_Endless" in results:
+        r = endless_row(results["Survival_Endless"])
+        c = r["chunks"]
+        out += ["## Endless run", "",
+                "The first game of each seed, up to 8 minutes. Chunks: the chunks the frog "
+                "stood in (the first is 1). Multiplier: the times the hearts multiplier turned "
+                "on in the game's first three minutes.", "",
+                "| Runs | Chunk reached (median; min-max) | Score (median) | Time (median, s) | "
+                "Hearts (median) | Multiplier in 3 min (median) | Invisible deaths | "
+                "Deaths by cause (top 3) |",
+                "|---|---|---|---|---|---|---|---|",
+                "| %d | %s; %d-%d | %d | %.1f | %d | %s | %d | %s |" % (
+                    r["played"], statistics.median(c) if c else 0, c[0] if c else 0,
+                    c[-1] if c else 0, r["score"], r["time"], r["hearts"], r["mult3"],
+                    r["invisible"], r["causes"]), ""]
+    return "\n".join(out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "lilyhop"))
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--seeds", type=int, default=20)
+    ap.add_argument("--only", nargs="*", help="rows to measure again (default: all)")
+    ap.add_argument("--page-only", action="store_true", help="rebuild the page from kept rows")
+    ap.add_argument("--data", default=os.path.join(ROOT, "docs", "difficulty.json"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "docs", "difficulty.md"))
+    args = ap.parse_args()
+    kept = {}
+    if os.path.exists(args.data):
+        with open(args.data) as f:
+            kept = json.load(f)
+    if not args.page_only:
+        names = args.only or [r[0] for r in ROWS]
+        unknown = set(names) - {r[0] for r in ROWS}
+        if unknown:
+            ap.error("no such row: " + ", ".join(sorted(unknown)))
+        def row_done(name, games):
+            kept[name] = games
+            with open(args.data, "w") as f:
+                json.dump(kept, f, indent=1, sort_keys=True)
+                f.write("\n")
+
+        measure(args.binary, names, max(1, min(args.jobs, 6)), args.seeds, row_done)
+    with open(args.out, "w") as f:
+        f.write(page(kept, args.seeds) + "\n")
+    print(args.out)
+
+
+if __name__ == "__main__":
+    main()
