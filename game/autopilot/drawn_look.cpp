@@ -139,6 +139,11 @@ std::vector<SeenBox> killingScenery(const engine::World& world) {
 std::optional<SeenBox> hazardArtOf(const engine::SceneObject& killer, const SeenBox& colliderBox,
                                    const std::vector<SeenBox>& scenery) {
     if (auto own = drawnBoxOf(killer)) return own;
+    // A part of a drawn mover (a crocodile's jaws): its place on the mover's art.
+    if (const engine::SceneObject* mover = killer.parent();
+        mover && !killer.getComponent<engine::Rigidbody2D>() &&
+        mover->getComponent<engine::Rigidbody2D>())
+        if (auto art = drawnBoxOf(*mover); art && art->overlaps(colliderBox)) return colliderBox;
     for (const engine::SceneObject* at = &killer; at; at = at->parent())
         if (at->getComponent<engine::Rigidbody2D>()) return std::nullopt;  // it moves
     for (const SeenBox& art : scenery)

@@ -39,9 +39,10 @@ std::optional<SeenBox> drawnBoxOf(const engine::SceneObject& object);
 bool isKillingSceneryArt(const engine::Drawable& drawable);
 std::vector<SeenBox> killingScenery(const engine::World& world);
 
-// What a player sees of a kill object: its own drawn box or, for one that
-// stands still (no rigid body up its hierarchy) under killing scenery, its
-// own box. nullopt: nothing of it shows.
+// What a player sees of a kill object: its own drawn box; for a part of a
+// drawn mover (a crocodile's jaws, a child without a body of its own) or for
+// one that stands still (no rigid body up its hierarchy) under killing
+// scenery, its own box. nullopt: nothing of it shows.
 std::optional<SeenBox> hazardArtOf(const engine::SceneObject& killer, const SeenBox& colliderBox,
                                    const std::vector<SeenBox>& scenery);
 
