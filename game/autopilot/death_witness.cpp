@@ -73,6 +73,28 @@ void DeathWitness::watch(const engine::SceneObject* frog) {
     if (!frog) return;
     if (auto box = colliderBoxOf(*frog, true)) collider_ = box;
     if (auto box = drawnBoxOf(*frog)) drawn_ = box;
+    if (drawn_) nearArt_ = hazardArtNear(frog->world(), *drawn_);
+}
+
+std::vector<SeenBox> DeathWitness::hazardArtNear(engine::World& world, const SeenBox& frog) const {
+    constexpr float kNear = 1.5f;
+    std::vector<SeenBox> out;
+    std::vector<SeenBox> scenery;
+    bool sceneryRead = false;
+    for (const std::string& tag : killTags_)
+        for (engine::SceneObject* o : world.findAllWithTag(tag)) {
+            if (!o->activeInHierarchy()) continue;
+            auto box = colliderBoxOf(*o, false);
+            if (!box || std::abs(box->x - frog.x) > box->halfW + kNear ||
+                std::abs(box->y - frog.y) > box->halfH + kNear)
+                continue;
+            if (!sceneryRead) {
+                scenery = killingScenery(world);
+                sceneryRead = true;
+            }
+            if (auto seen = hazardArtOf(*o, *box, scenery)) out.push_back(*seen);
+        }
+    return out;
 }
 
 DeathVerdict DeathWitness::judge(engine::World& world) const {
@@ -104,6 +126,7 @@ DeathVerdict DeathWitness::judge(engine::World& world) const {
                 verdict.cause = nameOf(*o);
             }
         }
+    for (const SeenBox& art : nearArt_) hazardSeen = hazardSeen || art.overlaps(frog);
     if (hazardSeen) {
         verdict.seen = "hazard";
         return verdict;

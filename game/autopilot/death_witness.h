@@ -2,7 +2,9 @@
 // DeathWitness: tells whether a player could have seen what killed a frog.
 //
 // After every frame it keeps the frog's collider box and its drawn box
-// (drawn_look.h). When the frog dies, judge() names the cause, the kill
+// (drawn_look.h), and what showed of the hazards near it (a snake hides in
+// the step it catches the frog, so the frame before counts too). When the
+// frog dies, judge() names the cause, the kill
 // object whose collider the frog's collider touched (its name, with its
 // parent's for a part of a mover: "Turtle/Dive"), and what a player saw on
 // the frog's drawn box at that moment:
@@ -50,11 +52,16 @@ class DeathWitness {
     void forget() {
         collider_.reset();
         drawn_.reset();
+        nearArt_.clear();
     }
 
   private:
+    // The drawn boxes of the hazards near the frog now.
+    std::vector<SeenBox> hazardArtNear(engine::World& world, const SeenBox& frog) const;
+
     std::vector<std::string> killTags_, raftTags_;
     std::optional<SeenBox> collider_, drawn_;
+    std::vector<SeenBox> nearArt_;  // hazards' art near the frog after the last frame
 };
 
 }  // namespace lilyhop::autopilot
