@@ -5,9 +5,10 @@ Every row is played by `lilyhop --headless --autopilot=person` over 20 seeds
 (seeds 1..20), each seed its own run that ends when the bot has played the
 stage (or the survival game) to its end:
 
-  - every arcade stage of the first lap (Arcade_Stage1..6) and the second
-    lap's own stage (Arcade_Stage7, the first stage's river for lap two);
-  - every retro stage (Retro_Stage1..3);
+  - every arcade stage of the first lap (Arcade_Stage1..6), each on its own;
+  - the second lap as a chain from its own first stage (Arcade_Stage7, then
+    Arcade_Stage2..6 again, faster), lives carried over;
+  - the retro stages as a chain (Retro_Stage1..3), lives carried over;
   - every survival stage (Survival_Stage1..5), the first game only;
   - the endless run (Survival_Endless), the first game, up to 8 minutes.
 
@@ -15,7 +16,7 @@ The runs' results are kept per seed in docs/difficulty.json, so a changed
 stage is measured again alone and the page rebuilt from all rows:
 
   scripts/difficulty_table.py                      # every row
-  scripts/difficulty_table.py --only Arcade_Stage3 Survival_Stage5
+  scripts/difficulty_table.py --only Arcade_Stage3 Survival_Stage5 "Arcade lap 2"
   scripts/difficulty_table.py --page-only          # the page from the kept rows
 
 At most --jobs (default 6) games run at once, headless.
@@ -31,14 +32,23 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# (row name, mode, scene, seconds of game at most)
-ROWS = (
-    [("Arcade_Stage%d" % n, "arcade", "Arcade_Stage%d" % n, 100) for n in range(1, 7)]
-    + [("Arcade_Stage7", "arcade", "Arcade_Stage7", 100)]
-    + [("Retro_Stage%d" % n, "retro", "Retro_Stage%d" % n, 100) for n in range(1, 4)]
-    + [("Survival_Stage%d" % n, "survival", "Survival_Stage%d" % n, 200) for n in range(1, 6)]
-    + [("Survival_Endless", "endless", "Survival_Endless", 480)]
+# Runs: (run name, first scene, seconds of game at most, stages played, rows).
+# A run of several stages is a chain: the lives carry from stage to stage, and
+# a stage's row counts the runs that reached it. Rows: (row name, mode, scene).
+LAP2 = ["Arcade_Stage7"] + ["Arcade_Stage%d" % n for n in range(2, 7)]
+RUNS = (
+    [("Arcade_Stage%d" % n, "Arcade_Stage%d" % n, 100, 1,
+      [("Arcade_Stage%d" % n, "arcade", "Arcade_Stage%d" % n)]) for n in range(1, 7)]
+    + [("Arcade lap 2", "Arcade_Stage7", 520, 6,
+        [(s + " (lap 2)", "arcade", s) for s in LAP2])]
+    + [("Retro", "Retro_Stage1", 260, 3,
+        [("Retro_Stage%d" % n, "retro", "Retro_Stage%d" % n) for n in range(1, 4)])]
+    + [("Survival_Stage%d" % n, "Survival_Stage%d" % n, 200, 1,
+        [("Survival_Stage%d" % n, "survival", "Survival_Stage%d" % n)]) for n in range(1, 6)]
+    + [("Survival_Endless", "Survival_Endless", 480, 1,
+        [("Survival_Endless", "endless", "Survival_Endless")])]
 )
+ROWS = [row for run in RUNS for row in run[4]]
 
 # First-lap clear-rate band of the targets.
 LOW, HIGH = 0.60, 0.95
@@ -48,39 +58,49 @@ def fields(line):
     return dict(re.findall(r"(\w+)=(\S+)", line))
 
 
-def play(binary, scene, seconds, seed):
+def play(binary, run, seed):
+    """Plays one run; returns {row name: result} for the rows it reached."""
+    _, scene, seconds, stages, rows = run
     cmd = [binary, "--headless", "--mute", "--scene", scene, "--autopilot=person",
-           "--seed", str(seed), "--seconds", str(seconds), "--stop-after", "1"]
+           "--seed", str(seed), "--seconds", str(seconds), "--stop-after", str(stages)]
     out = subprocess.run(cmd, capture_output=True, text=True, cwd=ROOT).stdout
-    result = {"seed": seed, "deaths": [], "summary": None}
+    results, deaths, at = {}, [], 0
     for line in out.splitlines():
         if line.startswith("AUTOPILOT lost "):
             f = fields(line)
-            result["deaths"].append({"cause": f.get("cause", "?"), "seen": f.get("seen", "?"),
-                                     "x": f.get("x"), "y": f.get("y")})
-        elif line.startswith("AUTOPILOT scene=" + scene + " ") and result["summary"] is None:
-            result["summary"] = fields(line)
+            deaths.append({"cause": f.get("cause", "?"), "seen": f.get("seen", "?"),
+                           "x": f.get("x"), "y": f.get("y")})
+        elif line.startswith("AUTOPILOT scene=") and at < len(rows):
+            f = fields(line)
+            if f["scene"] != rows[at][2]:
+                continue
+            results[rows[at][0]] = {"seed": seed, "deaths": deaths, "summary": f}
+            deaths, at = [], at + 1
         elif line.startswith("AUTOPILOT survival game=1 "):
             f = fields(line)
-            result["summary"] = f
             if f.get("death", "alive") != "alive":
-                result["deaths"].append({"cause": f["death"], "seen": f.get("seen", "?"),
-                                         "chunk": f.get("chunk")})
-    return result
+                deaths.append({"cause": f["death"], "seen": f.get("seen", "?"),
+                               "chunk": f.get("chunk")})
+            results[rows[0][0]] = {"seed": seed, "deaths": deaths, "summary": f}
+    return results
 
 
 def measure(binary, names, jobs, seeds, row_done):
-    """Plays the rows; calls row_done(name, games) as each row is complete."""
-    rows = [r for r in ROWS if r[0] in names]
-    work = [(r, s) for r in rows for s in range(1, seeds + 1)]
-    results = {r[0]: [] for r in rows}
+    """Plays the runs holding the rows; calls row_done(name, games) as each row is complete."""
+    runs = [r for r in RUNS if any(row[0] in names for row in r[4])]
+    work = [(r, s) for r in runs for s in range(1, seeds + 1)]
+    results = {row[0]: [] for r in runs for row in r[4]}
+    finished = {r[0]: 0 for r in runs}
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [(r, pool.submit(play, binary, r[2], r[3], s)) for r, s in work]
+        futures = [(r, pool.submit(play, binary, r, s)) for r, s in work]
         for done, (r, f) in enumerate(futures, 1):
-            results[r[0]].append(f.result())
+            for name, game in f.result().items():
+                results[name].append(game)
+            finished[r[0]] += 1
             print("%d/%d games" % (done, len(futures)), file=sys.stderr, flush=True)
-            if len(results[r[0]]) == seeds:
-                row_done(r[0], sorted(results[r[0]], key=lambda g: g["seed"]))
+            if finished[r[0]] == seeds:
+                for row in r[4]:
+                    row_done(row[0], sorted(results[row[0]], key=lambda g: g["seed"]))
 
 
 def mean(xs):
@@ -131,9 +151,11 @@ def page(results, seeds):
     out = ["# Difficulty", "",
            "Made by `scripts/difficulty_table.py` (do not edit by hand): every row is %d "
            "seeds of the person-like pilot (`lilyhop --headless --autopilot=person`, "
-           "docs/autopilot.md), each seed a run of its own from the stage's start. A stage "
-           "named on its own starts a fresh run (the arcade's four lives, the retro "
-           "mode's five, one survival game)." % seeds, "",
+           "docs/autopilot.md). Each first-lap arcade stage and each survival stage is a "
+           "run of its own from the stage's start (the arcade's four lives, one survival "
+           "game). The second arcade lap (from Arcade_Stage7 on) and the retro stages are "
+           "played as chains, as a player meets them: the lives carry over, and a row "
+           "counts the runs that reached its stage (\"Runs\")." % seeds, "",
            "- **Clear rate**: runs that cleared the stage (all slots; a survival stage's goal "
            "in its first game).",
            "- **Lives lost**: mean frogs lost per run (survival: the first game lost or not).",
@@ -147,14 +169,13 @@ def page(results, seeds):
                 "| Stage | Clear rate | Lives lost | Time used (s) | Invisible deaths | "
                 "Deaths by cause (top 3) | Target |",
                 "|---|---|---|---|---|---|---|"]
-        for name, m, _, _ in ROWS:
+        for name, m, _ in ROWS:
             if m != mode or name not in results:
                 continue
             r = stage_row(name, mode, results[name])
-            label = name + (" (lap 2)" if name == "Arcade_Stage7" else "")
-            ok = (LOW <= r["rate"] <= HIGH) and r["invisible"] == 0
-            if name == "Arcade_Stage7":
-                ok = r["invisible"] == 0
+            label = name
+            # The band is for the first lap; a later lap is only to be harder.
+            ok = (LOW <= r["rate"] <= HIGH or "lap 2" in name) and r["invisible"] == 0
             out.append("| %s | %d %% (%d/%d) | %.2f | %.1f | %d%s | %s | %s |" % (
                 label, round(100 * r["rate"]), round(r["rate"] * r["played"]), r["played"],
                 r["lives"], r["used"], r["invisible"],
@@ -184,7 +205,8 @@ def main():
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "lilyhop"))
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--seeds", type=int, default=20)
-    ap.add_argument("--only", nargs="*", help="rows to measure again (default: all)")
+    ap.add_argument("--only", nargs="*",
+                    help="runs to play again, by run or row name (default: all)")
     ap.add_argument("--page-only", action="store_true", help="rebuild the page from kept rows")
     ap.add_argument("--data", default=os.path.join(ROOT, "docs", "difficulty.json"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "difficulty.md"))
@@ -194,8 +216,11 @@ def main():
         with open(args.data) as f:
             kept = json.load(f)
     if not args.page_only:
-        names = args.only or [r[0] for r in ROWS]
-        unknown = set(names) - {r[0] for r in ROWS}
+        names = set(args.only or [r[0] for r in ROWS])
+        for run in RUNS:  # a run's name stands for all its rows
+            if run[0] in names:
+                names.update(row[0] for row in run[4])
+        unknown = names - {r[0] for r in ROWS} - {r[0] for r in RUNS}
         if unknown:
             ap.error("no such row: " + ", ".join(sorted(unknown)))
         def row_done(name, games):

@@ -41,7 +41,8 @@ const char* runOptionsHelp() {
            "                         a reaction time (about 0.2 s) late, and presses with\n"
            "                         jitter; every death line says whether it showed\n"
            "    --stop-after N       with --autopilot: end the run once the bot has played N\n"
-           "                         stages (or survival games) to their end, 1 to 1000\n";
+           "                         stages (or survival games) to their end, or at a game\n"
+           "                         over, 1 to 1000\n";
 }
 
 bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error) {

@@ -51,6 +51,8 @@ class Autopilot {
     int plansMade() const { return plansMade_; }
     // Stages played to their end (cleared or lost).
     int stagesEnded() const { return watch_.stagesEnded(); }
+    // The run is over: its last stage ended in a game over.
+    bool gameOver() { return watch_.inStage() && watch_.current().gameOver; }
     // Presses after which the frog did not hop: the gate or the lock was
     // still closed, so the bot's timing is off (it plans again).
     int pressesLost() const { return pressesLost_; }

@@ -46,6 +46,8 @@ class RetroAutopilot {
     int plansMade() const { return plansMade_; }
     // Stages played to their end (cleared or lost).
     int stagesEnded() const { return watch_.stagesEnded(); }
+    // The run is over: its last stage ended in a game over.
+    bool gameOver() { return watch_.inStage() && watch_.current().stage.gameOver; }
     // Presses after which the frog did not hop.
     int pressesLost() const { return pressesLost_; }
 

@@ -52,7 +52,8 @@ std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
         [bot, retroBot, stop = options.stopAfter](engine::World& world) {
             bot->afterFrame(world);
             retroBot->afterFrame(world);
-            if (stop > 0 && bot->stagesEnded() + retroBot->stagesEnded() >= stop)
+            if (stop > 0 && (bot->stagesEnded() + retroBot->stagesEnded() >= stop ||
+                             bot->gameOver() || retroBot->gameOver()))
                 engine::requestQuit();
         },
         [bot, retroBot, &out](engine::World& world) {

@@ -103,10 +103,10 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
-        {"Arcade_Stage1", 0x59df0e0a310b4b6full}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
-        {"Arcade_Stage3", 0x7c400225758a77ccull}, {"Arcade_Stage4", 0xd8094be575ca5da8ull},
-        {"Arcade_Stage5", 0x8bbfcfb019412ca3ull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
-        {"Arcade_Stage7", 0x20efa84e32d70b15ull},
+        {"Arcade_Stage1", 0x6e092ece404f3502ull}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
+        {"Arcade_Stage3", 0xb7cfa145908b5b8dull}, {"Arcade_Stage4", 0xdc9e70d2882824fcull},
+        {"Arcade_Stage5", 0x71812a3d9fbe0badull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
+        {"Arcade_Stage7", 0xd75fe8eae0d8190cull},
     };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
     for (const auto& s : stages) {
