@@ -38,7 +38,10 @@ float barSeconds(float value) {
 std::string RetroStageTally::summaryLine() const {
     char bar[32];
     std::snprintf(bar, sizeof bar, " bar_left=%.3f", double(barLeft));
-    return stage.summaryLine() + bar;
+    // The bar follows the numbers the stages share, before the time used.
+    std::string line = stage.summaryLine();
+    const std::size_t used = line.find(" time_used=");
+    return used == std::string::npos ? line + bar : line.insert(used, bar);
 }
 
 float RetroStageWatch::barValue() const {
