@@ -30,8 +30,8 @@ inline constexpr float kRetroSpeedRaise = 0.00075f;
 // Every lap of the arcade chain after the first makes the arcade lanes
 // faster: their speed (with its raise) is scaled by 1 + kLapSpeedUp x laps
 // finished, at most kMaxLapScale. The retro stages have no laps.
-inline constexpr float kLapSpeedUp = 0.15f;
-inline constexpr float kMaxLapScale = 1.3f;
+inline constexpr float kLapSpeedUp = 0.1f;
+inline constexpr float kMaxLapScale = 1.2f;
 float lapSpeedScale(int lapsFinished);
 
 // The editor speed with its start-up raise (force units), scaled for the

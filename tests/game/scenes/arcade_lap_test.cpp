@@ -24,8 +24,8 @@ float driftOf(const std::string& scene, const std::string& mover) {
 
 TEST(ArcadeLap, TheSecondLapCountsAtStage7AndItsStagesDriftFaster) {
     EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(0), 1);
-    EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(1), 1.15f);
-    EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(5), 1.3f);
+    EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(1), 1.1f);
+    EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(5), 1.2f);
 
     lilyhop::resetArcadeRecords();
     const float firstLap = driftOf("Arcade_Stage1", "Lanes/Road1_0");
@@ -38,7 +38,7 @@ TEST(ArcadeLap, TheSecondLapCountsAtStage7AndItsStagesDriftFaster) {
     EXPECT_EQ(AppManagerRecord::lap, 1);
     const float secondLapStage2 = driftOf("Arcade_Stage2", "Lanes/Road1_0");
     EXPECT_EQ(AppManagerRecord::lap, 1);  // later stages of the lap keep it
-    EXPECT_NEAR(secondLapStage2, 1.15f * firstLapStage2, 1e-3f * std::abs(firstLapStage2));
+    EXPECT_NEAR(secondLapStage2, 1.1f * firstLapStage2, 1e-3f * std::abs(firstLapStage2));
 
     // A new run starts on lap one again.
     EXPECT_FLOAT_EQ(driftOf("Arcade_Stage1", "Lanes/Road1_0"), firstLap);
