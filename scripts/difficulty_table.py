@@ -163,24 +163,44 @@ def page(results, seeds):
            "(retro) or of play (survival) used by the runs that cleared.",
            "- **Invisible deaths**: deaths in which nothing drawn (no hazard's art, no "
            "uncovered water, not the screen's edge) overlapped the frog's drawn box.",
-           "- **Target**: first-lap clear rate from 60 % to 95 %, no invisible death.", ""]
+           "- **Target**: no invisible death; on the first lap a clear rate from 60 % to 95 % "
+           "and no higher than the stage before in its chain; a second-lap stage harder than "
+           "the same stage on lap one (a lower clear rate, or the same with more lives "
+           "lost).", ""]
     for title, mode in (("Arcade", "arcade"), ("Retro", "retro"), ("Survival stages", "survival")):
         out += ["## " + title, "",
                 "| Stage | Clear rate | Lives lost | Time used (s) | Invisible deaths | "
                 "Deaths by cause (top 3) | Target |",
                 "|---|---|---|---|---|---|---|"]
-        for name, m, _ in ROWS:
+        before = None  # the row of the stage before in the chain
+        for name, m, scene in ROWS:
             if m != mode or name not in results:
                 continue
             r = stage_row(name, mode, results[name])
             label = name
-            # The band is for the first lap; a later lap is only to be harder.
-            ok = (LOW <= r["rate"] <= HIGH or "lap 2" in name) and r["invisible"] == 0
+            gaps = []
+            if r["invisible"]:
+                gaps.append("invisible deaths")
+            if "lap 2" in name:
+                # A second-lap stage is to be harder than the same stage on lap one
+                # (Arcade_Stage7 is the first stage's river).
+                first = "Arcade_Stage1" if scene == "Arcade_Stage7" else scene
+                r1 = stage_row(first, mode, results[first]) if first in results else None
+                if r1 and not (r["rate"] < r1["rate"] or
+                               (r["rate"] == r1["rate"] and r["lives"] > r1["lives"])):
+                    gaps.append("not harder than lap 1")
+            else:
+                if not LOW <= r["rate"] <= HIGH:
+                    gaps.append("clear rate outside 60-95 %")
+                if before and r["rate"] > before["rate"]:
+                    gaps.append("easier than the stage before")
+                before = r
+            ok = not gaps
             out.append("| %s | %d %% (%d/%d) | %.2f | %.1f | %d%s | %s | %s |" % (
                 label, round(100 * r["rate"]), round(r["rate"] * r["played"]), r["played"],
                 r["lives"], r["used"], r["invisible"],
                 " (" + r["invisible_causes"] + ")" if r["invisible"] else "", r["causes"],
-                "met" if ok else "**not met**"))
+                "met" if ok else "**not met**: " + ", ".join(gaps)))
         out.append("")
     if "Survival_Endless" in results:
         r = endless_row(results["Survival_Endless"])
@@ -188,7 +208,9 @@ def page(results, seeds):
         out += ["## Endless run", "",
                 "The first game of each seed, up to 8 minutes. Chunks: the chunks the frog "
                 "stood in (the first is 1). Multiplier: the times the hearts multiplier turned "
-                "on in the game's first three minutes.", "",
+                "on in the game's first three minutes. Targets: the median run ends between "
+           "chunks 15 and 40; the multiplier turns on at least once in the median three "
+           "minutes; no invisible death.", "",
                 "| Runs | Chunk reached (median; min-max) | Score (median) | Time (median, s) | "
                 "Hearts (median) | Multiplier in 3 min (median) | Invisible deaths | "
                 "Deaths by cause (top 3) |",

@@ -104,7 +104,7 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
         {"Arcade_Stage1", 0x59df0e0a310b4b6full}, {"Arcade_Stage2", 0xa03d3fe1da79a54full},
-        {"Arcade_Stage3", 0xb7cfa145908b5b8dull}, {"Arcade_Stage4", 0xdb916a0e4f721ee0ull},
+        {"Arcade_Stage3", 0xb7cfa145908b5b8dull}, {"Arcade_Stage4", 0x2b85b72981a032d5ull},
         {"Arcade_Stage5", 0x71812a3d9fbe0badull}, {"Arcade_Stage6", 0xc1692b0d45fa83acull},
         {"Arcade_Stage7", 0xd75fe8eae0d8190cull},
     };
