@@ -37,6 +37,12 @@ const char* runOptionsHelp() {
            "    --screen WxH         size of headless pictures, 90x160 to 4320x7680\n"
            "                         (default 540x960); other shapes are letterboxed\n"
            "    --autopilot          let the bot play\n"
+           "    --autopilot=person   let a person-like bot play: it sees only what is drawn,\n"
+           "                         a reaction time (about 0.2 s) late, and presses with\n"
+           "                         jitter; every death line says whether it showed\n"
+           "    --stop-after N       with --autopilot: end the run once the bot has played N\n"
+           "                         stages (or survival games) to their end, or at a game\n"
+           "                         over, 1 to 1000\n"
            "exit status:\n"
            "  0  a normal quit\n"
            "  1  the game cannot start, or --check-assets found a fault\n"
@@ -82,7 +88,14 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
             out.mute = true;
         else if (a == "--autopilot")
             out.autopilot = true;
-        else if (a == "--stats")
+        else if (a.rfind("--autopilot=", 0) == 0) {
+            out.pilot = a.substr(12);
+            if (out.pilot != "person") {
+                error = "--autopilot=NAME: the only named pilot is person, got " + out.pilot;
+                return false;
+            }
+            out.autopilot = true;
+        } else if (a == "--stats")
             out.stats = true;
         else if (a == "--fullscreen")
             out.fullscreen = true;
@@ -129,6 +142,15 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
             }
             out.screenWidth = w;
             out.screenHeight = h;
+        } else if (a == "--stop-after") {
+            if (!value(v)) return false;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n, 10);
+            if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 1000) {
+                error = "--stop-after: not a whole number from 1 to 1000: " + v;
+                return false;
+            }
+            out.stopAfter = n;
         } else if (a == "--icon-size") {
             if (!value(v)) return false;
             int n = 0;

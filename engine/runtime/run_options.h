@@ -14,7 +14,9 @@ struct RunOptions {
     bool trace = false;
     bool mute = false;
     bool autopilot = false;
-    bool stats = false;              // frame-time statistics at exit (window runs)
+    std::string pilot;   // --autopilot=NAME: "person", or empty for the practised bot
+    int stopAfter = 0;   // --stop-after N: the bot ends the run after N stages or games (0: never)
+    bool stats = false;  // frame-time statistics at exit (window runs)
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string scene;               // empty: the game's first scene
     double seconds = 10;             // headless run length, unscaled seconds

@@ -36,6 +36,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
     t.field("Prf_Froggy", &AppManager::Prf_Froggy);
     t.field("FroggySpnPos", &AppManager::FroggySpnPos);
     t.field("firstStge", &AppManager::firstStge);
+    t.field("lapStart", &AppManager::lapStart);
     t.field("stgTme", &AppManager::stgTme);
     t.field("nxtStgeString", &AppManager::nxtStgeString);
     t.field("GO_Display", &AppManager::GO_Display);
@@ -73,6 +74,11 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
 
 void AppManager::onCreate() {
     frogControl = std::make_unique<FrogCtrl>();
+    // Before any lane mover's start step, which reads the lap for its speed.
+    if (firstStge)
+        lap = 0;
+    else if (lapStart)
+        ++lap;
 }
 
 void AppManager::onEnable() {

@@ -44,6 +44,7 @@ class AppManager : public engine::Component, public AppManagerRecord {
     engine::TemplateRef Prf_Froggy;                  // the arcade frog
     engine::ObjectRef FroggySpnPos;                  // spawn point of the frog
     bool firstStge = false;                          // this scene is the first stage of a run
+    bool lapStart = false;                           // this scene begins another lap of the chain
     float stgTme = 0;                                // stage time, seconds
     std::string nxtStgeString;                       // scene of the next stage
     engine::ObjectRef GO_Display;                    // game-over panel

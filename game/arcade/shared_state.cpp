@@ -16,6 +16,7 @@ void resetArcadeRecords() {
     AppManagerRecord::target0Done = AppManagerRecord::target1Done = false;
     AppManagerRecord::target2Done = AppManagerRecord::target3Done = false;
     AppManagerRecord::AddFrg = false;
+    AppManagerRecord::lap = 0;
     AppManagerRecord::isGameOver = false;
     UI_TextManagerRecord::presentScore = 0;
     UI_TextManagerRecord::checkScoreDisplay = false;

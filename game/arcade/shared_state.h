@@ -43,6 +43,10 @@ struct AppManagerRecord {
     static inline bool target2Done = false;
     static inline bool target3Done = false;
     static inline bool AddFrg = false;  // an extra life is due
+    // Laps of the stage chain finished in this run: 0 on the first lap. A
+    // stage marked `lapStart` (the first stage's river for lap two) counts
+    // one up as it is made; the first stage sets it back to 0.
+    static inline int lap = 0;
     // The game has ended (last life lost, time out) or is being left through
     // the pause dialog's exit. From then on until its scene unloads no frog
     // spawns, no death, arrival or extra life is counted, the frog in play

@@ -21,10 +21,24 @@ constexpr double kLookAhead = 16;
 Autopilot::Autopilot(std::optional<unsigned long long> seed) : Autopilot(seed, Settings{}) {}
 
 Autopilot::Autopilot(std::optional<unsigned long long> seed, Settings settings)
-    : settings_(settings), watch_(seed), hand_(seed) {}
+    : settings_(settings), watch_(seed), hand_(seed), person_(seed, settings.pace) {}
+
+bool Autopilot::seeAsPerson(StageView& view, double now) {
+    const auto* seen = sight_.seenAgo(now, reaction_);
+    if (!seen) return false;
+    StageView lanes = seen->second;
+    ageView(lanes, now - lanes.now);
+    view.zones = std::move(lanes.zones);
+    view.rafts = std::move(lanes.rafts);
+    return true;
+}
 
 void Autopilot::press(Hop hop) {
     hand_.press(hop);
+    if (settings_.person) {
+        reaction_ = person_.nextReaction();
+        lateness_ = person_.nextLateness();
+    }
     awaitingHop_ = true;
     lastHop_ = hop;
     ++watch_.current().hops;
@@ -80,6 +94,9 @@ void Autopilot::afterFrame(engine::World& world) {
     hazards_.watch(world);
     watch_.watch(world);
     followFrog(world, now);
+    const Eyes eyes = settings_.person ? Eyes::Drawn : Eyes::Colliders;
+    if (settings_.person && watch_.inStage() && sight_.lookDue(now, settings_.pace))
+        sight_.add(now, lookAtStage(world, hazards_, kLookAhead, nullptr, eyes), settings_.pace);
 
     if (!watch_.inStage() || watch_.current().cleared || watch_.current().gameOver) return;
     engine::SceneObject* frog = frog_.get();
@@ -91,10 +108,12 @@ void Autopilot::afterFrame(engine::World& world) {
     if (!frogHopped_ && !main->cnJmp) return;
 
     auto due = [&] {
-        return !plan_.hops.empty() && planAt_ + plan_.hops.front().at - now <= 1.5 * frame;
+        return !plan_.hops.empty() &&
+               planAt_ + plan_.hops.front().at + lateness_ - now <= 1.5 * frame;
     };
     if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
-        const StageView view = lookAtStage(world, hazards_, kLookAhead);
+        StageView view = lookAtStage(world, hazards_, kLookAhead, nullptr, eyes);
+        if (settings_.person && !seeAsPerson(view, now)) return;
         const double earliest = earliestHop(view, now);
         if (keepOrReplan(plan_, planAt_, now, view, earliest, settings_.planner)) ++plansMade_;
         planAt_ = now;

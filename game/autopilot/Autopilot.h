@@ -24,6 +24,7 @@
 #include "game/autopilot/bot_settings.h"
 #include "game/autopilot/hazard_clock.h"
 #include "game/autopilot/hop_planner.h"
+#include "game/autopilot/person_pace.h"
 #include "game/autopilot/stage_tally.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ class Autopilot {
     const StageTally& stage() { return watch_.current(); }
     // Searches run so far (for tuning the search budget).
     int plansMade() const { return plansMade_; }
+    // Stages played to their end (cleared or lost).
+    int stagesEnded() const { return watch_.stagesEnded(); }
+    // The run is over: its last stage ended in a game over.
+    bool gameOver() { return watch_.inStage() && watch_.current().gameOver; }
     // Presses after which the frog did not hop: the gate or the lock was
     // still closed, so the bot's timing is off (it plans again).
     int pressesLost() const { return pressesLost_; }
@@ -65,7 +70,16 @@ class Autopilot {
     HazardClock hazards_;
     StageWatch watch_;
 
-    BotHand hand_;              // the keys and the pauses
+    // The person-like pilot's planning view: `view` (the frog as it is now)
+    // with the lanes of the look a reaction time old, carried on to now.
+    // False while no look is that old yet.
+    bool seeAsPerson(StageView& view, double now);
+
+    BotHand hand_;  // the keys and the pauses
+    PersonHand person_;
+    DelayedSight<StageView> sight_;
+    double reaction_ = 0.2;     // of the decision to come
+    double lateness_ = 0;       // of the press to come
     engine::ObjectRef frog_;    // the frog the timing below belongs to
     bool frogHopped_ = false;   // it has hopped at least once
     bool awaitingHop_ = false;  // a key was pressed; the frog should hop in this frame

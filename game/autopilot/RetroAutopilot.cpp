@@ -38,11 +38,33 @@ RetroAutopilot::Settings retroSettings() {
 RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed)
     : RetroAutopilot(seed, retroSettings()) {}
 
+RetroAutopilot::Settings RetroAutopilot::personSettings() {
+    Settings s = asPerson(retroSettings());
+    // Still nearer a slot's centre than anywhere: the hedges kill at the landing.
+    s.planner.slotTolerance = 0.3f;
+    s.planner.slotReach = 0.4f;
+    return s;
+}
+
 RetroAutopilot::RetroAutopilot(std::optional<unsigned long long> seed, Settings settings)
-    : settings_(settings), watch_(seed), hand_(seed) {}
+    : settings_(settings), watch_(seed), hand_(seed), person_(seed, settings.pace) {}
+
+bool RetroAutopilot::seeAsPerson(StageView& view, double now) {
+    const auto* seen = sight_.seenAgo(now, reaction_);
+    if (!seen) return false;
+    StageView lanes = seen->second;
+    ageView(lanes, now - lanes.now);
+    view.zones = std::move(lanes.zones);
+    view.rafts = std::move(lanes.rafts);
+    return true;
+}
 
 void RetroAutopilot::press(Hop hop) {
     hand_.press(hop);
+    if (settings_.person) {
+        reaction_ = person_.nextReaction();
+        lateness_ = person_.nextLateness();
+    }
     awaitingHop_ = true;
     ++watch_.current().stage.hops;
 }
@@ -78,6 +100,10 @@ void RetroAutopilot::afterFrame(engine::World& world) {
     hand_.release();
     watch_.watch(world);
     followFrog(world, now);
+    const Eyes eyes = settings_.person ? Eyes::Drawn : Eyes::Colliders;
+    if (settings_.person && watch_.inStage() && sight_.lookDue(now, settings_.pace))
+        sight_.add(now, lookAtStage(world, arcadeHazards_, kLookAhead, &hazards_, eyes),
+                   settings_.pace);
 
     if (!watch_.inStage() || watch_.current().stage.cleared || watch_.current().stage.gameOver)
         return;
@@ -97,10 +123,12 @@ void RetroAutopilot::afterFrame(engine::World& world) {
     if (now < landedAt_ + kLandingJudged - 0.5 * frame) return;
 
     auto due = [&] {
-        return !plan_.hops.empty() && planAt_ + plan_.hops.front().at - now <= 1.5 * frame;
+        return !plan_.hops.empty() &&
+               planAt_ + plan_.hops.front().at + lateness_ - now <= 1.5 * frame;
     };
     if (!due() && (planStale_ || now - planAt_ >= settings_.replanEvery)) {
-        const StageView view = lookAtStage(world, arcadeHazards_, kLookAhead, &hazards_);
+        StageView view = lookAtStage(world, arcadeHazards_, kLookAhead, &hazards_, eyes);
+        if (settings_.person && !seeAsPerson(view, now)) return;
         const double earliest = std::max<double>(view.frameTime, readyAt_ - now);
         if (keepOrReplan(plan_, planAt_, now, view, earliest, settings_.planner)) ++plansMade_;
         planAt_ = now;

@@ -20,6 +20,7 @@
 #include "game/autopilot/bot_settings.h"
 #include "game/autopilot/hazard_clock.h"
 #include "game/autopilot/hop_planner.h"
+#include "game/autopilot/person_pace.h"
 #include "game/autopilot/retro_hazard_clock.h"
 #include "game/autopilot/retro_stage_tally.h"
 
@@ -35,12 +36,18 @@ class RetroAutopilot {
 
     explicit RetroAutopilot(std::optional<unsigned long long> seed = std::nullopt);
     RetroAutopilot(std::optional<unsigned long long> seed, Settings settings);
+    // The settings of the person-like pilot on the retro stages.
+    static Settings personSettings();
 
     void afterFrame(engine::World& world);
     std::vector<RetroStageTally> finish(engine::World& world);
 
     const RetroStageTally& stage() { return watch_.current(); }
     int plansMade() const { return plansMade_; }
+    // Stages played to their end (cleared or lost).
+    int stagesEnded() const { return watch_.stagesEnded(); }
+    // The run is over: its last stage ended in a game over.
+    bool gameOver() { return watch_.inStage() && watch_.current().stage.gameOver; }
     // Presses after which the frog did not hop.
     int pressesLost() const { return pressesLost_; }
 
@@ -53,7 +60,16 @@ class RetroAutopilot {
     RetroHazardClock hazards_;
     RetroStageWatch watch_;
 
+    // The person-like pilot's planning view: `view` (the frog as it is now)
+    // with the lanes of the look a reaction time old, carried on to now.
+    // False while no look is that old yet.
+    bool seeAsPerson(StageView& view, double now);
+
     BotHand hand_;
+    PersonHand person_;
+    DelayedSight<StageView> sight_;
+    double reaction_ = 0.2;  // of the decision to come
+    double lateness_ = 0;    // of the press to come
     engine::ObjectRef frog_;
     bool awaitingHop_ = false;
     bool inAir_ = false;    // the frog was in a hop at the last look

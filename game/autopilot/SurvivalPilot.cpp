@@ -9,6 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/runtime/press_object.h"
+#include "engine/runtime/replay_recorder.h"
 #include "game/hazards/FlyingHrt.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/survival_state.h"
@@ -33,17 +35,17 @@ std::string SurvivalGame::line(int number, std::optional<unsigned long long> see
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "AUTOPILOT survival game=%d seed=%s hops=%d score=%d hearts=%d mult_turns=%d "
-                  "chunk=%s death=%s t=%.2f "
+                  "mult_3min=%d chunks=%d chunk=%s death=%s seen=%s t=%.2f time_used=%.2f "
                   "stage=%s goal=%s",
                   number, seed ? std::to_string(*seed).c_str() : "none", hops, score, hearts,
-                  multTurns, chunk.empty() ? "none" : chunk.c_str(),
-                  death.empty() ? "alive" : death.c_str(), time,
-                  stage.empty() ? "none" : stage.c_str(), goal ? "yes" : "no");
+                  multTurns, multTurns3, chunks, chunk.empty() ? "none" : chunk.c_str(),
+                  death.empty() ? "alive" : death.c_str(), seen.empty() ? "-" : seen.c_str(), time,
+                  time - started, stage.empty() ? "none" : stage.c_str(), goal ? "yes" : "no");
     return buf;
 }
 
-SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed)
-    : seed_(seed), random_(seed.value_or(0)) {}
+SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed, bool person)
+    : seed_(seed), random_(seed.value_or(0)), person_(person), personHand_(seed, PersonPace{}) {}
 
 void SurvivalPilot::release() {
     if (heldKey_.empty()) return;
@@ -54,17 +56,25 @@ void SurvivalPilot::release() {
 void SurvivalPilot::press(const char* key) {
     heldKey_ = key;
     engine::inputSystem().keyDown(heldKey_);
+    if (person_) {
+        reaction_ = personHand_.nextReaction();
+        lateness_ = personHand_.nextLateness();
+    }
 }
 
 void SurvivalPilot::afterFrame(engine::World& world) {
     release();
     const double now = world.time();
-    SurvivalView view = lookAtSurvival(world);
+    SurvivalView view = lookAtSurvival(world, person_ ? Eyes::Drawn : Eyes::Colliders);
+    if (person_ && sight_.lookDue(now, personHand_.pace()))
+        sight_.add(now, view, personHand_.pace());
     engine::SceneObject* frog = world.findWithTag("Player");
     if (frog && frog != frog_.get() && frog->getComponent<Frg_Surv>()) {
         // A new run: a new game to note.
         frog_ = frog;
         games_.emplace_back();
+        games_.back().started = now;
+        chunkIn_ = engine::ObjectRef{};
         heartsSeen_.clear();
         multWasOn_ = false;
         overAt_ = -1;
@@ -72,6 +82,7 @@ void SurvivalPilot::afterFrame(engine::World& world) {
         lastHops_ = 0;
         plan_.reset();
         gateOpensAt_ = 0;
+        witness_.forget();
     }
     if (games_.empty()) return;
     watchGame(world, view);
@@ -92,7 +103,11 @@ void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
             heartsSeen_.push_back(root->id());
             ++game.hearts;
         }
-    if (AppManager_SurvRecord::multIsActv && !multWasOn_) ++game.multTurns;
+    constexpr double kThreeMinutes = 180;
+    if (AppManager_SurvRecord::multIsActv && !multWasOn_) {
+        ++game.multTurns;
+        if (world.time() - game.started <= kThreeMinutes) ++game.multTurns3;
+    }
     multWasOn_ = AppManager_SurvRecord::multIsActv;
     game.score = Surv_TxtMgrRecord::cur_Scre;
     if (view.frogPresent) game.stage = world.sceneName();
@@ -101,16 +116,26 @@ void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
             game.goal = true;
     game.time = world.time();
     if (view.frogPresent) game.hops = view.hops;
+    if (view.frogPresent && !view.frogDead) witness_.watch(frog_.get());
     if (engine::SceneObject* frog = frog_.get())
         if (auto* f = frog->getComponent<Frg_Surv>())
-            if (engine::SceneObject* chunk = f->curBG.get()) game.chunk = chunk->name();
+            if (engine::SceneObject* chunk = f->curBG.get()) {
+                game.chunk = chunk->name();
+                if (chunk != chunkIn_.get()) {
+                    chunkIn_ = chunk;
+                    ++game.chunks;
+                }
+            }
     if (view.frogPresent && !view.frogDead) return;
     game.over = true;
     overAt_ = world.time();
     if (game.goal && !view.frogDead) return;  // gone with its scene after the goal
-    // The frog died this frame (or is gone): find what it touched.
+    // The frog died this frame (or is gone): find what it touched, and
+    // whether a player could see it.
+    game.seen = witness_.judge(world).seen;
+    const SurvivalView truth = person_ ? lookAtSurvival(world) : SurvivalView{};
     double nearest = 1e9;
-    for (const SurvivalZone& z : view.zones) {
+    for (const SurvivalZone& z : (person_ ? truth : view).zones) {
         const double dx = std::max(0.0, std::abs(double(z.box.x) - view.x) - z.box.halfW);
         const double dy = std::max(0.0, std::abs(double(z.box.y) - view.y) - z.box.halfH);
         const double d = dx + dy;
@@ -133,11 +158,25 @@ void SurvivalPilot::play(engine::World& world, const SurvivalView& view, double 
     }
     const double readyIn = std::max(0.0, gateOpensAt_ - now);
     if (!plan_ || now >= nextPlanAt_) {
-        plan_ = planSurvival(view, readyIn);
+        SurvivalPlannerSettings settings;
+        SurvivalView seen = view;
+        if (person_) {
+            // The rows as seen a reaction time ago, carried on to now; the
+            // frog kept clear by its drawn width and by what a late press costs.
+            const auto* old = sight_.seenAgo(now, reaction_);
+            if (!old) return;
+            SurvivalView rows = old->second;
+            ageView(rows, now - rows.now);
+            seen.zones = std::move(rows.zones);
+            seen.platforms = std::move(rows.platforms);
+            settings.halfW = std::max(settings.halfW, view.drawnHalfW);
+            settings.margin = 0.12f;
+        }
+        plan_ = planSurvival(seen, readyIn, settings);
         planMadeAt_ = now;
         nextPlanAt_ = now + kReplanEvery;
     }
-    const double due = planMadeAt_ + plan_->at;
+    const double due = planMadeAt_ + plan_->at + lateness_;
     const double frame = 1.0 / std::max(1, world.frameRateTarget());
     if (now + frame * 0.5 < due || now < gateOpensAt_) return;
     switch (plan_->action) {
@@ -165,9 +204,11 @@ void SurvivalPilot::restart(engine::World& world, double now) {
         press("escape");
         return;
     }
+    // Pressed the way a script's click is, so the session records it and replays.
     if (engine::SceneObject* again = world.findByPath(kPlayAgain))
-        if (auto* button = again->getComponent<engine::Button>()) {
-            button->click();
+        if (again->getComponent<engine::Button>()) {
+            engine::recordClick(kPlayAgain);
+            engine::pressObjectAt(world, kPlayAgain);
             restartPressed_ = true;
         }
 }

@@ -17,12 +17,15 @@
 // line:
 //   AUTOPILOT survival game=1 seed=3 hops=57 score=88 hearts=3 mult_turns=0 chunk=Surv_Chunk07
 //   death=SurvCarTeal t=45.20 stage=Survival_Endless goal=no
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "game/autopilot/death_witness.h"
+#include "game/autopilot/person_pace.h"
 #include "game/autopilot/survival_planner.h"
 
 namespace engine {
@@ -34,13 +37,17 @@ namespace lilyhop::autopilot {
 struct SurvivalGame {
     int hops = 0;
     int score = 0;
-    int hearts = 0;     // hearts that reached the heart icon
-    int multTurns = 0;  // times the multiplier turned on
-    std::string chunk;  // the chunk the frog was in at the end
-    std::string death;  // what killed it ("" while alive; "edge" for a wall)
-    std::string stage;  // the scene played
-    bool goal = false;  // a survival stage's goal was reached
-    double time = 0;    // world time of the death (or of the end)
+    int hearts = 0;      // hearts that reached the heart icon
+    int multTurns = 0;   // times the multiplier turned on
+    int multTurns3 = 0;  // ... within the first three minutes of the game
+    int chunks = 0;      // chunks the frog stood in (the first one is 1)
+    double started = 0;  // world time the game began
+    std::string chunk;   // the chunk the frog was in at the end
+    std::string death;   // what killed it ("" while alive; "edge" for a wall)
+    std::string seen;    // what showed of it on the frog (DeathWitness; "" while alive)
+    std::string stage;   // the scene played
+    bool goal = false;   // a survival stage's goal was reached
+    double time = 0;     // world time of the death (or of the end)
     bool over = false;
 
     std::string line(int number, std::optional<unsigned long long> seed) const;
@@ -48,12 +55,18 @@ struct SurvivalGame {
 
 class SurvivalPilot {
   public:
-    explicit SurvivalPilot(std::optional<unsigned long long> seed = std::nullopt);
+    explicit SurvivalPilot(std::optional<unsigned long long> seed = std::nullopt,
+                           bool person = false);
 
     void afterFrame(engine::World& world);
     // Ends the run: every game played, the last one possibly still going.
     std::vector<SurvivalGame> finish(engine::World& world);
     std::optional<unsigned long long> seed() const { return seed_; }
+    // Games played to their end (a death or a stage's goal).
+    int gamesEnded() const {
+        return int(std::count_if(games_.begin(), games_.end(),
+                                 [](const SurvivalGame& g) { return g.over || g.goal; }));
+    }
 
   private:
     void release();
@@ -64,6 +77,13 @@ class SurvivalPilot {
 
     std::optional<unsigned long long> seed_;
     std::mt19937_64 random_;
+    // The person-like pilot (person_pace.h): drawn eyes, a reaction time
+    // late, presses with jitter.
+    bool person_ = false;
+    PersonHand personHand_;
+    DelayedSight<SurvivalView> sight_;
+    double reaction_ = 0.2, lateness_ = 0;
+    DeathWitness witness_ = DeathWitness::survival();
     std::string heldKey_;
     double gateOpensAt_ = 0;
     double nextPlanAt_ = 0;
@@ -73,6 +93,7 @@ class SurvivalPilot {
     engine::ObjectRef frog_;
     std::vector<engine::ObjectId> heartsSeen_;
     bool multWasOn_ = false;
+    engine::ObjectRef chunkIn_;  // the chunk the frog stood in last
     double overAt_ = -1;
     bool restartPressed_ = false;
     std::vector<SurvivalGame> games_;

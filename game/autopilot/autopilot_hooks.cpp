@@ -1,5 +1,6 @@
 #include "game/autopilot/autopilot_hooks.h"
 
+#include "engine/runtime/app_control.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/RetroAutopilot.h"
 #include "game/autopilot/SurvivalPilot.h"
@@ -11,9 +12,13 @@ namespace lilyhop::autopilot {
 std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks,
                                                    const engine::RunOptions& options,
                                                    std::ostream& out) {
-    auto bot = std::make_shared<SurvivalPilot>(options.seed);
+    auto bot = std::make_shared<SurvivalPilot>(options.seed, options.pilot == "person");
     chainBotHooks(
-        hooks, [bot](engine::World& world) { bot->afterFrame(world); },
+        hooks,
+        [bot, stop = options.stopAfter](engine::World& world) {
+            bot->afterFrame(world);
+            if (stop > 0 && bot->gamesEnded() >= stop) engine::requestQuit();
+        },
         [bot, &out](engine::World& world) {
             int number = 0;
             for (const SurvivalGame& game : bot->finish(world))
@@ -35,24 +40,31 @@ std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
         attachSurvivalPilot(hooks, options, out);
         return nullptr;
     }
-    auto bot = std::make_shared<Autopilot>(options.seed);
+    const bool person = options.pilot == "person";
+    auto bot = person ? std::make_shared<Autopilot>(options.seed, asPerson(Autopilot::Settings{}))
+                      : std::make_shared<Autopilot>(options.seed);
     // Each bot plays only the stages of its own mode and stays idle elsewhere.
-    auto retroBot = std::make_shared<RetroAutopilot>(options.seed);
+    auto retroBot =
+        person ? std::make_shared<RetroAutopilot>(options.seed, RetroAutopilot::personSettings())
+               : std::make_shared<RetroAutopilot>(options.seed);
     chainBotHooks(
         hooks,
-        [bot, retroBot](engine::World& world) {
+        [bot, retroBot, stop = options.stopAfter](engine::World& world) {
             bot->afterFrame(world);
             retroBot->afterFrame(world);
+            if (stop > 0 && (bot->stagesEnded() + retroBot->stagesEnded() >= stop ||
+                             bot->gameOver() || retroBot->gameOver()))
+                engine::requestQuit();
         },
         [bot, retroBot, &out](engine::World& world) {
             for (const StageTally& stage : bot->finish(world)) {
                 for (const StageTally::Loss& loss : stage.losses)
-                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << loss.verdict.words() << "\n";
                 out << stage.summaryLine() << "\n";
             }
             for (const RetroStageTally& retro : retroBot->finish(world)) {
                 for (const StageTally::Loss& loss : retro.stage.losses)
-                    out << lostFrogLine(loss.time, loss.x, loss.y) << "\n";
+                    out << lostFrogLine(loss.time, loss.x, loss.y) << loss.verdict.words() << "\n";
                 out << retro.summaryLine() << "\n";
             }
             out.flush();

@@ -1,5 +1,6 @@
 #include "game/autopilot/retro_stage_tally.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/scene_object.h"
@@ -37,7 +38,10 @@ float barSeconds(float value) {
 std::string RetroStageTally::summaryLine() const {
     char bar[32];
     std::snprintf(bar, sizeof bar, " bar_left=%.3f", double(barLeft));
-    return stage.summaryLine() + bar;
+    // The bar follows the numbers the stages share, before the time used.
+    std::string line = stage.summaryLine();
+    const std::size_t used = line.find(" time_used=");
+    return used == std::string::npos ? line + bar : line.insert(used, bar);
 }
 
 float RetroStageWatch::barValue() const {
@@ -75,8 +79,11 @@ void RetroStageWatch::watch(engine::World& world) {
     }
     StageTally& t = current_.stage;
     const int slots = retroFilledSlots();
-    frogs_.follow(world, slots, t);
-    if (R::isPlaying) sawPlaying_ = true;
+    frogs_.follow(world, slots, t, bar_ && barValue() <= 0);
+    if (R::isPlaying) {
+        sawPlaying_ = true;
+        t.clockAtStart = std::max(t.clockAtStart, barSeconds(barValue()));
+    }
     if (!t.cleared && slots >= R::kSlots) {
         t.cleared = true;
         current_.barLeft = barValue();

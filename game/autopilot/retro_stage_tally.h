@@ -35,6 +35,11 @@ class RetroStageWatch {
     std::vector<RetroStageTally> finish(engine::World& world);
     RetroStageTally& current() { return current_; }
     bool inStage() const { return started_; }
+    // Stages played to their end: cleared or lost (the one in play included).
+    int stagesEnded() const {
+        return int(done_.size()) +
+               (started_ && (current_.stage.cleared || current_.stage.gameOver) ? 1 : 0);
+    }
 
   private:
     void close();

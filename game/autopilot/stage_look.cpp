@@ -1,8 +1,10 @@
 #include "game/autopilot/stage_look.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "engine/components/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/arcade/FrgMain.h"
 #include "game/arcade/shared_state.h"
+#include "game/autopilot/drawn_look.h"
 #include "game/hazards/GOctrl.h"
 #include "game/hazards/RiverObjects.h"
 #include "game/hazards/lane_drift.h"
@@ -88,7 +91,48 @@ void addDrift(const engine::SceneObject& o, const StageView& view, DriftBox& box
     }
 }
 
-void lookAtFrog(engine::World& world, StageView& view) {
+// Whether the box stands beyond the edge of the main camera's view (its centre does).
+bool pastViewEdge(const DriftBox& box) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 c = camera->object().position();
+    return std::abs(box.x - c.x) > camera->halfWidth() ||
+           std::abs(box.y - c.y) > camera->halfHeight;
+}
+
+void takeSeen(DriftBox& box, const SeenBox& seen) {
+    box.x = seen.x;
+    box.y = seen.y;
+    box.halfW = seen.halfW;
+    box.halfH = seen.halfH;
+}
+
+// Open water shows only between the drawn rafts: each water zone becomes the
+// parts of it that no raft of its lane covers.
+void clipWater(StageView& view) {
+    std::vector<KillZone> kept;
+    for (KillZone& zone : view.zones) {
+        if (!zone.water) {
+            kept.push_back(std::move(zone));
+            continue;
+        }
+        std::vector<std::pair<float, float>> cover;
+        for (const Raft& raft : view.rafts)
+            if (std::abs(raft.box.y - zone.box.y) < raft.box.halfH + zone.box.halfH &&
+                std::abs(raft.box.vx - zone.box.vx) < 0.05f)
+                cover.emplace_back(raft.box.x - raft.box.halfW, raft.box.x + raft.box.halfW);
+        for (const auto& [a, b] :
+             uncovered(zone.box.x - zone.box.halfW, zone.box.x + zone.box.halfW, cover)) {
+            KillZone piece = zone;
+            piece.box.x = (a + b) / 2;
+            piece.box.halfW = (b - a) / 2;
+            kept.push_back(std::move(piece));
+        }
+    }
+    view.zones = std::move(kept);
+}
+
+void lookAtFrog(engine::World& world, StageView& view, Eyes eyes) {
     engine::SceneObject* frog = world.findWithTag("Player");
     if (!frog) return;
     const auto* main = frog->getComponent<FrgMain>();
@@ -105,6 +149,9 @@ void lookAtFrog(engine::World& world, StageView& view) {
         f.halfW = box.halfW;
         f.halfH = box.halfH;
     }
+    // The person keeps the drawn frog clear (its width; the rows are a hop apart).
+    if (eyes == Eyes::Drawn)
+        if (auto seen = drawnBoxOf(*frog)) f.halfW = std::max(f.halfW, seen->halfW);
     if (retro) {
         f.retro = true;
         f.hopTime = RetroFrogCtrl::kHopTime;
@@ -121,7 +168,7 @@ void lookAtFrog(engine::World& world, StageView& view) {
 }  // namespace
 
 StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon,
-                      const ZoneWindows* more) {
+                      const ZoneWindows* more, Eyes eyes) {
     StageView view;
     view.now = world.time();
     view.frameTime = 1.0f / float(world.frameRateTarget());
@@ -131,7 +178,13 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
     if (auto* o = world.findWithTag("TopReference")) view.topY = o->position().y;
     if (auto* o = world.findWithTag(kLeftBorderTag)) view.leftBorder = o->position().x;
     if (auto* o = world.findWithTag(kRightBorderTag)) view.rightBorder = o->position().x;
-    lookAtFrog(world, view);
+    lookAtFrog(world, view, eyes);
+    const bool drawn = eyes == Eyes::Drawn;
+    std::vector<SeenBox> water, scenery;
+    if (drawn) {
+        water = drawnWater(world);
+        scenery = killingScenery(world);
+    }
 
     world.forEachObject([&](engine::SceneObject& o) {
         const std::string& tag = o.tag();
@@ -145,13 +198,35 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
             return;
         }
         addDrift(o, view, box);
+        std::optional<SeenBox> seen;
+        if (drawn) seen = drawnBoxOf(o);
         if (ride) {
+            if (drawn) {
+                if (!seen) return;  // a raft with nothing drawn is not there for a player
+                takeSeen(box, *seen);
+            }
             if (on) view.rafts.push_back({box});
             return;
         }
         KillZone zone{box};
         auto windows = hazards.windowsFor(o, view.now, horizon);
         if (!windows && more) windows = more->windowsFor(o, view.now, horizon);
+        if (drawn && !windows) {
+            if (!seen) seen = hazardArtOf(o, {box.x, box.y, box.halfW, box.halfH}, scenery);
+            if (seen) {
+                takeSeen(zone.box, *seen);
+            } else if (pastViewEdge(box)) {
+                // The edge of the screen: seen as it is.
+            } else if (tag == "RiverKill") {
+                const SeenBox self{box.x, box.y, box.halfW, box.halfH};
+                if (std::none_of(water.begin(), water.end(),
+                                 [&](const SeenBox& w) { return w.overlaps(self); }))
+                    return;
+                zone.water = true;
+            } else {
+                return;  // nothing drawn: a player cannot know it is there
+            }
+        }
         if (windows) {
             zone.always = false;
             zone.active = std::move(*windows);
@@ -160,7 +235,31 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
         }
         view.zones.push_back(std::move(zone));
     });
+    if (drawn) clipWater(view);
     return view;
+}
+
+DriftBox agedBox(const DriftBox& box, double dt) {
+    DriftBox out = box;
+    out.x = box.xAt(dt);
+    out.anchorX = box.anchorX + (out.x - box.x);
+    out.validFrom = box.validFrom - dt;
+    out.validTo = box.validTo - dt;
+    return out;
+}
+
+void ageView(StageView& view, double dt) {
+    if (dt <= 0) return;
+    view.now += dt;
+    view.clock = std::max(0.0f, view.clock - float(dt));
+    for (KillZone& zone : view.zones) {
+        zone.box = agedBox(zone.box, dt);
+        std::vector<TimeWindow> left;
+        for (const TimeWindow& w : zone.active)
+            if (w.to - dt > 0) left.push_back({std::max(0.0, w.from - dt), w.to - dt});
+        zone.active = std::move(left);
+    }
+    for (Raft& raft : view.rafts) raft.box = agedBox(raft.box, dt);
 }
 
 }  // namespace lilyhop::autopilot

@@ -8,6 +8,14 @@
 // the stage clock and whether play is running. Kill zones that hazards switch
 // on and off get their windows from the HazardClock.
 //
+// With `Eyes::Drawn` (the person-like pilot) it sees only what is drawn
+// (drawn_look.h): kill zones and rafts as their drawn boxes, an object with
+// nothing drawn not at all, and the frog as wide as it is drawn. Open water
+// ("RiverKill" with no art of its own, over drawn water) is what shows of it
+// between the drawn rafts; a zone whose centre is beyond the edge of the view is
+// the edge of the screen. Diving turtles and sinking rocks keep their
+// footprints, since a player watches them go down.
+//
 // It never changes the world.
 #include <optional>
 #include <vector>
@@ -30,9 +38,18 @@ class ZoneWindows {
                                                               double now, double horizon) const = 0;
 };
 
+enum class Eyes { Colliders, Drawn };
+
 // `horizon`: how many seconds ahead the kill-zone windows are worked out.
 // A retro frog (RetroFrogCtrl) is seen as well as the arcade one.
 StageView lookAtStage(engine::World& world, const HazardClock& hazards, double horizon,
-                      const ZoneWindows* more = nullptr);
+                      const ZoneWindows* more = nullptr, Eyes eyes = Eyes::Colliders);
+
+// The view as it will be `dt` seconds later if everything in it keeps its
+// drift: boxes moved on (with their wraps), windows and validity moved
+// earlier, what has run out dropped. The frog is left as it was.
+void ageView(StageView& view, double dt);
+// The box `dt` seconds on along its predicted path.
+DriftBox agedBox(const DriftBox& box, double dt);
 
 }  // namespace lilyhop::autopilot

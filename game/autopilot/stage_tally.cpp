@@ -1,5 +1,6 @@
 #include "game/autopilot/stage_tally.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/scene_object.h"
@@ -28,13 +29,22 @@ int filledSlots() {
            int(AppManagerRecord::target2Done) + int(AppManagerRecord::target3Done);
 }
 
+int StageTally::invisibleDeaths() const {
+    int n = 0;
+    for (const Loss& loss : losses) n += loss.verdict.invisible() ? 1 : 0;
+    return n;
+}
+
 std::string StageTally::summaryLine() const {
     char numbers[160];
     std::snprintf(numbers, sizeof numbers,
                   " cleared=%s slots=%d lives_lost=%d time_left=%.2f score=%d",
                   cleared ? "yes" : "no", slots, livesLost, double(timeLeft), score);
     std::string seedText = seed ? std::to_string(*seed) : "none";
-    return "AUTOPILOT scene=" + scene + " seed=" + seedText + numbers;
+    char used[32] = "";
+    if (clockAtStart > 0)
+        std::snprintf(used, sizeof used, " time_used=%.2f", double(clockAtStart - timeLeft));
+    return "AUTOPILOT scene=" + scene + " seed=" + seedText + numbers + used;
 }
 
 void StageWatch::close() {
@@ -64,8 +74,11 @@ void StageWatch::watch(engine::World& world) {
     }
 
     const int slots = filledSlots();
-    frogs_.follow(world, slots, current_);
-    if (AppManagerRecord::isPlaying) sawPlaying_ = true;
+    frogs_.follow(world, slots, current_, StgTmeManagerRecord::tmr <= 0);
+    if (AppManagerRecord::isPlaying) {
+        sawPlaying_ = true;
+        current_.clockAtStart = std::max(current_.clockAtStart, StgTmeManagerRecord::tmr);
+    }
     if (!current_.cleared && slots >= kSlotsPerStage) {
         current_.cleared = true;
         current_.timeLeft = StgTmeManagerRecord::tmr;

@@ -20,22 +20,27 @@ namespace lilyhop::autopilot {
 struct StageTally {
     std::string scene;
     std::optional<unsigned long long> seed;
-    int slots = 0;          // home slots filled
-    int livesLost = 0;      // frogs that died
-    bool cleared = false;   // all four slots filled
-    bool gameOver = false;  // lives or time ran out
-    float timeLeft = 0;     // seconds on the clock at the clear, or at the end
-    int score = 0;          // the score when the stage ended
-    int hops = 0;           // hops the bot asked for
-    // Where each lost frog was last seen (world units) and when (world time).
+    int slots = 0;           // home slots filled
+    int livesLost = 0;       // frogs that died
+    bool cleared = false;    // all four slots filled
+    bool gameOver = false;   // lives or time ran out
+    float timeLeft = 0;      // seconds on the clock at the clear, or at the end
+    float clockAtStart = 0;  // seconds on the clock when play began (0: not seen)
+    int score = 0;           // the score when the stage ended
+    int hops = 0;            // hops the bot asked for
+    // Where each lost frog was last seen (world units), when (world time),
+    // what killed it and whether that showed (DeathWitness).
     struct Loss {
         double time;
         float x, y;
+        DeathVerdict verdict;
     };
     std::vector<Loss> losses;
+    int invisibleDeaths() const;
 
     // "AUTOPILOT scene=Arcade_Stage1 seed=1 cleared=yes slots=4 lives_lost=0
-    // time_left=23.45 score=512" (seed=none without a seed).
+    // time_left=23.45 score=512" (seed=none without a seed), and
+    // " time_used=36.55" once the clock at the start was seen.
     std::string summaryLine() const;
 };
 
@@ -50,6 +55,10 @@ class StageWatch {
     // The stage in play (the last one when none is).
     StageTally& current() { return current_; }
     bool inStage() const { return started_; }
+    // Stages played to their end: cleared or lost (the one in play included).
+    int stagesEnded() const {
+        return int(done_.size()) + (started_ && (current_.cleared || current_.gameOver) ? 1 : 0);
+    }
 
   private:
     void close();

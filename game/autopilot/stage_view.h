@@ -23,6 +23,7 @@ struct KillZone {
     // `active` (a turtle under water, a sunk rock).
     bool always = true;
     std::vector<TimeWindow> active;
+    bool water = false;  // open water, seen where no drawn raft covers it
 };
 
 // A lane object the frog rides ("RiverObject", "Island").

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/components/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/autopilot/drawn_look.h"
 #include "game/survival/BG_Manag.h"
 #include "game/survival/Frg_Surv.h"
 #include "game/survival/Surv_Cas.h"
@@ -93,10 +95,68 @@ bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out,
     return true;
 }
 
+bool pastViewEdge(const DriftBox& box) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 c = camera->object().position();
+    return std::abs(box.x - c.x) > camera->halfWidth() ||
+           std::abs(box.y - c.y) > camera->halfHeight;
+}
+
+void takeSeen(DriftBox& box, const SeenBox& seen) {
+    box.x = seen.x;
+    box.y = seen.y;
+    box.halfW = seen.halfW;
+    box.halfH = seen.halfH;
+}
+
+// Water zones become the parts of them no drawn platform of their row covers.
+void clipWater(SurvivalView& view, const std::vector<std::size_t>& water) {
+    std::vector<SurvivalZone> kept;
+    for (std::size_t i = 0; i < view.zones.size(); ++i) {
+        SurvivalZone& zone = view.zones[i];
+        if (std::find(water.begin(), water.end(), i) == water.end()) {
+            kept.push_back(std::move(zone));
+            continue;
+        }
+        std::vector<std::pair<float, float>> cover;
+        for (const DriftBox& p : view.platforms)
+            if (std::abs(p.y - zone.box.y) < p.halfH + zone.box.halfH &&
+                std::abs(p.vx - zone.box.vx) < 0.05f && p.validFrom == zone.box.validFrom)
+                cover.emplace_back(p.x - p.halfW, p.x + p.halfW);
+        for (const auto& [a, b] :
+             uncovered(zone.box.x - zone.box.halfW, zone.box.x + zone.box.halfW, cover)) {
+            SurvivalZone piece = zone;
+            piece.box.x = (a + b) / 2;
+            piece.box.halfW = (b - a) / 2;
+            kept.push_back(std::move(piece));
+        }
+    }
+    view.zones = std::move(kept);
+}
+
 }  // namespace
 
-SurvivalView lookAtSurvival(engine::World& world) {
+void ageView(SurvivalView& view, double dt) {
+    if (dt <= 0) return;
+    view.now += dt;
+    auto age = [dt](std::vector<DriftBox>& boxes) {
+        std::vector<DriftBox> left;
+        for (const DriftBox& b : boxes)
+            if (b.validTo - dt > 0) left.push_back(agedBox(b, dt));
+        boxes = std::move(left);
+    };
+    age(view.platforms);
+    std::vector<SurvivalZone> zones;
+    for (const SurvivalZone& z : view.zones)
+        if (z.box.validTo - dt > 0) zones.push_back({agedBox(z.box, dt), z.name});
+    view.zones = std::move(zones);
+}
+
+SurvivalView lookAtSurvival(engine::World& world, Eyes eyes) {
     SurvivalView view;
+    view.now = world.time();
+    const bool drawn = eyes == Eyes::Drawn;
     engine::SceneObject* frog = world.findWithTag("Player");
     Frg_Surv* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
     if (!f) return view;
@@ -109,6 +169,7 @@ SurvivalView lookAtSurvival(engine::World& world) {
     view.hopTime = f->jmpingTme;
     view.lockOpen = f->cnJmp;
     view.hops = f->jmpCntr;
+    if (auto seen = drawnBoxOf(*frog)) view.drawnHalfW = seen->halfW;
 
     // Markers: the rest of the current chunk, then the chunks above it in order.
     std::vector<const BG_Manag*> chunks;
@@ -134,11 +195,33 @@ SurvivalView lookAtSurvival(engine::World& world) {
     const engine::SceneObject* l = world.findWithTag("L_HorizReset");
     const engine::SceneObject* r = world.findWithTag("R_HorizReset");
     const float left = l ? l->position().x : -5.5f, right = r ? r->position().x : 5.5f;
+    std::vector<SeenBox> water, scenery;
+    std::vector<std::size_t> waterZones;
+    if (drawn) {
+        water = drawnWater(world);
+        scenery = killingScenery(world);
+    }
     for (engine::SceneObject* o : world.findAllWithTag("Kill")) {
         if (std::abs(o->position().y - at.y) > kNearby + 6) continue;  // walls are 11.4 tall
         DriftBox box;
-        if (boxOf(*o, left, right, box, onSelfOrParent<Surv_StgsRvsMveMgr>(*o) != nullptr))
-            addTurning(*o, box, [&](const DriftBox& b) { view.zones.push_back({b, o->name()}); });
+        if (!boxOf(*o, left, right, box, onSelfOrParent<Surv_StgsRvsMveMgr>(*o) != nullptr))
+            continue;
+        bool isWater = false;
+        if (drawn) {
+            if (auto seen = hazardArtOf(*o, {box.x, box.y, box.halfW, box.halfH}, scenery)) {
+                takeSeen(box, *seen);
+            } else if (!pastViewEdge(box)) {
+                const SeenBox self{box.x, box.y, box.halfW, box.halfH};
+                if (std::none_of(water.begin(), water.end(),
+                                 [&](const SeenBox& w) { return w.overlaps(self); }))
+                    continue;  // nothing drawn: a player cannot know it is there
+                isWater = true;
+            }
+        }
+        addTurning(*o, box, [&](const DriftBox& b) {
+            if (isWater) waterZones.push_back(view.zones.size());
+            view.zones.push_back({b, o->name()});
+        });
     }
     for (engine::SceneObject* o : world.findAllWithTag("Plat_1pt")) {
         if (std::abs(o->position().y - at.y) > kNearby) continue;
@@ -147,9 +230,15 @@ SurvivalView lookAtSurvival(engine::World& world) {
             std::abs(o->position().x - at.x) < 1.3f)
             if (onSelfOrParent<Surv_StgsRvsMveMgr>(*o)) view.rideTurnIn = turnIn(*o);
         DriftBox box;
-        if (boxOf(*o, left, right, box))
-            addTurning(*o, box, [&](const DriftBox& b) { view.platforms.push_back(b); });
+        if (!boxOf(*o, left, right, box)) continue;
+        if (drawn) {
+            auto seen = drawnBoxOf(*o);
+            if (!seen) continue;
+            takeSeen(box, *seen);
+        }
+        addTurning(*o, box, [&](const DriftBox& b) { view.platforms.push_back(b); });
     }
+    if (drawn) clipWater(view, waterZones);
     return view;
 }
 

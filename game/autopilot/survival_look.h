@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/autopilot/drift_box.h"
+#include "game/autopilot/stage_look.h"
 
 namespace engine {
 class World;
@@ -28,10 +29,12 @@ struct SurvivalZone {
 };
 
 struct SurvivalView {
+    double now = 0;  // world time of the look
     bool frogPresent = false;
     bool frogDead = false;  // collider off for good
     float x = 0, y = 0, vx = 0;
     float hopTime = 0.18f;
+    float drawnHalfW = 0;  // half the width the frog is drawn
     bool lockOpen = false;
     int hops = 0;            // forward hops made so far
     double rideTurnIn = -1;  // riding a reversal group: seconds until it turns the frog round
@@ -40,6 +43,15 @@ struct SurvivalView {
     std::vector<DriftBox> platforms;
 };
 
-SurvivalView lookAtSurvival(engine::World& world);
+// With `Eyes::Drawn` (the person-like pilot) kill objects and platforms are
+// their drawn boxes and one with nothing drawn is not seen, except that a
+// kill object over drawn water is the water that shows beside the drawn
+// platforms of its row, and one whose centre is beyond the edge of the view is the
+// edge of the screen.
+SurvivalView lookAtSurvival(engine::World& world, Eyes eyes = Eyes::Colliders);
+
+// The view `dt` seconds later if everything keeps its drift (the frog is
+// left as it was).
+void ageView(SurvivalView& view, double dt);
 
 }  // namespace lilyhop::autopilot

@@ -5,11 +5,18 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
+float lapSpeedScale(int lapsFinished) {
+    const float s = 1 + kLapSpeedUp * float(lapsFinished > 0 ? lapsFinished : 0);
+    return s < kMaxLapScale ? s : kMaxLapScale;
+}
+
 float raisedLaneSpeed(float speed, bool isRetro) {
-    return speed + (isRetro ? kRetroSpeedRaise : kArcadeSpeedRaise);
+    if (isRetro) return speed + kRetroSpeedRaise;
+    return (speed + kArcadeSpeedRaise) * lapSpeedScale(AppManagerRecord::lap);
 }
 
 void pushLaneObject(engine::Rigidbody2D& rb, float speed, bool left) {

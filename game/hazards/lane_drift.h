@@ -27,7 +27,15 @@ inline constexpr const char* kRightBorderTag = "R_HorizReset";
 inline constexpr float kArcadeSpeedRaise = 0.0015f;
 inline constexpr float kRetroSpeedRaise = 0.00075f;
 
-// The editor speed with its start-up raise (force units).
+// Every lap of the arcade chain after the first makes the arcade lanes
+// faster: their speed (with its raise) is scaled by 1 + kLapSpeedUp x laps
+// finished, at most kMaxLapScale. The retro stages have no laps.
+inline constexpr float kLapSpeedUp = 0.1f;
+inline constexpr float kMaxLapScale = 1.2f;
+float lapSpeedScale(int lapsFinished);
+
+// The editor speed with its start-up raise (force units), scaled for the
+// arcade run's lap (AppManagerRecord::lap).
 float raisedLaneSpeed(float speed, bool isRetro);
 
 // Gives the body its single push: force (-2 x speed, 0) when drifting left,

@@ -39,9 +39,13 @@ class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
     static void describe(engine::TypeBuilder<AppManager_Surv>& t);
 
     static constexpr int kFrameRate = 300;
-    static constexpr float kDrainActive = 0.0005f;      // slider per frame while active
-    static constexpr float kDrainIdle = 0.0001f;        // slider per frame otherwise
-    static constexpr float kHeartShare = 0.25f;         // slider per heart
+    static constexpr float kDrainActive = 0.0005f;  // slider per frame while active
+    // Three hearts caught within a few seconds fill the slider (the clamp at 1
+    // does it), and one heart's share lasts 22 s while the multiplier is off,
+    // so a player who keeps catching hearts gets the multiplier within a few
+    // minutes (a quarter a heart, draining in 8 s, made it rare).
+    static constexpr float kDrainIdle = 0.00005f;       // slider per frame otherwise
+    static constexpr float kHeartShare = 0.34f;         // slider per heart
     static constexpr int kAdvertAfter = 2;              // "AdCnt" above this shows an advert
     static constexpr float kGameOverMusicShare = 0.5f;  // music volume kept at a game over
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/survival/Surv_ObjRwCtrl.h"
+#include "game/survival/endless_ramp.h"
 
 namespace lilyhop {
 
@@ -29,6 +30,11 @@ void BG_Manag::MveObjs() {
             control->sped = engine::randomReal(control->sped + 0.002f, control->sped + 0.005f);
         lstSped = control->sped;
     }
+    // The neighbour rule above compares the taught speeds; the ramp scales them all.
+    for (const engine::ObjectRef& ref : rwLst)
+        if (engine::SceneObject* row = ref.get())
+            if (auto* control = row->getComponent<Surv_ObjRwCtrl>())
+                control->sped *= EndlessRamp::speedScale(level);
 }
 
 void BG_Manag::update(float) {

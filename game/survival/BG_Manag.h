@@ -4,7 +4,9 @@
 // generated rows (rwLst); 0.013 s after it starts it makes each row that is
 // nearly as fast as the one before (within 0.002) faster by 0.002..0.005, so
 // neighbouring rows never look alike; and it removes the chunk, with all in
-// it, once the frog is more than 20 units above it.
+// it, once the frog is more than 20 units above it. A chunk copied past the
+// opening of an endless run has a ramp level (endless_ramp.h): its rows'
+// speeds are scaled up in the same pass.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,6 +26,7 @@ class BG_Manag : public engine::Component {
     std::vector<engine::ObjectRef> rwLst;     // generated rows (Surv_ObjRwCtrl)
     engine::ObjectRef plyr;
     float lstSped = 0;
+    int level = 0;  // ramp level, set by the frog that copies the chunk
 
     void MveObjs();  // the speed pass
     void start() override;

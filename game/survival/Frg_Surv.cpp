@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "game/arcade/shared_state.h"
 #include "game/survival/BG_Manag.h"
+#include "game/survival/Surv_ObjRwCtrl.h"
 #include "game/survival/Surv_StgsRvsMveMgr.h"
 #include "game/survival/chunk_list_check.h"
 #include "game/survival/survival_state.h"
@@ -350,11 +351,19 @@ void Frg_Surv::spawnChunk() {
     if (BG_SpnCntr < 0 || BG_SpnCntr >= static_cast<int>(BG_List.size()))
         BG_SpnCntr = kOpeningChunks;
     thsBG = BG_List[BG_SpnCntr];
+    const int level = BG_SpnCntr >= kOpeningChunks ? ++rampLevel : 0;
     ++BG_SpnCntr;
     const float yScale =
         thsBG.blueprint && !thsBG.blueprint->nodes.empty() ? thsBG.blueprint->nodes[0].scale.y : 1;
     const engine::Vec3 at = chunk->position();
-    engine::instantiate(thsBG, {at.x, at.y + kChunkHeight * yScale, 0});
+    engine::SceneObject* copy = engine::instantiate(thsBG, {at.x, at.y + kChunkHeight * yScale, 0});
+    // Past the opening the run ramps up (endless_ramp.h).
+    if (auto* m = copy ? copy->getComponent<BG_Manag>() : nullptr; m && level > 0) {
+        m->level = level;
+        for (const engine::ObjectRef& ref : m->rwLst)
+            if (engine::SceneObject* row = ref.get())
+                if (auto* control = row->getComponent<Surv_ObjRwCtrl>()) control->level = level;
+    }
     if (BG_SpnCntr >= static_cast<int>(BG_List.size())) BG_SpnCntr = kOpeningChunks;
 }
 

@@ -63,6 +63,7 @@ class Frg_Surv : public engine::Component {
     int jmpCntt_Yposit = 0;     // marker of the next forward hop
     bool isFrstJmp = true;
     int BG_SpnCntr = 0;         // next chunk template
+    int rampLevel = 0;          // repeating chunks copied so far (endless_ramp.h)
     engine::TemplateRef thsBG;  // the template last chosen
     float origXscal = 1, origYscal = 1;
     bool isColling = false;      // rides an object of a river reversal group

@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/survival/Surv_RiverObj.h"
+#include "game/survival/endless_ramp.h"
 #include "game/survival/row_thinning.h"
 
 namespace lilyhop {
@@ -63,7 +64,12 @@ void Surv_ObjRwCtrl::SetUpRw() {
         ++spnPositCntr;
         if (o && column) o->setPosition({column->position().x, at.y, at.z});
     }
-    for (int index : rowThinning(isCa, isSnak, isRvr, engine::randomInt))
+    std::vector<int> removed = rowThinning(isCa, isSnak, isRvr, engine::randomInt);
+    // A ramped car row keeps its third car more often: tighter gaps.
+    if (level > 0 && isCa && !isSnak && !isRvr && removed.size() == 2 &&
+        engine::randomReal(0.0f, 1.0f) < EndlessRamp::extraCarChance(level))
+        removed.pop_back();
+    for (int index : removed)
         if (engine::SceneObject* o = objs[index].get()) world().destroy(o);
 }
 

@@ -28,6 +28,7 @@ class Surv_ObjRwCtrl : public engine::Component {
     bool lft = false;
     engine::TemplateRef rvrObj0, rvrObj1, rvrObj2, rvrObj3, rvrObj4, rvrObj5, rvrObj6;
     bool isCa = false, isSnak = false, isRvr = false;
+    int level = 0;  // ramp level of its chunk (endless_ramp.h), set when the chunk is copied
     std::vector<engine::ObjectRef> objs;       // made, in order; thinned ones read missing
     std::vector<engine::ObjectRef> spnPosits;  // column markers
     int spnPositCntr = 0, diskCntr = 0, rndDiskSlec = 0;

@@ -145,6 +145,8 @@ TEST(RunOptionsTest, EveryBadValueIsAnErrorNamingTheOption) {
         {{"--scene", "--seconds", "1"}, "--scene needs a value, got the option --seconds"},
         {{"--script", ""}, "--script needs a value"},
         {{"--prefs"}, "--prefs needs a value"},
+        {{"--autopilot=robot"}, "--autopilot=NAME: the only named pilot is person"},
+        {{"--stop-after", "0"}, "--stop-after: not a whole number from 1 to 1000"},
     };
     for (const auto& [args, expected] : cases) {
         RunOptions o;
@@ -158,6 +160,10 @@ TEST(RunOptionsTest, EveryBadValueIsAnErrorNamingTheOption) {
         << error;
     EXPECT_DOUBLE_EQ(o.seconds, 86400);
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
+    ASSERT_TRUE(parseRunOptions({"--autopilot=person", "--stop-after", "3"}, o, error)) << error;
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_EQ(o.pilot, "person");
+    EXPECT_EQ(o.stopAfter, 3);
     const std::string help = runOptionsHelp();
     EXPECT_NE(help.find("0 to 86400"), std::string::npos);
     EXPECT_NE(help.find("4 MiB"), std::string::npos);

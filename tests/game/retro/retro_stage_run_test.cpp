@@ -117,11 +117,11 @@ TEST(RetroStageRun, UpThenDownOnOpenGroundScoresOneAndPauseStopsTheBar) {
     EXPECT_NEAR(float((*frog)["position"][0]), 2, 1e-3);
     EXPECT_NEAR(float((*frog)["position"][1]), -6, 1e-3);
     // The bar drained from the first frog (5 s) to the pause (6.2 s + 0.3 s):
-    // 1.5 s at 300 frames a second, 0.00005 a frame, from its start of 0.9.
+    // 1.5 s at 300 frames a second, 0.00005 a frame, from its start of 0.6.
     // The fill's centre shows the value: 0.55 + (value - 1) x 7.7 / 2.
     const nlohmann::json* fill = r.object("Canvas/TimerBar/Fill");
     ASSERT_NE(fill, nullptr);
-    const float value = 0.9f - 1.5f * 300 * 0.00005f;
+    const float value = 0.6f - 1.5f * 300 * 0.00005f;
     EXPECT_NEAR(float((*fill)["position"][0]), 0.55f + (value - 1) * 7.7f / 2, 0.01f);
     EXPECT_EQ(r.dump["timeScale"], 0);
 }

@@ -104,9 +104,9 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
         {"Arcade_Stage1", 0x8d32badae8021cebull}, {"Arcade_Stage2", 0xe9003b9d12b96353ull},
-        {"Arcade_Stage3", 0x52beda914bc59698ull}, {"Arcade_Stage4", 0x67b64344b75508e0ull},
-        {"Arcade_Stage5", 0xdd8800b3abc29247ull}, {"Arcade_Stage6", 0x4e3fe6050ee39a64ull},
-        {"Arcade_Stage7", 0x1689fb8cfb69b6a9ull},
+        {"Arcade_Stage3", 0xac1d7ea0e65e44b9ull}, {"Arcade_Stage4", 0xc638adfe8093bde5ull},
+        {"Arcade_Stage5", 0x12278fb120dee3e9ull}, {"Arcade_Stage6", 0x4e3fe6050ee39a64ull},
+        {"Arcade_Stage7", 0x67abfce903c036a8ull},
     };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
     for (const auto& s : stages) {

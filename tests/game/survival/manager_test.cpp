@@ -116,10 +116,10 @@ TEST_F(ManagerTest, TheThirdGameOverShowsAnAdvertAndAnUnreadyOneWaits) {
 
 TEST_F(ManagerTest, HeartsFillTheSliderAndTheClampTurnsTheMultiplierOn) {
     addManager();
-    slide->setValue(0.7f);
+    slide->setValue(0.6f);
     AppManager_SurvRecord::addMult = true;
     world.frame(kSurvFrame);
-    EXPECT_NEAR(slide->value(), 0.9499f, 1e-5f);  // the frame's drain comes first
+    EXPECT_NEAR(slide->value(), 0.93995f, 1e-5f);  // the frame's drain comes first
     EXPECT_FALSE(AppManager_SurvRecord::multIsActv);
 
     slide->setValue(0.9f);
@@ -136,12 +136,12 @@ TEST_F(ManagerTest, HeartsFillTheSliderAndTheClampTurnsTheMultiplierOn) {
     EXPECT_EQ(log.count("Prf_Txt_MultIsActv"), 1);
 }
 
-TEST_F(ManagerTest, FourQuartersFallJustShortAndTheNextHeartClampsTheSliderFull) {
+TEST_F(ManagerTest, ThreeHeartsInQuickSuccessionClampTheSliderFull) {
     addManager();
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 3; ++k) {
         AppManager_SurvRecord::addMult = true;
         world.frame(kSurvFrame);
-        EXPECT_EQ(AppManager_SurvRecord::multIsActv, k == 4) << "heart " << k + 1;
+        EXPECT_EQ(AppManager_SurvRecord::multIsActv, k == 2) << "heart " << k + 1;
     }
 }
 
@@ -161,11 +161,11 @@ TEST_F(ManagerTest, AHeartCaughtWhileActiveWaitsUntilTheMultiplierEnds) {
     EXPECT_TRUE(off->activeSelf());
     world.frame(kSurvFrame);
     EXPECT_FALSE(AppManager_SurvRecord::addMult);
-    EXPECT_FLOAT_EQ(slide->value(), 0.25f);
-    // Not active: a quarter drains in 2500 frames.
-    for (int f = 0; f < 2450; ++f) world.frame(kSurvFrame);
+    EXPECT_FLOAT_EQ(slide->value(), 0.34f);
+    // Not active: a heart's share drains in 6800 frames (22.7 s).
+    for (int f = 0; f < 6750; ++f) world.frame(kSurvFrame);
     EXPECT_GT(slide->value(), 0);
-    for (int f = 0; f < 60; ++f) world.frame(kSurvFrame);
+    for (int f = 0; f < 100; ++f) world.frame(kSurvFrame);
     EXPECT_FLOAT_EQ(slide->value(), 0);
 }
 
