@@ -1,5 +1,7 @@
 #include "game/audio/music_object.h"
 
+#include <string_view>
+
 #include "engine/components/audio_source.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
@@ -34,7 +36,9 @@ engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const Musi
                                     bool silent) {
     if (!track.blueprint) return nullptr;
     engine::World& world = engine::World::current();
-    const MusicFamily& other = family.tag == kMenuMusic.tag ? kStageMusic : kMenuMusic;
+    // Tags compare by their text: two copies of one literal need not share an address.
+    const MusicFamily& other =
+        std::string_view(family.tag) == kMenuMusic.tag ? kStageMusic : kMenuMusic;
     dropMusicObjects(world, other);
     // Built inactive, so its source starts playing only once its volume is set.
     engine::Blueprint held = *track.blueprint;
