@@ -10,7 +10,8 @@ JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev googletest libgtest-dev libpng-dev \
   desktop-file-utils appstream clang libclang-rt-14-dev clang-format
 FUZZ_SECONDS ?= 45
-FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script
+FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script fuzz_replay fuzz_local_board \
+  fuzz_pad_mappings fuzz_bindings fuzz_settings
 
 .PHONY: deps build play test test-plain test-sanitize test-package test-format fuzz bench bench-compare clean
 

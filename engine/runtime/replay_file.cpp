@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/number_text.h"
+
 namespace engine {
 namespace {
 
@@ -61,11 +63,11 @@ struct LineReader {
         if (ec != std::errc() || end != w.data() + w.size()) failed = true;
         return v;
     }
+    // A finite number in the grammar scripts use too (number_text.h).
     float real() {
         std::string w = word();
-        char* end = nullptr;
-        float v = std::strtof(w.c_str(), &end);
-        if (w.empty() || *end) failed = true;
+        float v = 0;
+        if (!parseDecimal(w, v)) failed = true;
         return v;
     }
     std::string text() {
@@ -145,6 +147,15 @@ std::string formatReplay(const Replay& r) {
     return sealReplay(o.str());
 }
 
+std::string replayLimitProblem(const Replay& replay, const std::string& text) {
+    if (replay.endFrame > kMaxReplayFrames)
+        return "longer than " + std::to_string(kMaxReplayFrames) + " frames (six hours)";
+    if (text.size() > kMaxReplayBytes)
+        return std::to_string(text.size()) + " bytes, more than the limit of " +
+               std::to_string(kMaxReplayBytes);
+    return {};
+}
+
 std::string sealReplay(std::string body) {
     const std::string check = "check " + hex(crcOf(body)) + "\n";
     return body + check;
@@ -160,17 +171,25 @@ Replay parseReplay(const std::string& text, const std::string& label) {
     auto fail = [&](const std::string& why) -> void {
         throw std::runtime_error(label + ": line " + std::to_string(lineNo) + ": " + why);
     };
-    // The check first, so a changed file is called that rather than judged line by line.
+    // The check first, so a changed file is called that rather than judged
+    // line by line, and a file without a whole check line is called cut short
+    // (a recording stopped mid-write) rather than judged by its last, broken line.
+    bool cutShort = true;
     if (std::size_t c = text.rfind("\ncheck ");
         c != std::string::npos && text.rfind(kMagic, 0) == 0) {
         std::string_view line(text.data() + c + 1, text.size() - c - 1);
+        const bool wholeLine = line.find('\n') != std::string_view::npos;
         line = line.substr(0, line.find('\n'));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         LineReader in{line};
         in.word();
-        if (hex(crcOf(std::string_view(text.data(), c + 1))) != in.word()) {
-            lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + c + 1, '\n'));
-            fail("the replay was changed after it was recorded (its check does not match)");
+        const std::string check = in.word();
+        if (wholeLine && check.size() == 8) {
+            cutShort = false;
+            if (hex(crcOf(std::string_view(text.data(), c + 1))) != check) {
+                lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + c + 1, '\n'));
+                fail("the replay was changed after it was recorded (its check does not match)");
+            }
         }
     }
     while (at < text.size()) {
@@ -192,6 +211,11 @@ Replay parseReplay(const std::string& text, const std::string& label) {
                 fail("replay format " + std::to_string(r.version) +
                      " is not known to this build (it reads " +
                      std::to_string(kReplayFormatVersion) + ")");
+            if (cutShort) {
+                lineNo = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                         (text.empty() || text.back() == '\n' ? 0 : 1);
+                fail("the replay is cut short (it ends without its check line)");
+            }
             continue;
         }
         if (head == "check") {

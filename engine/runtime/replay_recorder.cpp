@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
-#include "engine/prefs/durable_file.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/replay_hooks.h"
 
@@ -39,6 +38,16 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         noteBetweenFrames(ReplayEvent::Kind::App).app = event;
         return true;
     });
+    if (setup_.bestRunFolder)
+        for (const ReplayMode& mode : setup_.modes)
+            bestFiles_.try_emplace(mode.name, bestRunFile(*setup_.bestRunFolder, mode.name),
+                                   PlayerFileWords{"best-run", "the best " + mode.name + " run",
+                                                   "best runs are kept in memory for this run",
+                                                   "kept the next best run"});
+    if (!setup_.recordFile.empty())
+        recordStore_.emplace(setup_.recordFile, PlayerFileWords{"recording", "the recording",
+                                                                "the recording is not written",
+                                                                "wrote the recording"});
     previous_ = activeRecorder();
     activeRecorder() = this;
 }
@@ -89,6 +98,7 @@ void ReplayRecorder::afterLoad(const std::string& scene) {
 void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& state) {
     OpenRun run = *run_;
     run_.reset();
+    if (recordStore_) runEnds_.push_back({endFrame, run.mode->name, state});
     if (activePreferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
     Replay best = session_;
     best.mode = run.mode->name;
@@ -96,12 +106,18 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
     best.endFrame = endFrame;
     best.final = state;
     std::erase_if(best.events, [&](const ReplayEvent& e) { return e.frame > endFrame; });
-    if (setup_.bestRunFolder) {
-        std::string error =
-            writeFileDurably(bestRunFile(*setup_.bestRunFolder, best.mode), formatReplay(best));
-        if (!error.empty()) {
-            logEngine("best run not kept: " + error);
-            errors_ += error;
+    const std::string text = formatReplay(best);
+    // Only what the player can watch is kept: the reader's own limits.
+    if (std::string tooLong = replayLimitProblem(best, text); !tooLong.empty()) {
+        logEngine("best " + best.mode + " run not kept: the session up to its end is " + tooLong +
+                  ", more than a replay can hold");
+        return;
+    }
+    if (auto file = bestFiles_.find(best.mode); file != bestFiles_.end()) {
+        // A path that holds no file of ours keeps the best run in memory (logged once).
+        if (!file->second.inMemoryOnly()) {
+            std::string error = file->second.write(text);
+            if (!error.empty()) errors_ += error;
         }
     }
     bestRuns_[best.mode] = std::move(best);
@@ -115,8 +131,34 @@ std::string ReplayRecorder::finish() {
     session_.mode = run_ ? run_->mode->name : "";
     session_.final = captureFinalState(world_, session_.mode);
     if (run_) closeRun(session_.endFrame, session_.final);
-    if (!setup_.recordFile.empty()) {
-        std::string error = writeFileDurably(setup_.recordFile, formatReplay(session_));
+    if (recordStore_) {
+        std::string text = formatReplay(session_);
+        if (std::string tooLong = replayLimitProblem(session_, text); !tooLong.empty()) {
+            // Cut at the latest run end that fits, so the file plays back.
+            std::string cut;
+            for (auto end = runEnds_.rbegin(); end != runEnds_.rend() && cut.empty(); ++end) {
+                Replay part = session_;
+                part.mode = end->mode;
+                part.endFrame = end->frame;
+                part.final = end->state;
+                std::erase_if(part.events,
+                              [&](const ReplayEvent& e) { return e.frame > end->frame; });
+                std::string partText = formatReplay(part);
+                if (replayLimitProblem(part, partText).empty()) {
+                    cut = std::move(partText);
+                    logEngine("recording " + setup_.recordFile + " is cut at frame " +
+                              std::to_string(end->frame) + ", the end of a " + end->mode +
+                              " run: the whole session is " + tooLong);
+                }
+            }
+            if (cut.empty()) {
+                errors_ += "recording " + setup_.recordFile + " not written: the session is " +
+                           tooLong + " and no run ended within the limits";
+                return errors_;
+            }
+            text = std::move(cut);
+        }
+        std::string error = recordStore_->write(text);
         if (!error.empty()) errors_ += error;
     }
     return errors_;

@@ -11,6 +11,10 @@
 // replay of the session up to the run's last frame, with the run's final
 // state, written durably to "best-<mode>.replay" in the best-run folder
 // (replacing the older best), or kept in memory when there is no folder.
+// The best-run files and the record file are PlayerFiles (player_file.h): a
+// link is written through, stale temporary files beside them are swept when
+// the recorder is made, and anything but a regular file is left alone (the
+// best run then stays in memory, with one log line).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -20,6 +24,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/gesture_recognizer.h"
+#include "engine/prefs/player_file.h"
 #include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_modes.h"
 
@@ -48,7 +53,9 @@ class ReplayRecorder {
     void noteGesture(Gesture gesture);
 
     // Ends the session: closes the open run (keeping it if it is a new best)
-    // and writes the record file. Returns an error message, empty when all
+    // and writes the record file; a session beyond the replay limits
+    // (replay_file.h) is written up to the last run end that fits, with a
+    // log line saying so. Returns an error message, empty when all
     // went well. Later calls do nothing.
     std::string finish();
 
@@ -78,7 +85,16 @@ class ReplayRecorder {
     Replay session_;
     std::optional<OpenRun> run_;
     std::optional<ReplayFinalState> endingState_;  // taken just before a load that ends the run
+    // The ends of runs, where a recording too long to be read back is cut.
+    struct RunEnd {
+        std::uint64_t frame;
+        std::string mode;
+        ReplayFinalState state;
+    };
+    std::vector<RunEnd> runEnds_;
     std::map<std::string, Replay> bestRuns_;
+    std::map<std::string, PlayerFile> bestFiles_;  // by mode, with a best-run folder
+    std::optional<PlayerFile> recordStore_;        // with a record file
     std::string errors_;
     bool finished_ = false;
     ReplayRecorder* previous_ = nullptr;

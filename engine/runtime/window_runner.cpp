@@ -240,9 +240,11 @@ int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon)
 
     SdlInput input;
     TouchInput touch;
+    // Read beside the first frames, not before them (joined when the window closes).
+    std::future<int> padMappings;
     {
         const auto& prefsFile = activePreferences().file();
-        SdlInput::loadMappingsBeside(
+        padMappings = SdlInput::loadMappingsBesideInBackground(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
