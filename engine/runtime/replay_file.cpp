@@ -105,7 +105,30 @@ std::string describeFinalState(const ReplayFinalState& s) {
     return out;
 }
 
-std::string formatReplay(const Replay& r) {
+std::string formatReplayEvent(const ReplayEvent& e) {
+    std::string o = std::to_string(e.frame) + " ";
+    switch (e.kind) {
+        case ReplayEvent::Kind::Input:
+            o += formatInputFeed(e.input);
+            break;
+        case ReplayEvent::Kind::Click:
+            o += "click " + quoted(e.path);
+            break;
+        case ReplayEvent::Kind::Point:
+            o += "point " + number(e.point.x) + " " + number(e.point.y);
+            break;
+        case ReplayEvent::Kind::Gesture:
+            o += "gesture " + std::string(gestureName(e.gesture));
+            break;
+        case ReplayEvent::Kind::App:
+            o += e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained";
+            break;
+    }
+    o += "\n";
+    return o;
+}
+
+std::string formatReplayWithEvents(const Replay& r, std::string_view eventLines) {
     std::ostringstream o;
     o << kMagic << " " << r.version << "\n";
     o << "build " << r.build << "\n";
@@ -114,27 +137,7 @@ std::string formatReplay(const Replay& r) {
     o << "seed " << r.seed << "\n";
     for (const auto& [key, value] : r.prefs) o << "pref " << quoted(key) << " " << value << "\n";
     o << "run " << r.runStart << "\n";
-    for (const ReplayEvent& e : r.events) {
-        o << e.frame << " ";
-        switch (e.kind) {
-            case ReplayEvent::Kind::Input:
-                o << formatInputFeed(e.input);
-                break;
-            case ReplayEvent::Kind::Click:
-                o << "click " << quoted(e.path);
-                break;
-            case ReplayEvent::Kind::Point:
-                o << "point " << number(e.point.x) << " " << number(e.point.y);
-                break;
-            case ReplayEvent::Kind::Gesture:
-                o << "gesture " << gestureName(e.gesture);
-                break;
-            case ReplayEvent::Kind::App:
-                o << (e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained");
-                break;
-        }
-        o << "\n";
-    }
+    o << eventLines;
     o << "end " << r.endFrame << "\n";
     o << "final score " << r.final.score << "\n";
     o << "final lives " << r.final.lives << "\n";
@@ -145,6 +148,12 @@ std::string formatReplay(const Replay& r) {
         o << "final frog none\n";
     }
     return sealReplay(o.str());
+}
+
+std::string formatReplay(const Replay& r) {
+    std::string lines;
+    for (const ReplayEvent& e : r.events) lines += formatReplayEvent(e);
+    return formatReplayWithEvents(r, lines);
 }
 
 std::string replayLimitProblem(const Replay& replay, const std::string& text) {

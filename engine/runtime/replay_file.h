@@ -33,6 +33,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -90,6 +91,13 @@ struct Replay {
 };
 
 std::string formatReplay(const Replay& replay);
+
+// One event line of the text form, with its newline ("1201 down w\n").
+std::string formatReplayEvent(const ReplayEvent& event);
+// The whole text of `replay` with `eventLines` (formatReplayEvent lines, in
+// frame order) in place of replay.events: how the recorder, which keeps its
+// events as text, writes.
+std::string formatReplayWithEvents(const Replay& replay, std::string_view eventLines);
 
 // Why the text form `text` of `replay` would be refused by the reader for its
 // length (frames or bytes), or an empty string when it is within the limits.

@@ -59,10 +59,11 @@ class ReplayRecorder {
     // went well. Later calls do nothing.
     std::string finish();
 
-    // The session so far (its end and final state are filled by finish()).
-    const Replay& session() const { return session_; }
-    // Best runs kept during this session, by mode.
-    const std::map<std::string, Replay>& bestRuns() const { return bestRuns_; }
+    // The session so far, read back from the lines kept (its end and final
+    // state are filled by finish()).
+    Replay session() const;
+    // Best runs kept during this session, by mode, in their text form.
+    const std::map<std::string, std::string>& bestRuns() const { return bestRuns_; }
 
     // The recorder attached now, or nullptr.
     static ReplayRecorder* active();
@@ -76,13 +77,19 @@ class ReplayRecorder {
     void beforeLoad(const std::string& scene);
     void afterLoad(const std::string& scene);
     void closeRun(std::uint64_t endFrame, const ReplayFinalState& state);
-    ReplayEvent& noteBetweenFrames(ReplayEvent::Kind kind);
+    ReplayEvent betweenFrames(ReplayEvent::Kind kind) const;
+    void keep(const ReplayEvent& event);
+    // The kept lines of the frames up to `frame`.
+    std::string_view linesUpTo(std::uint64_t frame) const;
     std::uint64_t nextFrame() const { return world_.frameCount() + 1; }
 
     World& world_;
     RecorderSetup setup_;
     World::SceneLoader wrapped_;
-    Replay session_;
+    Replay session_;          // the header and, after finish(), the end (no events)
+    std::string eventLines_;  // the events as file lines, in frame order
+    bool full_ = false;       // past the replay limits: nothing more is kept
+    std::uint64_t fullFrame_ = 0;
     std::optional<OpenRun> run_;
     std::optional<ReplayFinalState> endingState_;  // taken just before a load that ends the run
     // The ends of runs, where a recording too long to be read back is cut.
@@ -92,7 +99,7 @@ class ReplayRecorder {
         ReplayFinalState state;
     };
     std::vector<RunEnd> runEnds_;
-    std::map<std::string, Replay> bestRuns_;
+    std::map<std::string, std::string> bestRuns_;
     std::map<std::string, PlayerFile> bestFiles_;  // by mode, with a best-run folder
     std::optional<PlayerFile> recordStore_;        // with a record file
     std::string errors_;
