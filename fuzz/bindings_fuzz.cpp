@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include "engine/input/control_names.h"
+#include "engine/input/input_action_library.h"
 #include "engine/prefs/preferences.h"
 #include "engine/prefs/prefs_format.h"
 #include "fuzz_support.h"
 #include "game/controls/hop_bindings.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    engine::loadInputActionsFolder(LILYHOP_ASSET_DIR "/input");  // the shipped map, as at start
     fuzz::writeSeed(*argc, *argv, "bindings.json",
                     "{\n  \"Bind_Key_Jump_Forward\": 9,\n  \"Bind_Key_PauseDialogue\": 23,\n"
                     "  \"Bind_Pad_Jump_Left\": 3,\n  \"Bind_Pad_PauseDialogue\": 1\n}\n");
