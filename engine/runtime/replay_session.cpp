@@ -9,6 +9,7 @@
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
+#include "engine/prefs/player_file.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
@@ -67,8 +68,13 @@ std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
         try {
             (void)readReplayFile(file.string());
         } catch (const std::exception& e) {
+            // Kept aside, as every unusable file of the player's is; the next
+            // best run of the mode is written fresh.
             plays = false;
-            logEngine("best run " + file.string() + " will not play: " + e.what());
+            PlayerFile(file, PlayerFileWords{"best-run", "the best " + mode + " run",
+                                             "best runs are kept in memory for this run",
+                                             "the next best run is kept fresh"})
+                .keepUnusable(e.what());
         }
         it = seen.insert_or_assign(file, Seen{size, time, plays}).first;
     }

@@ -295,6 +295,20 @@ TEST(WatchBestRun, TheMenuButtonWatchesTheKeptRunOnlyWhenThereIsOne) {
     EXPECT_EQ(watch.out.find("retro"), std::string::npos)
         << "no retro run is kept: its button does nothing";
     EXPECT_LT(watch.dump["time"].get<double>(), 1.6);  // the session ends to play the replay
+
+    // A kept file that would not play (here cut short) greys the button out
+    // and is kept aside, not offered.
+    const std::string kept = readText(dir / "best-arcade.replay");
+    writeText(dir / "best-arcade.replay", kept.substr(0, kept.size() / 2));
+    writeText(dir / "s.txt", "1 click Canvas/Arcade\n");
+    RunResult cut = runLilyhop(common + " --scene Replay_Menu", dir / "cut.json");
+    ASSERT_EQ(cut.code, 0) << cut.out;
+    EXPECT_EQ(cut.out.find("watch best run"), std::string::npos) << cut.out;
+    EXPECT_FALSE(fs::exists(dir / "best-arcade.replay"));
+    bool keptAside = false;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        keptAside |= e.path().filename().string().rfind("best-arcade.replay.corrupt-", 0) == 0;
+    EXPECT_TRUE(keptAside);
 }
 
 }  // namespace
