@@ -141,6 +141,9 @@ def main():
             with lock:
                 state["runs"] += 1
                 state["seconds"] += seconds
+                print("run %d: %s %s seed %d, %.0f s: %s" %
+                      (state["runs"], scene, how, seed, seconds, "error" if bad else "ok"),
+                      flush=True)
                 if bad:
                     first = next((l for l in text.splitlines() if any(r in l for r in REPORTS)),
                                  text.strip().splitlines()[-1] if text.strip() else "")
