@@ -111,6 +111,15 @@ def run_kind(name, exe, rounds, seed, out):
             # a fresh best score each round, so the run writes its best again
             if os.path.exists(prefs):
                 os.remove(prefs)
+        if name == "prefs" and os.path.exists(path) and reads(path):
+            # the best back to 0 (the round count kept), so the bot raises it
+            # again at once: every round writes the table
+            table = json.load(open(path))
+            table["TopScore"] = 0
+            table["KillRound"] = table.get("KillRound", 0) + 1
+            with open(path + ".harness", "w") as f:
+                json.dump(table, f)
+            os.replace(path + ".harness", path)
         was_whole = os.path.exists(path) and reads(path)
         leftovers = set(temp_names(folder, target))
         proc = subprocess.Popen(cmd + ["--seed", str(rng.randrange(1 << 30))],
@@ -153,6 +162,7 @@ def run_kind(name, exe, rounds, seed, out):
     if os.path.exists(path) and not reads(path):
         tally["corrupt"] += 1
     out[name] = tally
+    print("%s done: %s" % (name, tally), flush=True)
 
 
 def main():
