@@ -114,6 +114,8 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--long-hours", type=float, default=0)
     ap.add_argument("--long-build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--long-sessions", default="attract,survival",
+                    help="which long sessions to run (attract, survival)")
     ap.add_argument("--seed", type=int, default=1)
     a = ap.parse_args()
     exe = os.path.join(a.build, "lilyhop")
@@ -169,9 +171,11 @@ def main():
     started = time.time()
     threads = [threading.Thread(target=worker, args=(j,)) for j in range(a.jobs)]
     if a.long_hours > 0:
-        threads += [threading.Thread(target=long_session, args=("attract", "Title", "idle")),
-                    threading.Thread(target=long_session,
-                                     args=("survival", "Survival_Endless", "bot"))]
+        sessions = {"attract": ("Title", "idle"), "survival": ("Survival_Endless", "bot")}
+        for name in a.long_sessions.split(","):
+            if name not in sessions:
+                sys.exit("unknown long session " + name)
+            threads.append(threading.Thread(target=long_session, args=(name,) + sessions[name]))
     for t in threads:
         t.start()
     for t in threads:
