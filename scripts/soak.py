@@ -4,6 +4,7 @@ number of simulated hours, and reports runs, hours, errors and memory.
 
     scripts/soak.py [--build build-sanitize] [--hours 10] [--run-seconds 600]
                     [--jobs 3] [--long-hours 0] [--long-build build]
+                    [--long-sessions attract,survival]
 
 Runs cycle through assets/scenes with a new seed each time: the bot plays
 the scenes it knows (arcade, retro and survival stages, the endless run, the
