@@ -21,8 +21,10 @@ the temporary files killed writers left) and what is still there is counted:
            "<name>.corrupt-*" files the game moved aside (it only does that
            for a file it could not read)
 A round in which the game ended before any write showed is counted as
-"missed" and not as a kill (the loop goes on until it has --rounds kills); "mid-write" counts the kills that left a
-temporary file behind (they landed before the rename).
+"missed" and not as a kill (the loop goes on until it has --rounds kills);
+"mid-write" counts the kills that left a temporary file behind (they landed
+before the rename). The preferences' best score is set back to 0 before each
+round, so that every round writes the table again.
 """
 import argparse
 import json
