@@ -16,11 +16,18 @@ seeds() {
     scene) echo "$root/assets/scenes $root/assets/templates" ;;
     script) echo "$here/seeds/script" ;;
     input_actions) echo "" ;;  # the target writes the game's own map as its seed
+    replay) echo "$here/seeds/replay" ;;
+    local_board) echo "$here/seeds/local_board" ;;
+    pad_mappings) echo "$here/seeds/pad_mappings" ;;
+    bindings) echo "$here/seeds/prefs" ;;  # and a seed of stored bindings it writes
+    settings) echo "" ;;  # the target writes the shipped settings as its seeds
   esac
 }
 
+# NAMES (default: every target) picks some, e.g. NAMES="replay local_board".
+names=${NAMES:-"prefs scene input_actions script replay local_board pad_mappings bindings settings"}
 pids=""
-for name in prefs scene input_actions script; do
+for name in $names; do
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus" "$build/fuzz-findings"
   # shellcheck disable=SC2046

@@ -15,6 +15,27 @@ bool isSlot(const json& entry) {
     return entry.is_object() && entry.contains("slot");
 }
 
+// A member that must be a string, or "" when it is missing or not one (the
+// checks below name the file for those).
+std::string textMember(const json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Refuses an object of a slot (or one of its children) whose "name" is there
+// but not a string, naming the file, the object and the field.
+void checkNames(const json& o, const std::string& where) {
+    if (!o.is_object()) return;
+    if (auto it = o.find("name"); it != o.end() && !it->is_string())
+        throw LoadError(where + ": \"name\" must be a string, not " + it->dump());
+    if (auto kids = o.find("children"); kids != o.end() && kids->is_array()) {
+        const std::string name = textMember(o, "name");
+        for (std::size_t i = 0; i < kids->size(); ++i)
+            checkNames((*kids)[i], where + (name.empty() ? "" : " (" + name + ")") + " child " +
+                                       std::to_string(i + 1));
+    }
+}
+
 // The object entry at `path` ("A/B/C") among `objects`, or nullptr.
 json* findObject(json& objects, const std::string& path) {
     json* list = &objects;
@@ -27,7 +48,7 @@ json* findObject(json& objects, const std::string& path) {
         found = nullptr;
         if (list->is_array()) {
             for (auto& o : *list)
-                if (o.is_object() && o.value("name", std::string()) == part) {
+                if (o.is_object() && textMember(o, "name") == part) {
                     found = &o;
                     break;
                 }
@@ -59,7 +80,7 @@ void applySet(json& objects, const json& sets, const std::string& label) {
         json* component = nullptr;
         if (object->contains("components") && (*object)["components"].is_array())
             for (auto& c : (*object)["components"])
-                if (c.is_object() && c.value("type", std::string()) == type) {
+                if (c.is_object() && textMember(c, "type") == type) {
                     component = &c;
                     break;
                 }
@@ -116,7 +137,11 @@ json resolve(const json& doc, const std::string& label, const std::string& rootL
         if (auto it = slots.find(slot); it != slots.end()) {
             if (!it->is_array())
                 throw LoadError(label + ": slot \"" + slot + "\" must be a list of objects");
-            for (const auto& o : *it) objects.push_back(o);
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                checkNames((*it)[i],
+                           label + ": slot \"" + slot + "\" object " + std::to_string(i + 1));
+                objects.push_back((*it)[i]);
+            }
             filled.push_back(slot);
         } else {
             objects.push_back(entry);  // left for a scene further down the chain

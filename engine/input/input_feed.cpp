@@ -70,6 +70,10 @@ std::optional<InputFeed> parseInputFeed(std::string_view text, std::string& erro
         if (verb == "pad-") {
             f.kind = InputFeed::Kind::PadRemoved;
         } else if (verb == "pad+") {
+            if (!isGamepadLayout(w[2])) {
+                error = "unknown pad family " + w[2];
+                return std::nullopt;
+            }
             f.kind = InputFeed::Kind::PadAdded;
             f.family = w[2];
         } else {

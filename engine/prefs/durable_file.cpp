@@ -127,7 +127,7 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-SmallFileRead readSmallFile(const std::filesystem::path& file) {
+SmallFileRead readSmallFile(const std::filesystem::path& file, std::size_t maxBytes) {
     SmallFileRead out;
     // Look before opening: opening a named pipe for reading blocks until a
     // writer comes, and opening a device can have effects of its own.
@@ -162,9 +162,9 @@ SmallFileRead readSmallFile(const std::filesystem::path& file) {
     }
     if (!S_ISREG(st.st_mode)) return notRegular();
     (void)::fcntl(fd, F_SETFL, 0);  // back to blocking reads for a regular file
-    if (static_cast<std::size_t>(st.st_size) > kMaxSmallFileBytes) {
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
         out.error = file.string() + " is " + std::to_string(st.st_size) +
-                    " bytes, more than the limit of " + std::to_string(kMaxSmallFileBytes);
+                    " bytes, more than the limit of " + std::to_string(maxBytes);
         return out;
     }
     std::string contents;
@@ -178,9 +178,9 @@ SmallFileRead readSmallFile(const std::filesystem::path& file) {
         }
         if (n == 0) break;
         contents.append(buffer, static_cast<std::size_t>(n));
-        if (contents.size() > kMaxSmallFileBytes) {  // grew while we read
-            out.error = file.string() + " is more than the limit of " +
-                        std::to_string(kMaxSmallFileBytes) + " bytes";
+        if (contents.size() > maxBytes) {  // grew while we read
+            out.error =
+                file.string() + " is more than the limit of " + std::to_string(maxBytes) + " bytes";
             return out;
         }
     }

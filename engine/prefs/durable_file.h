@@ -20,7 +20,8 @@
 
 namespace engine {
 
-// Files larger than this are refused by readSmallFile (bytes).
+// Files larger than this are refused by readSmallFile unless the caller
+// sets its own limit (bytes).
 inline constexpr std::size_t kMaxSmallFileBytes = 4 * 1024 * 1024;
 
 struct SmallFileRead {
@@ -35,9 +36,10 @@ struct SmallFileRead {
     std::string error;
 };
 
-// Reads a whole regular file of at most kMaxSmallFileBytes. Symbolic links
-// are followed.
-SmallFileRead readSmallFile(const std::filesystem::path& file);
+// Reads a whole regular file of at most `maxBytes`. Symbolic links are
+// followed.
+SmallFileRead readSmallFile(const std::filesystem::path& file,
+                            std::size_t maxBytes = kMaxSmallFileBytes);
 
 // Replaces `file` with `contents` durably (see above), creating missing parent
 // folders first (mode 0755). The new file has mode 0600. Returns an empty

@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/prefs/durable_file.h"
-#include "engine/prefs/keep_aside.h"
 #include "engine/prefs/user_data_folder.h"
 
 namespace engine {
@@ -36,14 +34,10 @@ Preferences::Preferences(std::filesystem::path file, WriteMode mode)
     if (!file_->has_filename())
         throw std::invalid_argument("preferences file path '" + file_->string() +
                                     "' has no file name");
-    std::string linkError;
-    target_ = resolveSymlinks(*file_, linkError);
-    if (!linkError.empty()) {
-        inMemoryOnly_ = true;
-        logEngine("preferences file " + linkError +
-                  "; preferences are kept in memory for this run");
-        return;
-    }
+    store_.emplace(*file_, PlayerFileWords{"preferences", "preferences",
+                                           "preferences are kept in memory for this run",
+                                           "started with empty preferences"});
+    if (store_->inMemoryOnly()) return;
     load();
     if (mode_ == WriteMode::Background) startWriter();
 }
@@ -58,19 +52,16 @@ Preferences& Preferences::operator=(Preferences&& other) noexcept {
     other.stopWriter();  // everything it was given is on disk now
     table_ = std::exchange(other.table_, {});
     file_ = std::exchange(other.file_, std::nullopt);
-    target_ = std::exchange(other.target_, {});
-    inMemoryOnly_ = std::exchange(other.inMemoryOnly_, false);
+    store_ = std::exchange(other.store_, std::nullopt);
     mode_ = std::exchange(other.mode_, WriteMode::Immediate);
     unsaved_ = other.unsaved_.exchange(false);
     writes_ = other.writes_.exchange(0);
-    reportedSaveFailure_ = std::exchange(other.reportedSaveFailure_, false);
-    unreadableFileInPlace_ = std::exchange(other.unreadableFileInPlace_, false);
     if (file_ && mode_ == WriteMode::Background) startWriter();
     return *this;
 }
 
 void Preferences::startWriter() {
-    if (inMemoryOnly_ || writer_) return;
+    if (inMemoryOnly() || writer_) return;
     writer_ = std::make_unique<Writer>();
     try {
         writer_->thread = std::thread([this] { writerLoop(); });
@@ -123,46 +114,14 @@ void Preferences::flush() {
 }
 
 void Preferences::load() {
-    removeStaleTempFiles(target_);  // leftovers of writers killed mid-write
-    const auto read = readSmallFile(target_);
-    switch (read.status) {
-        case SmallFileRead::Status::Missing:
-            return;
-        case SmallFileRead::Status::NotRegular:
-            inMemoryOnly_ = true;
-            logEngine("preferences path " + file_->string() +
-                      (target_ != *file_ ? " (a link to " + target_.string() + ")" : "") + " is " +
-                      describeFileType(target_) +
-                      ", not a regular file; it is left alone and preferences are kept in memory "
-                      "for this run");
-            return;
-        case SmallFileRead::Status::Failed:
-            keepUnreadableFileAside(read.error);
-            return;
-        case SmallFileRead::Status::Ok:
-            break;
-    }
+    const auto read = store_->read();
+    if (read.status != PlayerFile::Read::Status::Ok) return;  // missing, refused or kept aside
     auto parsed = parsePrefsText(read.contents);
     if (!parsed.error.empty()) {
-        keepUnreadableFileAside(parsed.error);
+        store_->keepUnusable(parsed.error);
         return;
     }
     table_ = std::move(parsed.table);
-}
-
-void Preferences::keepUnreadableFileAside(const std::string& reason) {
-    const std::string what =
-        "preferences file " + file_->string() + " is unusable (" + reason + ")";
-    const auto kept = keepAside(target_, localTimestamp());
-    if (kept.error.empty()) {
-        logEngine(what + "; kept it as " + kept.keptAs.string() +
-                  " and started with empty preferences");
-        return;
-    }
-    // Leave the file alone rather than write over what may be a player's scores.
-    unreadableFileInPlace_ = true;
-    logEngine(what + "; " + kept.error +
-              ", so it is left in place and changes are not saved until it can be moved");
 }
 
 int Preferences::getInt(std::string_view key) const {
@@ -191,34 +150,15 @@ void Preferences::setInt(std::string_view key, int value) {
         table_.emplace(std::string(key), value);
     else
         it->second = value;
-    if (file_ && !inMemoryOnly_) save(formatPrefsText(table_));
+    if (store_ && !store_->inMemoryOnly()) save(formatPrefsText(table_));
 }
 
 void Preferences::save(const std::string& text) {
-    std::string error;
-    if (unreadableFileInPlace_) {
-        const auto kept = keepAside(target_, localTimestamp());
-        if (kept.error.empty()) {
-            unreadableFileInPlace_ = false;
-            logEngine("kept unusable preferences file " + file_->string() + " as " +
-                      kept.keptAs.string());
-        } else {
-            error = kept.error;
-        }
-    }
-    if (error.empty()) error = writeFileDurably(target_, text);
-    if (error.empty()) {
+    if (store_->write(text).empty()) {
         ++writes_;
         unsaved_ = false;
-        if (reportedSaveFailure_) logEngine("saved preferences to " + file_->string() + " again");
-        reportedSaveFailure_ = false;
-        return;
-    }
-    unsaved_ = true;
-    if (!reportedSaveFailure_) {
-        logEngine("cannot save preferences to " + file_->string() + ": " + error +
-                  "; changes are kept for this run and saved by the next write that succeeds");
-        reportedSaveFailure_ = true;
+    } else {
+        unsaved_ = true;
     }
 }
 

@@ -52,6 +52,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/player_file.h"
 #include "engine/prefs/prefs_format.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ class Preferences {
 
     // True when something other than a regular file sits at the path, so the
     // table is kept in memory for this run only.
-    bool inMemoryOnly() const { return inMemoryOnly_; }
+    bool inMemoryOnly() const { return store_ && store_->inMemoryOnly(); }
 
     // The user's preferences file: $XDG_DATA_HOME/lilyhop/prefs.json, or
     // $HOME/.local/share/lilyhop/prefs.json when XDG_DATA_HOME is unset, empty
@@ -120,7 +121,6 @@ class Preferences {
     struct Writer;
 
     void load();
-    void keepUnreadableFileAside(const std::string& reason);
     void save(const std::string& text);
     void startWriter();
     void stopWriter();
@@ -128,15 +128,14 @@ class Preferences {
 
     PrefsTable table_;
     std::optional<std::filesystem::path> file_;
-    std::filesystem::path target_;  // file_ with symbolic links followed
-    bool inMemoryOnly_ = false;     // not a regular file at the path: never touch it
+    // The file's handling (links, stale temporary files, keeping aside,
+    // durable writes); touched by whoever writes (the game thread, or the
+    // writer thread alone).
+    std::optional<PlayerFile> store_;
     WriteMode mode_ = WriteMode::Immediate;
     std::atomic<bool> unsaved_ = false;  // the last write failed
     std::atomic<std::uint64_t> writes_ = 0;
-    // Touched by whoever writes (the game thread, or the writer thread alone).
-    bool reportedSaveFailure_ = false;    // this run of failures has been logged
-    bool unreadableFileInPlace_ = false;  // an unusable file could not be moved; never overwrite it
-    std::unique_ptr<Writer> writer_;      // Background mode with a usable file
+    std::unique_ptr<Writer> writer_;  // Background mode with a usable file
 };
 
 // The table components use. Until set, a built-in in-memory table, so code

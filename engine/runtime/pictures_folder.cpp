@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/prefs/durable_file.h"
 #include "engine/prefs/user_data_folder.h"
 
 namespace engine {
@@ -42,11 +43,10 @@ std::filesystem::path screenshotFolder() {
     else if (home && *home == '/')
         dirs = std::filesystem::path(home) / ".config" / "user-dirs.dirs";
     if (!dirs.empty()) {
-        std::ifstream in(dirs);
-        std::stringstream text;
-        text << in.rdbuf();
+        // Read as every file of the player's: capped, never blocking on a pipe.
+        const auto read = readSmallFile(dirs, 64 * 1024);
         std::error_code ec;
-        if (auto folder = picturesFolderFrom(text.str(), home);
+        if (auto folder = picturesFolderFrom(read.contents, home);
             folder && std::filesystem::is_directory(*folder, ec))
             return *folder;
     }

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/base/number_text.h"
+
 namespace engine {
 namespace {
 
@@ -61,11 +63,11 @@ struct LineReader {
         if (ec != std::errc() || end != w.data() + w.size()) failed = true;
         return v;
     }
+    // A finite number in the grammar scripts use too (number_text.h).
     float real() {
         std::string w = word();
-        char* end = nullptr;
-        float v = std::strtof(w.c_str(), &end);
-        if (w.empty() || *end) failed = true;
+        float v = 0;
+        if (!parseDecimal(w, v)) failed = true;
         return v;
     }
     std::string text() {
@@ -103,7 +105,30 @@ std::string describeFinalState(const ReplayFinalState& s) {
     return out;
 }
 
-std::string formatReplay(const Replay& r) {
+std::string formatReplayEvent(const ReplayEvent& e) {
+    std::string o = std::to_string(e.frame) + " ";
+    switch (e.kind) {
+        case ReplayEvent::Kind::Input:
+            o += formatInputFeed(e.input);
+            break;
+        case ReplayEvent::Kind::Click:
+            o += "click " + quoted(e.path);
+            break;
+        case ReplayEvent::Kind::Point:
+            o += "point " + number(e.point.x) + " " + number(e.point.y);
+            break;
+        case ReplayEvent::Kind::Gesture:
+            o += "gesture " + std::string(gestureName(e.gesture));
+            break;
+        case ReplayEvent::Kind::App:
+            o += e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained";
+            break;
+    }
+    o += "\n";
+    return o;
+}
+
+std::string formatReplayWithEvents(const Replay& r, std::string_view eventLines) {
     std::ostringstream o;
     o << kMagic << " " << r.version << "\n";
     o << "build " << r.build << "\n";
@@ -112,27 +137,7 @@ std::string formatReplay(const Replay& r) {
     o << "seed " << r.seed << "\n";
     for (const auto& [key, value] : r.prefs) o << "pref " << quoted(key) << " " << value << "\n";
     o << "run " << r.runStart << "\n";
-    for (const ReplayEvent& e : r.events) {
-        o << e.frame << " ";
-        switch (e.kind) {
-            case ReplayEvent::Kind::Input:
-                o << formatInputFeed(e.input);
-                break;
-            case ReplayEvent::Kind::Click:
-                o << "click " << quoted(e.path);
-                break;
-            case ReplayEvent::Kind::Point:
-                o << "point " << number(e.point.x) << " " << number(e.point.y);
-                break;
-            case ReplayEvent::Kind::Gesture:
-                o << "gesture " << gestureName(e.gesture);
-                break;
-            case ReplayEvent::Kind::App:
-                o << (e.app == AppEvent::FocusLost ? "app focuslost" : "app focusgained");
-                break;
-        }
-        o << "\n";
-    }
+    o << eventLines;
     o << "end " << r.endFrame << "\n";
     o << "final score " << r.final.score << "\n";
     o << "final lives " << r.final.lives << "\n";
@@ -143,6 +148,21 @@ std::string formatReplay(const Replay& r) {
         o << "final frog none\n";
     }
     return sealReplay(o.str());
+}
+
+std::string formatReplay(const Replay& r) {
+    std::string lines;
+    for (const ReplayEvent& e : r.events) lines += formatReplayEvent(e);
+    return formatReplayWithEvents(r, lines);
+}
+
+std::string replayLimitProblem(const Replay& replay, const std::string& text) {
+    if (replay.endFrame > kMaxReplayFrames)
+        return "longer than " + std::to_string(kMaxReplayFrames) + " frames (six hours)";
+    if (text.size() > kMaxReplayBytes)
+        return std::to_string(text.size()) + " bytes, more than the limit of " +
+               std::to_string(kMaxReplayBytes);
+    return {};
 }
 
 std::string sealReplay(std::string body) {
@@ -160,17 +180,25 @@ Replay parseReplay(const std::string& text, const std::string& label) {
     auto fail = [&](const std::string& why) -> void {
         throw std::runtime_error(label + ": line " + std::to_string(lineNo) + ": " + why);
     };
-    // The check first, so a changed file is called that rather than judged line by line.
+    // The check first, so a changed file is called that rather than judged
+    // line by line, and a file without a whole check line is called cut short
+    // (a recording stopped mid-write) rather than judged by its last, broken line.
+    bool cutShort = true;
     if (std::size_t c = text.rfind("\ncheck ");
         c != std::string::npos && text.rfind(kMagic, 0) == 0) {
         std::string_view line(text.data() + c + 1, text.size() - c - 1);
+        const bool wholeLine = line.find('\n') != std::string_view::npos;
         line = line.substr(0, line.find('\n'));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         LineReader in{line};
         in.word();
-        if (hex(crcOf(std::string_view(text.data(), c + 1))) != in.word()) {
-            lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + c + 1, '\n'));
-            fail("the replay was changed after it was recorded (its check does not match)");
+        const std::string check = in.word();
+        if (wholeLine && check.size() == 8) {
+            cutShort = false;
+            if (hex(crcOf(std::string_view(text.data(), c + 1))) != check) {
+                lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + c + 1, '\n'));
+                fail("the replay was changed after it was recorded (its check does not match)");
+            }
         }
     }
     while (at < text.size()) {
@@ -192,6 +220,11 @@ Replay parseReplay(const std::string& text, const std::string& label) {
                 fail("replay format " + std::to_string(r.version) +
                      " is not known to this build (it reads " +
                      std::to_string(kReplayFormatVersion) + ")");
+            if (cutShort) {
+                lineNo = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                         (text.empty() || text.back() == '\n' ? 0 : 1);
+                fail("the replay is cut short (it ends without its check line)");
+            }
             continue;
         }
         if (head == "check") {

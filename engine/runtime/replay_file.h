@@ -28,10 +28,12 @@
 //
 // `check` is the CRC-32 of every byte before that line, so a changed line is
 // caught before anything plays.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -45,6 +47,9 @@ inline constexpr int kReplayFormatVersion = 1;
 // The longest replay read: six hours at 600 frames a second, so a damaged
 // end line cannot keep a player (or a check) busy for ever.
 inline constexpr std::uint64_t kMaxReplayFrames = 6ull * 3600 * 600;
+// The largest replay file read (bytes). The recorder keeps to both limits:
+// a best run beyond them is not kept, a recording is cut at a run's end.
+inline constexpr std::size_t kMaxReplayBytes = 4 * 1024 * 1024;
 
 // What a run ended with; the game fills it (replay_hooks.h).
 struct ReplayFinalState {
@@ -86,6 +91,17 @@ struct Replay {
 };
 
 std::string formatReplay(const Replay& replay);
+
+// One event line of the text form, with its newline ("1201 down w\n").
+std::string formatReplayEvent(const ReplayEvent& event);
+// The whole text of `replay` with `eventLines` (formatReplayEvent lines, in
+// frame order) in place of replay.events: how the recorder, which keeps its
+// events as text, writes.
+std::string formatReplayWithEvents(const Replay& replay, std::string_view eventLines);
+
+// Why the text form `text` of `replay` would be refused by the reader for its
+// length (frames or bytes), or an empty string when it is within the limits.
+std::string replayLimitProblem(const Replay& replay, const std::string& text);
 
 // Appends the check line to the lines before it (how formatReplay ends).
 std::string sealReplay(std::string body);

@@ -66,10 +66,10 @@ bool ReplayPlayer::reproduces(std::string& mismatch) {
 }
 
 Replay readReplayFile(const std::string& file) {
-    SmallFileRead read = readSmallFile(file);
+    SmallFileRead read = readSmallFile(file, kMaxReplayBytes);
     if (read.status == SmallFileRead::Status::Missing)
         throw std::runtime_error(file + ": no such replay");
-    if (read.status == SmallFileRead::Status::Failed) throw std::runtime_error(read.error);
+    if (read.status != SmallFileRead::Status::Ok) throw std::runtime_error(read.error);
     return parseReplay(read.contents, file);
 }
 

@@ -1,8 +1,9 @@
 #include "engine/runtime/replay_recorder.h"
 
+#include <charconv>
+
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
-#include "engine/prefs/durable_file.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/replay_hooks.h"
 
@@ -28,7 +29,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         ReplayEvent e;
         e.frame = world_.frameCount();  // applied inside the frame's input step
         e.input = feed;
-        session_.events.push_back(std::move(e));
+        keep(e);
     });
     if (wrapped_)
         world_.setSceneLoader([this](World& w, const std::string& name) {
@@ -37,9 +38,21 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
             afterLoad(name);
         });
     setAppEventGate([this](AppEvent event) {
-        noteBetweenFrames(ReplayEvent::Kind::App).app = event;
+        ReplayEvent e = betweenFrames(ReplayEvent::Kind::App);
+        e.app = event;
+        keep(e);
         return true;
     });
+    if (setup_.bestRunFolder)
+        for (const ReplayMode& mode : setup_.modes)
+            bestFiles_.try_emplace(mode.name, bestRunFile(*setup_.bestRunFolder, mode.name),
+                                   PlayerFileWords{"best-run", "the best " + mode.name + " run",
+                                                   "best runs are kept in memory for this run",
+                                                   "kept the next best run"});
+    if (!setup_.recordFile.empty())
+        recordStore_.emplace(setup_.recordFile, PlayerFileWords{"recording", "the recording",
+                                                                "the recording is not written",
+                                                                "wrote the recording"});
     previous_ = activeRecorder();
     activeRecorder() = this;
 }
@@ -52,21 +65,66 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 // An event from outside the frame belongs to the frame that comes next.
-ReplayEvent& ReplayRecorder::noteBetweenFrames(ReplayEvent::Kind kind) {
-    ReplayEvent& e = session_.events.emplace_back();
+ReplayEvent ReplayRecorder::betweenFrames(ReplayEvent::Kind kind) const {
+    ReplayEvent e;
     e.frame = nextFrame();
     e.kind = kind;
     return e;
 }
 
+// Events are kept as their lines of the file, a few bytes each, and only
+// while the session fits in a replay: past the reader's limits no run could
+// be played back, so nothing more is kept and memory stays flat.
+void ReplayRecorder::keep(const ReplayEvent& e) {
+    if (full_) return;
+    if (e.frame > kMaxReplayFrames || eventLines_.size() >= kMaxReplayBytes) {
+        full_ = true;
+        fullFrame_ = e.frame;
+        logEngine("this session is longer than a replay can hold (six hours or " +
+                  std::to_string(kMaxReplayBytes) + " bytes of input) at frame " +
+                  std::to_string(e.frame) +
+                  ": runs that end later are not kept as best runs, and a recording ends with "
+                  "the last run that fits");
+        return;
+    }
+    eventLines_ += formatReplayEvent(e);
+}
+
 void ReplayRecorder::noteClick(const std::string& path) {
-    noteBetweenFrames(ReplayEvent::Kind::Click).path = path;
+    ReplayEvent e = betweenFrames(ReplayEvent::Kind::Click);
+    e.path = path;
+    keep(e);
 }
 void ReplayRecorder::notePoint(Vec2 p) {
-    noteBetweenFrames(ReplayEvent::Kind::Point).point = p;
+    ReplayEvent e = betweenFrames(ReplayEvent::Kind::Point);
+    e.point = p;
+    keep(e);
 }
 void ReplayRecorder::noteGesture(Gesture g) {
-    noteBetweenFrames(ReplayEvent::Kind::Gesture).gesture = g;
+    ReplayEvent e = betweenFrames(ReplayEvent::Kind::Gesture);
+    e.gesture = g;
+    keep(e);
+}
+
+std::string_view ReplayRecorder::linesUpTo(std::uint64_t frame) const {
+    // Lines are in frame order; only the last few (notes for the frame to
+    // come) can be later than a run's last frame.
+    std::size_t end = eventLines_.size();  // each line ends in '\n'
+    while (end > 0) {
+        const std::size_t before = end >= 2 ? eventLines_.rfind('\n', end - 2) : std::string::npos;
+        const std::size_t begin = before == std::string::npos ? 0 : before + 1;
+        std::uint64_t lineFrame = 0;
+        std::from_chars(eventLines_.data() + begin, eventLines_.data() + end, lineFrame);
+        if (lineFrame <= frame) break;
+        end = begin;
+    }
+    return std::string_view(eventLines_).substr(0, end);
+}
+
+Replay ReplayRecorder::session() const {
+    std::string text = formatReplayWithEvents(session_, eventLines_);
+    Replay r = parseReplay(text, "session");
+    return r;
 }
 
 void ReplayRecorder::beforeLoad(const std::string& scene) {
@@ -91,6 +149,8 @@ void ReplayRecorder::afterLoad(const std::string& scene) {
 void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& state) {
     OpenRun run = *run_;
     run_.reset();
+    const bool fits = !full_ || endFrame < fullFrame_;
+    if (recordStore_ && fits) runEnds_.push_back({endFrame, run.mode->name, state});
     if (!run.players) return;
     if (activePreferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
     Replay best = session_;
@@ -98,16 +158,23 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
     best.runStart = run.start;
     best.endFrame = endFrame;
     best.final = state;
-    std::erase_if(best.events, [&](const ReplayEvent& e) { return e.frame > endFrame; });
-    if (setup_.bestRunFolder) {
-        std::string error =
-            writeFileDurably(bestRunFile(*setup_.bestRunFolder, best.mode), formatReplay(best));
-        if (!error.empty()) {
-            logEngine("best run not kept: " + error);
-            errors_ += error;
+    const std::string text = formatReplayWithEvents(best, linesUpTo(endFrame));
+    // Only what the player can watch is kept: the reader's own limits.
+    std::string tooLong = replayLimitProblem(best, text);
+    if (!fits && tooLong.empty()) tooLong = "longer than the input a replay can hold";
+    if (!tooLong.empty()) {
+        logEngine("best " + best.mode + " run not kept: the session up to its end is " + tooLong +
+                  ", more than a replay can hold");
+        return;
+    }
+    if (auto file = bestFiles_.find(best.mode); file != bestFiles_.end()) {
+        // A path that holds no file of ours keeps the best run in memory (logged once).
+        if (!file->second.inMemoryOnly()) {
+            std::string error = file->second.write(text);
+            if (!error.empty()) errors_ += error;
         }
     }
-    bestRuns_[best.mode] = std::move(best);
+    bestRuns_[best.mode] = text;
 }
 
 std::string ReplayRecorder::finish() {
@@ -118,8 +185,34 @@ std::string ReplayRecorder::finish() {
     session_.mode = run_ ? run_->mode->name : "";
     session_.final = captureFinalState(world_, session_.mode);
     if (run_) closeRun(session_.endFrame, session_.final);
-    if (!setup_.recordFile.empty()) {
-        std::string error = writeFileDurably(setup_.recordFile, formatReplay(session_));
+    if (recordStore_) {
+        std::string text = formatReplayWithEvents(session_, eventLines_);
+        std::string tooLong = replayLimitProblem(session_, text);
+        if (full_ && tooLong.empty()) tooLong = "longer than the input a replay can hold";
+        if (!tooLong.empty()) {
+            // Cut at the latest run end that fits, so the file plays back.
+            std::string cut;
+            for (auto end = runEnds_.rbegin(); end != runEnds_.rend() && cut.empty(); ++end) {
+                Replay part = session_;
+                part.mode = end->mode;
+                part.endFrame = end->frame;
+                part.final = end->state;
+                std::string partText = formatReplayWithEvents(part, linesUpTo(end->frame));
+                if (replayLimitProblem(part, partText).empty()) {
+                    cut = std::move(partText);
+                    logEngine("recording " + setup_.recordFile + " is cut at frame " +
+                              std::to_string(end->frame) + ", the end of a " + end->mode +
+                              " run: the whole session is " + tooLong);
+                }
+            }
+            if (cut.empty()) {
+                errors_ += "recording " + setup_.recordFile + " not written: the session is " +
+                           tooLong + " and no run ended within the limits";
+                return errors_;
+            }
+            text = std::move(cut);
+        }
+        std::string error = recordStore_->write(text);
         if (!error.empty()) errors_ += error;
     }
     return errors_;

@@ -14,6 +14,10 @@
 // A run that begins while another preference table than the session's own is
 // active is not the player's (the attract demonstration plays on an in-memory
 // copy): it is recorded with the session but never kept as a best run.
+// The best-run files and the record file are PlayerFiles (player_file.h): a
+// link is written through, stale temporary files beside them are swept when
+// the recorder is made, and anything but a regular file is left alone (the
+// best run then stays in memory, with one log line).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -23,6 +27,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/gesture_recognizer.h"
+#include "engine/prefs/player_file.h"
 #include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_modes.h"
 
@@ -51,14 +56,17 @@ class ReplayRecorder {
     void noteGesture(Gesture gesture);
 
     // Ends the session: closes the open run (keeping it if it is a new best)
-    // and writes the record file. Returns an error message, empty when all
+    // and writes the record file; a session beyond the replay limits
+    // (replay_file.h) is written up to the last run end that fits, with a
+    // log line saying so. Returns an error message, empty when all
     // went well. Later calls do nothing.
     std::string finish();
 
-    // The session so far (its end and final state are filled by finish()).
-    const Replay& session() const { return session_; }
-    // Best runs kept during this session, by mode.
-    const std::map<std::string, Replay>& bestRuns() const { return bestRuns_; }
+    // The session so far, read back from the lines kept (its end and final
+    // state are filled by finish()).
+    Replay session() const;
+    // Best runs kept during this session, by mode, in their text form.
+    const std::map<std::string, std::string>& bestRuns() const { return bestRuns_; }
 
     // The recorder attached now, or nullptr.
     static ReplayRecorder* active();
@@ -73,16 +81,31 @@ class ReplayRecorder {
     void beforeLoad(const std::string& scene);
     void afterLoad(const std::string& scene);
     void closeRun(std::uint64_t endFrame, const ReplayFinalState& state);
-    ReplayEvent& noteBetweenFrames(ReplayEvent::Kind kind);
+    ReplayEvent betweenFrames(ReplayEvent::Kind kind) const;
+    void keep(const ReplayEvent& event);
+    // The kept lines of the frames up to `frame`.
+    std::string_view linesUpTo(std::uint64_t frame) const;
     std::uint64_t nextFrame() const { return world_.frameCount() + 1; }
 
     World& world_;
     RecorderSetup setup_;
     World::SceneLoader wrapped_;
-    Replay session_;
+    Replay session_;          // the header and, after finish(), the end (no events)
+    std::string eventLines_;  // the events as file lines, in frame order
+    bool full_ = false;       // past the replay limits: nothing more is kept
+    std::uint64_t fullFrame_ = 0;
     std::optional<OpenRun> run_;
     std::optional<ReplayFinalState> endingState_;  // taken just before a load that ends the run
-    std::map<std::string, Replay> bestRuns_;
+    // The ends of runs, where a recording too long to be read back is cut.
+    struct RunEnd {
+        std::uint64_t frame;
+        std::string mode;
+        ReplayFinalState state;
+    };
+    std::vector<RunEnd> runEnds_;
+    std::map<std::string, std::string> bestRuns_;
+    std::map<std::string, PlayerFile> bestFiles_;  // by mode, with a best-run folder
+    std::optional<PlayerFile> recordStore_;        // with a record file
     std::string errors_;
     bool finished_ = false;
     ReplayRecorder* previous_ = nullptr;

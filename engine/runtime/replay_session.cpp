@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
+#include "engine/prefs/player_file.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
@@ -26,7 +28,9 @@ SessionRecording::SessionRecording(World& world, const RunOptions& options, std:
     } catch (const std::exception& e) {
         logEngine(std::string("best runs are not kept: ") + e.what());
     }
-    if (const auto& prefsFile = activePreferences().file())
+    // Best runs follow the preferences: beside their file, in memory when they are.
+    if (const auto& prefsFile = activePreferences().file();
+        prefsFile && !activePreferences().inMemoryOnly())
         setup.bestRunFolder = folderOf(*prefsFile);
     recorder_ = std::make_unique<ReplayRecorder>(world, std::move(setup));
 }
@@ -42,11 +46,39 @@ int SessionRecording::finish() {
 
 std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
     const auto& prefsFile = activePreferences().file();
-    if (!prefsFile) return std::nullopt;
+    if (!prefsFile || activePreferences().inMemoryOnly()) return std::nullopt;
     std::filesystem::path file = bestRunFile(folderOf(*prefsFile), mode);
+    // Only a file that will play: read and parsed with the player's own
+    // limits. The answer is kept while the file's size and time stay the
+    // same, so a menu asks the disk, not the parser, each time it opens.
+    struct Seen {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        bool plays = false;
+    };
+    static std::map<std::filesystem::path, Seen> seen;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    return file;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto time = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    auto it = seen.find(file);
+    if (it == seen.end() || it->second.size != size || it->second.time != time) {
+        bool plays = true;
+        try {
+            (void)readReplayFile(file.string());
+        } catch (const std::exception& e) {
+            // Kept aside, as every unusable file of the player's is; the next
+            // best run of the mode is written fresh.
+            plays = false;
+            PlayerFile(file, PlayerFileWords{"best-run", "the best " + mode + " run",
+                                             "best runs are kept in memory for this run",
+                                             "the next best run is kept fresh"})
+                .keepUnusable(e.what());
+        }
+        it = seen.insert_or_assign(file, Seen{size, time, plays}).first;
+    }
+    return it->second.plays ? std::optional(file) : std::nullopt;
 }
 
 std::string notReproducedMessage(const Replay& replay, const std::string& file,

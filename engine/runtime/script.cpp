@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/number_text.h"
 #include "engine/input/control_names.h"
 #include "engine/prefs/durable_file.h"
 
@@ -29,42 +30,17 @@ std::string padControl(std::string c) {
     return c;
 }
 
-// A whole word that is a finite number.
+// A whole word that is a finite number (number_text.h).
 bool readNumber(const std::string& word, float& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (*end || !std::isfinite(v)) return false;
-    out = static_cast<float>(v);
-    return true;
+    return parseDecimal(word, out);
 }
 
 }  // namespace
 
 bool parseSeconds(std::string_view text, double max, double& out) {
-    // Only digits, '.', and an exponent: from_chars alone would take "inf" and "nan".
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
-        return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' &&
-            c != '-' && c != '+')
-            return false;
+    // The shared number grammar, without a sign: a time is never negative.
     double value = 0;
-#ifdef __EMSCRIPTEN__
-    // The browser build's C++ library reads no floating-point from_chars; the
-    // characters are checked above and its C locale reads '.' as the point.
-    const std::string copy(text);
-    char* stop = nullptr;
-    value = std::strtod(copy.c_str(), &stop);
-    if (stop != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 || value > max)
-        return false;
-#else
-    auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0 || value > max)
-        return false;
-#endif
+    if (text.empty() || text[0] == '-' || !parseDecimal(text, value) || value > max) return false;
     out = value;
     return true;
 }

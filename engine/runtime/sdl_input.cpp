@@ -4,6 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
+#include "engine/input/pad_mapping_file.h"
+#include "engine/prefs/durable_file.h"
 
 namespace engine {
 
@@ -136,15 +138,31 @@ const char* SdlInput::familyOf(SDL_GameControllerType type) {
 
 int SdlInput::loadMappingsBeside(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "gamecontrollerdb.txt";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return -1;
-    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
-    if (added < 0) {
-        logEngine("gamepad mappings in " + file.string() + " could not be read: " + SDL_GetError());
+    // Capped and never blocking: the player's folder may hold anything.
+    const auto read = readSmallFile(file, kMaxPadMappingFileBytes);
+    if (read.status == SmallFileRead::Status::Missing) return -1;
+    if (read.status != SmallFileRead::Status::Ok) {
+        logEngine("gamepad mappings not read: " + read.error);
         return -1;
     }
-    logEngine("gamepad mappings: " + std::to_string(added) + " from " + file.string());
+    const PadMappingList list = parsePadMappings(read.contents, SDL_GetPlatform());
+    int added = 0;
+    for (const std::string& mapping : list.mappings)
+        if (SDL_GameControllerAddMapping(mapping.c_str()) >= 0) ++added;
+    logEngine("gamepad mappings: " + describePadMappings(list, file.string()));
     return added;
+}
+
+std::future<int> SdlInput::loadMappingsBesideInBackground(std::filesystem::path folder) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (and the page keeps no such file).
+    std::promise<int> done;
+    done.set_value(loadMappingsBeside(folder));
+    return done.get_future();
+#else
+    return std::async(std::launch::async,
+                      [folder = std::move(folder)] { return loadMappingsBeside(folder); });
+#endif
 }
 
 void SdlInput::feedDirections(SDL_JoystickID id,

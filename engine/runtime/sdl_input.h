@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -35,12 +36,18 @@ class SdlInput {
     static const char* familyOf(SDL_GameControllerType type);
 
     // Adds the pad mappings of `folder`/gamecontrollerdb.txt (the community
-    // mappings file, one SDL mapping a line) when that file exists, and logs
-    // how many it added. SDL itself reads the file named by the environment
-    // variable SDL_GAMECONTROLLERCONFIG_FILE and the mappings in
+    // mappings file, one SDL mapping a line; pad_mapping_file.h: capped, bad
+    // lines counted and skipped) when that file exists, and logs one line:
+    // how many it added and what it skipped. Only a regular file is read. SDL
+    // itself reads the file named by the environment variable
+    // SDL_GAMECONTROLLERCONFIG_FILE and the mappings in
     // SDL_GAMECONTROLLERCONFIG when it starts. Returns the mappings added, or
-    // -1 when there is no such file or SDL cannot read it.
+    // -1 when there is no such file or it cannot be read.
     static int loadMappingsBeside(const std::filesystem::path& folder);
+    // The same on a thread of its own, so the file never holds up the first
+    // picture; a pad that a new mapping makes known is announced by SDL as a
+    // plugged-in one is.
+    static std::future<int> loadMappingsBesideInBackground(std::filesystem::path folder);
 
   private:
     void feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes);

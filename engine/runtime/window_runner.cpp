@@ -682,9 +682,11 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
 
     SdlInput& input = run->input.emplace();
     TouchInput& touch = run->touch.emplace();
+    // Read beside the first frames, not before them (joined when the window closes).
+    std::future<int> padMappings;
     {
         const auto& prefsFile = activePreferences().file();
-        SdlInput::loadMappingsBeside(
+        padMappings = SdlInput::loadMappingsBesideInBackground(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();

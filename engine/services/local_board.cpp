@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/prefs/durable_file.h"
 #include "engine/prefs/keep_aside.h"
 #include "engine/services/leaderboard_completions.h"
 
@@ -31,6 +30,9 @@ LocalBoard::LocalBoard(std::filesystem::path file) : file_(std::move(file)), tod
     if (!file_->has_filename())
         throw std::invalid_argument("leaderboard file path '" + file_->string() +
                                     "' has no file name");
+    store_.emplace(*file_, PlayerFileWords{"leaderboard", "the leaderboard",
+                                           "the board is kept in memory for this run",
+                                           "started a fresh board"});
     load();
 }
 
@@ -43,26 +45,11 @@ std::filesystem::path LocalBoard::fileBeside(const std::filesystem::path& prefsF
 }
 
 void LocalBoard::load() {
-    const auto read = readSmallFile(*file_);
-    if (read.status == SmallFileRead::Status::Missing) return;
-    if (read.status == SmallFileRead::Status::Failed ||
-        read.status == SmallFileRead::Status::NotRegular)
-        return keepUnusableFileAside(read.error);  // a non-regular file is refused, never moved
+    const auto read = store_->read();
+    if (read.status != PlayerFile::Read::Status::Ok) return;  // missing, refused or kept aside
     auto parsed = parseBoardText(read.contents);
-    if (!parsed.error.empty()) return keepUnusableFileAside(parsed.error);
+    if (!parsed.error.empty()) return store_->keepUnusable(parsed.error);
     boards_ = std::move(parsed.boards);
-}
-
-void LocalBoard::keepUnusableFileAside(const std::string& reason) {
-    const std::string what =
-        "leaderboard file " + file_->string() + " is unusable (" + reason + ")";
-    const auto kept = keepAside(*file_, localTimestamp());
-    if (kept.error.empty()) {
-        logEngine(what + "; kept it as " + kept.keptAs.string() + " and started a fresh board");
-        return;
-    }
-    unusableFileInPlace_ = true;
-    logEngine(what + "; " + kept.error + ", so it is left in place and reports are not saved");
 }
 
 void LocalBoard::initialize(const LeaderboardConfig&) {}
@@ -89,27 +76,17 @@ void LocalBoard::reportScore(std::int64_t score, const std::string& boardId,
 }
 
 bool LocalBoard::save() {
+    // A path that holds no file of ours keeps the board in memory, as the
+    // preferences do: the report is kept, not lost.
+    if (store_->inMemoryOnly()) return true;
     std::string error;
-    if (unusableFileInPlace_) {
-        const auto kept = keepAside(*file_, localTimestamp());
-        if (kept.error.empty()) {
-            unusableFileInPlace_ = false;
-        } else {
-            error = kept.error;
-        }
-    }
-    if (error.empty()) {
-        try {
-            error = writeFileDurably(*file_, formatBoardText(boards_));
-        } catch (const std::invalid_argument& e) {
-            error = e.what();
-        }
+    try {
+        error = store_->write(formatBoardText(boards_));
+    } catch (const std::invalid_argument& e) {
+        error = e.what();
+        logEngine("cannot save the leaderboard to " + file_->string() + ": " + error);
     }
     unsaved_ = !error.empty();
-    if (unsaved_ && !reportedSaveFailure_)
-        logEngine("cannot save the leaderboard to " + file_->string() + ": " + error +
-                  "; scores are kept for this run and saved by the next write that succeeds");
-    reportedSaveFailure_ = unsaved_;
     return !unsaved_;
 }
 

@@ -13,19 +13,23 @@
 //   game has installed (an in-game panel); without one it is only logged.
 //
 // Storage: a file-backed board writes its whole table (local_board_format.h)
-// before the report call returns, with the durable write of the preferences
-// (temporary file, fsync, rename, fsync of the folder), so a kill at any
-// moment loses at most the report in flight. A file that cannot be used is
-// kept aside as "<name>.corrupt-YYYYMMDD-HHMMSS" and a fresh board starts; if
-// it cannot be moved it is left alone and nothing is written over it. A
-// failed write is logged, answers the report with false, and keeps the score
-// in memory for the next write that succeeds.
+// before the report call returns, through the same PlayerFile handling as
+// the preferences (player_file.h: links followed, stale temporary files
+// swept at start, temporary file + fsync + rename + fsync of the folder), so
+// a kill at any moment loses at most the report in flight. A file that
+// cannot be used is kept aside as "<name>.corrupt-YYYYMMDD-HHMMSS" and a
+// fresh board starts; if it cannot be moved it is left alone and nothing is
+// written over it. Something other than a regular file at the path (a
+// folder, a pipe, a device) is left alone and the board is kept in memory.
+// A failed write is logged, answers the report with false, and keeps the
+// score in memory for the next write that succeeds.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/player_file.h"
 #include "engine/services/leaderboard_service.h"
 #include "engine/services/local_board_format.h"
 
@@ -84,7 +88,6 @@ class LocalBoard : public LeaderboardService {
 
   private:
     void load();
-    void keepUnusableFileAside(const std::string& reason);
     bool save();
 
     BoardTable boards_;
@@ -96,8 +99,7 @@ class LocalBoard : public LeaderboardService {
     bool signInFails_ = false;
     bool signedIn_ = false;
     bool unsaved_ = false;
-    bool reportedSaveFailure_ = false;
-    bool unusableFileInPlace_ = false;
+    std::optional<PlayerFile> store_;  // with file_
 };
 
 // Today's local date as "YYYY-MM-DD".

@@ -63,13 +63,26 @@ std::string clipCacheKey(const std::vector<fs::path>& files) {
 }
 
 bool readClipCache(const fs::path& file, std::vector<AudioClip>& out) {
+    // Only a regular file (a pipe at the cache path would block the start),
+    // and no clip longer than the bytes the file has left, so a damaged
+    // length never asks for gigabytes.
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
+    auto bytesLeft = [&]() -> std::uint64_t {
+        const auto at = in.tellg();
+        return at < 0 || static_cast<std::uint64_t>(at) > size
+                   ? 0
+                   : size - static_cast<std::uint64_t>(at);
+    };
     char magic[8];
     if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0)
         return false;
     std::uint32_t count = 0;
-    if (!get(in, count) || count > 100000) return false;
+    if (!get(in, count) || count > 100000 || count > bytesLeft()) return false;
     std::vector<AudioClip> clips(count);
     for (AudioClip& c : clips) {
         std::uint32_t nameLength = 0;
@@ -81,7 +94,8 @@ bool readClipCache(const fs::path& file, std::vector<AudioClip>& out) {
         if (!in.read(c.name.data(), nameLength) || !get(in, rate) || !get(in, loops) ||
             !get(in, frames))
             return false;
-        if (rate <= 0 || frames > (std::uint64_t{1} << 32)) return false;
+        if (rate <= 0 || frames > (std::uint64_t{1} << 32) || frames * sizeof(float) > bytesLeft())
+            return false;
         c.sampleRate = rate;
         c.loops = loops != 0;
         c.samples.resize(frames);

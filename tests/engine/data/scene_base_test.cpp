@@ -78,6 +78,13 @@ TEST_F(SceneBaseTest, BrokenFamiliesNameTheFileAndTheKey) {
          "object/path/Component.field"},
         {R"({"base": "FamilyBase", "set": {"Manager/FamilyProbe.speed": 1}})", "speed"},
         {R"({"set": {"Manager/FamilyProbe.count": 1}, "objects": []})", "needs a \"base\""},
+        // A slot object with a name that is not a string: the file, the object, the field.
+        {R"({"base": "FamilyBase", "slots": {"lanes": [{"name": "Ok"}, {"name": 7}]},
+             "set": {"Hud/Score/FamilyProbe.count": 2}})",
+         "slot \"lanes\" object 2: \"name\" must be a string, not 7"},
+        {R"({"base": "FamilyBase", "slots": {"extras": [{"name": "Row",
+             "children": [{"name": ["x"]}]}]}})",
+         "slot \"extras\" object 1 (Row) child 1: \"name\" must be a string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -98,7 +98,10 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {"hello\n", "not a lilyhop replay"},
         {"", "not a lilyhop replay"},
         {"lilyhop-replay 2\n", "replay format 2 is not known"},
-        {good.substr(0, good.rfind("check ")), "the check line is missing"},
+        {good.substr(0, good.rfind("check ")), "cut short"},
+        // Cut mid-line: the broken last line is not what the message is about.
+        {good.substr(0, good.find("9 down upArrow") + 9), "line 11: the replay is cut short"},
+        {good.substr(0, good.size() - 3), "cut short"},
         {good + "12 down w\n", "text after the check line"},
         {[&] {
              std::string t = good;
@@ -118,6 +121,15 @@ TEST(ReplayFile, BrokenFilesAreRefusedNamingTheLine) {
         {rewritten("end 20", "end 12960001"), "longer than 12960000 frames"},
         {rewritten("final lives 3", "final hearts 3"), "unknown final field hearts"},
         {rewritten("scene Arcade_Stage1\n", ""), "no scene line"},
+        // One number grammar with scripts: finite plain decimals only.
+        {rewritten("final frog 0.333333343 -6.25", "final frog nan -6.25"), "bad final line"},
+        {rewritten("final frog 0.333333343 -6.25", "final frog 0.5 inf"), "bad final line"},
+        {rewritten("final frog 0.333333343 -6.25", "final frog 1e39 0"), "bad final line"},
+        {rewritten("final frog 0.333333343 -6.25", "final frog 0x10 0"), "bad final line"},
+        {rewritten("point 0.100000001", "point +0.1"), "bad 12 line"},
+        {rewritten("point 0.100000001", "point -nan"), "bad 12 line"},
+        {rewritten("pad+ 100 DualShockGamepad", "pad+ 100 Joystick"),
+         "unknown pad family Joystick"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -121,6 +121,11 @@ TEST(ScriptTest, BadTimesNamesAndFamiliesAreRefusedWithTheLine) {
         {"1 button jump", "s.txt:1: unknown pad control jump"},
         {"1 gamepad nintendo start", "s.txt:1: unknown gamepad family nintendo"},
         {"1 gamepad ps jump", "s.txt:1: unknown pad control jump"},
+        // Numbers share the replays' grammar: finite plain decimals that fit.
+        {"1 tap 1e39 0", "s.txt:1: tap needs an object path or two numbers"},
+        {"1 tap 0x10 0", "s.txt:1: tap needs an object path or two numbers"},
+        {"1 stick nan 0", "s.txt:1: stick needs x and y"},
+        {"1 stick +1 0", "s.txt:1: stick needs x and y"},
     });
     // The limits themselves are fine, and so are exponents and bare fractions.
     EXPECT_EQ(

@@ -2,11 +2,13 @@
 #include "engine/runtime/sdl_input.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/input/input_system.h"
+#include "engine/input/pad_mapping_file.h"
 
 using namespace engine;
 
@@ -101,4 +103,19 @@ TEST(SdlInputTest, AMappingsFileBesideTheUserDataIsLoadedWhenThere) {
            "Pad,a:b0,b:b1,x:b2,y:b3,start:b7,dpup:h0.1,dpdown:h0.4,"
            "dpleft:h0.8,dpright:h0.2,leftx:a0,lefty:a1,platform:Linux,\n";
     EXPECT_EQ(SdlInput::loadMappingsBeside(dir), 1);
+
+    // A pipe in its place is not opened (it would block the start), nor is a
+    // file past the size limit read; neither stops the game.
+    std::filesystem::remove(dir / "gamecontrollerdb.txt");
+    ASSERT_EQ(::mkfifo((dir / "gamecontrollerdb.txt").c_str(), 0600), 0);
+    EXPECT_EQ(SdlInput::loadMappingsBeside(dir), -1);
+    std::filesystem::remove(dir / "gamecontrollerdb.txt");
+    std::ofstream(dir / "gamecontrollerdb.txt") << "#";
+    std::filesystem::resize_file(dir / "gamecontrollerdb.txt", engine::kMaxPadMappingFileBytes + 1);
+    EXPECT_EQ(SdlInput::loadMappingsBeside(dir), -1);
+    // Read on a thread of its own, with the same answer.
+    std::filesystem::remove(dir / "gamecontrollerdb.txt");
+    std::ofstream(dir / "gamecontrollerdb.txt")
+        << "03000000aaaa0000bbbb000000000001,Pond Pad Two,a:b0,platform:Linux,\nbroken\n";
+    EXPECT_EQ(SdlInput::loadMappingsBesideInBackground(dir).get(), 1);
 }

@@ -4,6 +4,7 @@
 #include "engine/services/local_board.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -214,6 +215,46 @@ TEST_F(LocalBoardTest, AFailedWriteAnswersFalseAndKeepsTheScoreForTheNextWrite) 
     EXPECT_FALSE(answers.got[1].first);
     EXPECT_TRUE(answers.got[2].first);
     EXPECT_EQ(LocalBoard(folder / "leaderboard.json").reportCount("b"), 3);
+}
+
+// The board file gets the preferences' care: a link is written through (a
+// report answered true is on disk), killed writers' temporary files are swept
+// at start, and a folder or pipe at the path keeps the board in memory.
+TEST_F(LocalBoardTest, LinksAreWrittenThroughLeftoversSweptAndOddPathsLeftAlone) {
+    TempFolder dir;
+    const auto real = dir / "kept" / "board.json";
+    std::filesystem::create_directories(real.parent_path());
+    const auto link = dir / "leaderboard.json";
+    std::filesystem::create_symlink(real, link);
+    prefs_test::writeText(dir / "kept" / "board.json.tmp-Ab12Cd", "{\"boards\": {");
+    {
+        LocalBoard board(link);
+        EXPECT_FALSE(std::filesystem::exists(dir / "kept" / "board.json.tmp-Ab12Cd"));
+        signIn(board);
+        board.reportScore(77, "b", answers.callback(world));
+        world.frame(0.01f);
+        ASSERT_EQ(answers.got.size(), 1u);
+        EXPECT_TRUE(answers.got[0].first);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(LocalBoard(real).reportCount("b"), 1);
+
+    for (const char* kind : {"folder", "pipe"}) {
+        SCOPED_TRACE(kind);
+        TempFolder odd;
+        const auto path = odd / "leaderboard.json";
+        if (std::string(kind) == "folder")
+            std::filesystem::create_directory(path);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        LogCapture log;
+        LocalBoard board(path);
+        EXPECT_EQ(log.count("kept in memory"), 1);
+        signIn(board);
+        board.reportScore(5, "b", nullptr);
+        EXPECT_EQ(board.reportCount("b"), 1);
+        EXPECT_EQ(odd.entries(), std::vector<std::string>{"leaderboard.json"});
+    }
 }
 
 TEST_F(LocalBoardTest, ShowHandsTheShownBoardToTheNewestScreen) {

@@ -3,6 +3,7 @@
 #include "engine/sound/clip_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -76,6 +77,19 @@ TEST(ClipCache, ACacheWithOtherClipsIsNotTaken) {
     EXPECT_FALSE(readClipCache(cache.path() / "missing.bin", back));
     std::ofstream(cache.path() / "junk.bin") << "LHCLIPS1 but not really";
     EXPECT_FALSE(readClipCache(cache.path() / "junk.bin", back));
+
+    // A damaged length asks for no more than the file holds (here it would
+    // be 16 GiB of samples), and a pipe in the cache folder is not opened.
+    writeClipCache(cache.path() / "long.bin", {&other});
+    {
+        std::fstream f(cache.path() / "long.bin", std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(8 + 4 + 4 + 4 + 4 + 1);  // magic, count, name length, "beep", rate, loops
+        const std::uint64_t frames = std::uint64_t{1} << 32;
+        f.write(reinterpret_cast<const char*>(&frames), sizeof frames);
+    }
+    EXPECT_FALSE(readClipCache(cache.path() / "long.bin", back));
+    ASSERT_EQ(::mkfifo((cache.path() / "pipe.bin").c_str(), 0600), 0);
+    EXPECT_FALSE(readClipCache(cache.path() / "pipe.bin", back));
 }
 
 }  // namespace

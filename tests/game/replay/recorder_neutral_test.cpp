@@ -8,11 +8,14 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_player.h"
 #include "engine/runtime/replay_recorder.h"
 #include "game/register_components.h"
+#include "tests/engine/prefs/prefs_test_support.h"
 
 namespace {
 
@@ -69,6 +72,61 @@ TEST(RecorderNeutral, ASessionEndsTheSameWithOrWithoutTheRecorder) {
     EXPECT_EQ(recorded.session.final.score,
               recorded.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
     engine::inputSystem().reset();
+}
+
+// A session past the replay limits keeps no more input (memory stays flat),
+// keeps no best run it could not play back, and its recording is cut at the
+// last run end that fits, which then plays.
+TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd) {
+    lilyhop::registerGameComponents();
+    engine::GameAssets assets(LILYHOP_ASSET_DIR);
+    prefs_test::TempFolder dir;
+    engine::Preferences prefs;
+    engine::setActivePreferences(&prefs);
+    engine::beginSession(5, *assets.library, "Arcade_Stage1");
+    prefs_test::LogCapture log;
+    {
+        engine::World world;
+        assets.library->attach(world);
+        engine::RecorderSetup setup;
+        setup.seed = 5;
+        setup.modes = engine::loadReplayModes(engine::replayModesFile(LILYHOP_ASSET_DIR));
+        setup.bestRunFolder = dir.path();
+        setup.recordFile = (dir / "rec.replay").string();
+        engine::ReplayRecorder recorder(world, std::move(setup));
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) world.frame(1.0f / 600);
+        };
+        world.loadSceneNow("Arcade_Stage1");
+        frames(60);
+        prefs.setInt("TopScore", 10);  // a new best in the first run
+        world.requestSceneLoad("Steam_MainMenu");
+        frames(2);
+        const std::uint64_t firstRunEnd = world.frameCount() - 1;
+        ASSERT_TRUE(std::filesystem::exists(dir / "best-arcade.replay"));
+        const std::string firstBest = prefs_test::readText(dir / "best-arcade.replay");
+
+        // More input than a replay can hold: about 5 MiB of lines.
+        for (int i = 0; i < 300000; ++i) {
+            engine::inputSystem().keyDown("tab");
+            engine::inputSystem().keyUp("tab");
+        }
+        frames(1);
+        EXPECT_EQ(log.count("longer than a replay can hold"), 1);
+        world.requestSceneLoad("Arcade_Stage1");
+        frames(60);
+        prefs.setInt("TopScore", 20);  // a better run, too late to be played back
+        EXPECT_EQ(recorder.finish(), "");
+        EXPECT_EQ(log.count("best arcade run not kept"), 1);
+        EXPECT_EQ(prefs_test::readText(dir / "best-arcade.replay"), firstBest);
+        EXPECT_EQ(log.count("is cut at frame " + std::to_string(firstRunEnd)), 1)
+            << (log.lines().empty() ? "" : log.lines().back());
+    }
+    const engine::Replay cut = engine::readReplayFile((dir / "rec.replay").string());
+    EXPECT_EQ(cut.mode, "arcade");
+    EXPECT_LT(std::filesystem::file_size(dir / "rec.replay"), engine::kMaxReplayBytes);
+    engine::inputSystem().reset();
+    engine::setActivePreferences(nullptr);
 }
 
 }  // namespace

@@ -181,6 +181,71 @@ TEST(ReplayRun, TheBestArcadeRunIsKeptAndOnlyABetterOneReplacesIt) {
     EXPECT_LT(fs::file_size(best), 64u * 1024);
 }
 
+// Best runs live where the preferences live: written through a link (the
+// link stays, killed writers' temporary files are swept), and nowhere when
+// the preferences path is not a file (as with --prefs /dev/null).
+TEST(ReplayRun, BestRunsFollowThePreferencesThroughLinksAndIntoMemory) {
+    prefs_test::TempFolder dir;
+    writeText(dir / "s.txt", "3 key w\n");
+    auto play = [&](const fs::path& prefsPath) {
+        return runLilyhop("--headless --scene Arcade_Stage1 --seconds 5 --seed 4 --prefs " +
+                              prefsPath.string() + " --script " + (dir / "s.txt").string(),
+                          dir / "d.json");
+    };
+    fs::create_directory(dir / "kept");
+    fs::create_symlink(dir / "kept" / "arcade.replay", dir / "best-arcade.replay");
+    writeText(dir / "kept" / "arcade.replay.tmp-Zz9Yy8", "lilyhop-replay 1\n");
+    ASSERT_EQ(play(dir / "prefs.json").code, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "best-arcade.replay"));
+    EXPECT_EQ(engine::parseReplay(readText(dir / "kept" / "arcade.replay"), "kept").final.score, 1);
+    EXPECT_FALSE(fs::exists(dir / "kept" / "arcade.replay.tmp-Zz9Yy8"));
+
+    prefs_test::TempFolder other;
+    fs::create_directory(other / "prefs.json");  // a folder where the preferences should be
+    writeText(other / "s.txt", "3 key w\n");
+    RunResult r = play(other / "prefs.json");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(other.entries(), (std::vector<std::string>{"prefs.json", "s.txt"}));
+}
+
+// A damaged replay is refused as damaged (2), not played and judged (4):
+// numbers that are not finite plain decimals, unknown pad families, a cut file.
+TEST(ReplayRun, DamagedNumbersFamiliesAndCutFilesAreRefusedAsDamaged) {
+    prefs_test::TempFolder dir;
+    writeText(dir / "s.txt", "3 key w\n");
+    const fs::path rec = dir / "rec.replay";
+    ASSERT_EQ(runLilyhop("--headless --scene Arcade_Stage1 --seconds 5 --seed 4 --record " +
+                             rec.string() + " --script " + (dir / "s.txt").string(),
+                         dir / "d.json")
+                  .code,
+              0);
+    const std::string good = readText(rec);
+    const std::string body = good.substr(0, good.rfind("check "));
+    const std::size_t frog = body.find("final frog ");
+    ASSERT_NE(frog, std::string::npos);
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"nan frog", engine::sealReplay(body.substr(0, frog) + "final frog nan -6\n")},
+        {"huge frog", engine::sealReplay(body.substr(0, frog) + "final frog 1e39 -6\n")},
+        {"hex frog", engine::sealReplay(body.substr(0, frog) + "final frog 0x1p3 -6\n")},
+        {"pad family",
+         [&] {
+             std::string t = body;
+             t.insert(t.find('\n', t.find("\nrun ") + 1) + 1, "1 pad+ 7 Joystick\n");
+             return engine::sealReplay(t);
+         }()},
+        {"cut short", good.substr(0, good.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(dir / "bad.replay", c.text);
+        RunResult r = replay(dir, dir / "bad.replay", "");
+        EXPECT_EQ(r.code, 2) << r.out;
+    }
+}
+
 TEST(ReplayRun, TheModeTableDecidesWhichRunsAreKeptAndUnderWhichKey) {
     // A drill mode on the first stage keyed on TopScore: its run is kept as
     // best-drill, and no arcade run is, since the arcade mode is not listed.
@@ -230,6 +295,20 @@ TEST(WatchBestRun, TheMenuButtonWatchesTheKeptRunOnlyWhenThereIsOne) {
     EXPECT_EQ(watch.out.find("retro"), std::string::npos)
         << "no retro run is kept: its button does nothing";
     EXPECT_LT(watch.dump["time"].get<double>(), 1.6);  // the session ends to play the replay
+
+    // A kept file that would not play (here cut short) greys the button out
+    // and is kept aside, not offered.
+    const std::string kept = readText(dir / "best-arcade.replay");
+    writeText(dir / "best-arcade.replay", kept.substr(0, kept.size() / 2));
+    writeText(dir / "s.txt", "1 click Canvas/Arcade\n");
+    RunResult cut = runLilyhop(common + " --scene Replay_Menu", dir / "cut.json");
+    ASSERT_EQ(cut.code, 0) << cut.out;
+    EXPECT_EQ(cut.out.find("watch best run"), std::string::npos) << cut.out;
+    EXPECT_FALSE(fs::exists(dir / "best-arcade.replay"));
+    bool keptAside = false;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        keptAside |= e.path().filename().string().rfind("best-arcade.replay.corrupt-", 0) == 0;
+    EXPECT_TRUE(keptAside);
 }
 
 }  // namespace

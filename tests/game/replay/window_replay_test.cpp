@@ -94,7 +94,16 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
 // script out, so it does not play again.
 TEST(WindowReplay, WatchingFromTheMenuComesBackToItWithoutTheLaunchScript) {
     prefs_test::TempFolder dir;
-    prefs_test::writeText(dir / "best-arcade.replay", "kept\n");
+    // A kept run that plays (the button offers only such a file): one hop on
+    // the first stage, scored and kept by a headless session.
+    prefs_test::writeText(dir / "s.txt", "3 key w\n");
+    ASSERT_EQ(
+        runLilyhop("--headless --scene Arcade_Stage1 --seconds 5 --seed 4 --prefs " +
+                       (dir / "prefs.json").string() + " --script " + (dir / "s.txt").string(),
+                   dir / "d.json")
+            .code,
+        0);
+    ASSERT_TRUE(fs::exists(dir / "best-arcade.replay"));
     lilyhop::registerGameComponents();
     engine::GameAssets assets(LILYHOP_ASSET_DIR);
     engine::Preferences prefs(dir / "prefs.json");
