@@ -29,10 +29,18 @@ namespace {
 // Component type -> the tags its contact hooks react to (empty: any tag).
 const std::map<std::string, std::set<std::string>>& contactHooks() {
     static const std::map<std::string, std::set<std::string>> hooks = {
-        {"FrgMain", {}},         {"SnakeControl", {}},   {"SubmergeFX", {"Player"}},
-        {"Dino_Controller", {}}, {"GOctrl", {}},         {"RetroFrogCtrl", {}},
-        {"Surv_NrMiss", {}},     {"Surv_ObjRwCtrl", {}}, {"FrgMain_Surv", {}},
-        {"Surv_RiverObj", {}},   {"TargMange", {}},      {"Frg_Surv", {}},
+        {"FrgMain", {}},
+        {"SnakeControl", {}},
+        {"SubmergeFX", {"Player"}},
+        {"Dino_Controller", {}},
+        {"GOctrl", {}},
+        {"RetroFrogCtrl", {}},
+        {"Surv_NrMiss", {"Player"}},
+        {"Surv_ObjRwCtrl", {"DstRvrObj"}},
+        {"FrgMain_Surv", {}},
+        {"Surv_RiverObj", {"Player"}},
+        {"TargMange", {"Player"}},
+        {"Frg_Surv", {}},
     };
     return hooks;
 }
