@@ -15,9 +15,12 @@
 // for drawing, the same pixel operations submitted straight to the same
 // target, recorded from one draw of the world (no scene walk, no sorting, no
 // transforms). Prints one RESULT line per scene, and the build type on stderr.
+// LILYHOP_BENCH_ASSETS=DIR reads the assets from DIR (another version of the
+// content, measured with the same program).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,7 +210,8 @@ int main(int argc, char** argv) {
     if (scenes.empty()) scenes = {"Arcade_Stage1", "Survival_Endless"};
 
     lilyhop::registerGameComponents();
-    GameAssets assets(LILYHOP_ASSET_DIR);
+    const char* assetDir = std::getenv("LILYHOP_BENCH_ASSETS");
+    GameAssets assets(assetDir ? assetDir : LILYHOP_ASSET_DIR);
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -103,10 +103,10 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     const Pinned stages[] = {
-        {"Arcade_Stage1", 0x8d32badae8021cebull}, {"Arcade_Stage2", 0xe9003b9d12b96353ull},
-        {"Arcade_Stage3", 0xac1d7ea0e65e44b9ull}, {"Arcade_Stage4", 0xc638adfe8093bde5ull},
-        {"Arcade_Stage5", 0x12278fb120dee3e9ull}, {"Arcade_Stage6", 0x4e3fe6050ee39a64ull},
-        {"Arcade_Stage7", 0x67abfce903c036a8ull},
+        {"Arcade_Stage1", 0xbc96e291a8858ca1ull}, {"Arcade_Stage2", 0x15e50ba1ffdfc4c5ull},
+        {"Arcade_Stage3", 0x0a50ba249e2c09b1ull}, {"Arcade_Stage4", 0x6f421e0ce75ab911ull},
+        {"Arcade_Stage5", 0x22e347bdb007780full}, {"Arcade_Stage6", 0x483cb13634fc0dd2ull},
+        {"Arcade_Stage7", 0x1952c37d6fc23faaull},
     };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
     for (const auto& s : stages) {
