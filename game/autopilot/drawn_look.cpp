@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/components/camera.h"
 #include "engine/components/image_widget.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/scene_object.h"
@@ -187,6 +188,21 @@ std::vector<std::pair<float, float>> uncovered(float from, float to,
     }
     if (at < to) out.emplace_back(at, to);
     return out;
+}
+
+bool pastViewEdge(const DriftBox& box) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 c = camera->object().position();
+    return std::abs(box.x - c.x) > camera->halfWidth() ||
+           std::abs(box.y - c.y) > camera->halfHeight;
+}
+
+void takeSeen(DriftBox& box, const SeenBox& seen) {
+    box.x = seen.x;
+    box.y = seen.y;
+    box.halfW = seen.halfW;
+    box.halfH = seen.halfH;
 }
 
 }  // namespace lilyhop::autopilot

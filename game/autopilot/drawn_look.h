@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/autopilot/drift_box.h"
+
 namespace engine {
 class Drawable;
 class SceneObject;
@@ -49,6 +51,11 @@ std::optional<SeenBox> hazardArtOf(const engine::SceneObject& killer, const Seen
 bool isWaterArt(const engine::Drawable& drawable);
 // Every drawn water box in the world now.
 std::vector<SeenBox> drawnWater(const engine::World& world);
+
+// Whether the box stands beyond the edge of the main camera's view (its
+// centre does), and a box moved onto what was seen of it.
+bool pastViewEdge(const DriftBox& box);
+void takeSeen(DriftBox& box, const SeenBox& seen);
 
 // The parts of [from, to] that none of `cover` (pairs from, to) covers.
 std::vector<std::pair<float, float>> uncovered(float from, float to,

@@ -91,22 +91,6 @@ void addDrift(const engine::SceneObject& o, const StageView& view, DriftBox& box
     }
 }
 
-// Whether the box stands beyond the edge of the main camera's view (its centre does).
-bool pastViewEdge(const DriftBox& box) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vec3 c = camera->object().position();
-    return std::abs(box.x - c.x) > camera->halfWidth() ||
-           std::abs(box.y - c.y) > camera->halfHeight;
-}
-
-void takeSeen(DriftBox& box, const SeenBox& seen) {
-    box.x = seen.x;
-    box.y = seen.y;
-    box.halfW = seen.halfW;
-    box.halfH = seen.halfH;
-}
-
 // Open water shows only between the drawn rafts: each water zone becomes the
 // parts of it that no raft of its lane covers.
 void clipWater(StageView& view) {

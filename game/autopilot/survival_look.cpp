@@ -95,21 +95,6 @@ bool boxOf(const engine::SceneObject& o, float left, float right, DriftBox& out,
     return true;
 }
 
-bool pastViewEdge(const DriftBox& box) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vec3 c = camera->object().position();
-    return std::abs(box.x - c.x) > camera->halfWidth() ||
-           std::abs(box.y - c.y) > camera->halfHeight;
-}
-
-void takeSeen(DriftBox& box, const SeenBox& seen) {
-    box.x = seen.x;
-    box.y = seen.y;
-    box.halfW = seen.halfW;
-    box.halfH = seen.halfH;
-}
-
 // Water zones become the parts of them no drawn platform of their row covers.
 void clipWater(SurvivalView& view, const std::vector<std::size_t>& water) {
     std::vector<SurvivalZone> kept;

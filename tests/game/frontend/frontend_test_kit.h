@@ -13,8 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/register_physics.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/engine_components.h"
+#include "engine/runtime/game_assets.h"
 #include "game/register_components.h"
 
 namespace frontend_test {
@@ -85,6 +87,36 @@ class FrontendWorld : public ::testing::Test {
 
     engine::Preferences prefs;
     engine::AssetLibrary library{LILYHOP_TEST_FIXTURES "/game/frontend", {}};
+    engine::World world;
+};
+
+// The shipped scenes (assets/), in a world of their own with a fresh
+// preference table; `enter` loads a scene and lets its switches settle.
+class ShippedWorld : public ::testing::Test {
+  protected:
+    ShippedWorld() {
+        engine::registerEngineComponents();
+        engine::registerPhysicsComponents();
+        lilyhop::registerGameComponents();
+        engine::inputSystem().reset();
+        engine::setActivePreferences(&prefs);
+        assets.library->attach(world);
+    }
+    ~ShippedWorld() override {
+        engine::inputSystem().reset();
+        engine::UiSelection::clear();
+        engine::setActivePreferences(nullptr);
+    }
+    void enter(const char* scene) {
+        world.loadSceneNow(scene);
+        run(0.2);  // tracks and switches settle
+    }
+    void run(double seconds) {
+        for (long i = std::lround(seconds / kFrame); i > 0; --i) world.frame(kFrame);
+    }
+
+    engine::Preferences prefs;
+    engine::GameAssets assets{LILYHOP_ASSET_DIR};
     engine::World world;
 };
 

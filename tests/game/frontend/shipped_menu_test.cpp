@@ -13,34 +13,9 @@
 
 namespace {
 
-class ShippedMenuTest : public ::testing::Test {
+class ShippedMenuTest : public frontend_test::ShippedWorld {
   protected:
-    ShippedMenuTest() {
-        engine::registerEngineComponents();
-        engine::registerPhysicsComponents();
-        lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
-        engine::setActivePreferences(&prefs);
-        assets.library->attach(world);
-    }
-    ~ShippedMenuTest() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
-    }
-    void enter(const char* scene) {
-        world.loadSceneNow(scene);
-        run(0.2);  // switches settle
-    }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / frontend_test::kFrame); i > 0; --i)
-            world.frame(frontend_test::kFrame);
-    }
     engine::SceneObject* at(const std::string& path) const { return world.findByPath(path); }
-
-    engine::Preferences prefs;
-    engine::GameAssets assets{LILYHOP_ASSET_DIR};
-    engine::World world;
 };
 
 TEST_F(ShippedMenuTest, WatchButtonsKeepIconAndLabelOnThemselvesAndOnScreen) {

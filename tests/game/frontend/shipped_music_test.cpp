@@ -12,36 +12,14 @@
 
 namespace {
 
-class ShippedMusicTest : public ::testing::Test {
+class ShippedMusicTest : public frontend_test::ShippedWorld {
   protected:
-    ShippedMusicTest() {
-        engine::registerEngineComponents();
-        engine::registerPhysicsComponents();
-        lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
-        engine::setActivePreferences(&prefs);
-        assets.library->attach(world);
-    }
-    ~ShippedMusicTest() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
-    }
-    void enter(const char* scene) {
-        world.loadSceneNow(scene);
-        for (int i = 0; i < 120; ++i)
-            world.frame(frontend_test::kFrame);  // 0.2 s: tracks and switches settle
-    }
     // The volume of the family's music object; -1 when there is none.
     float volume(const char* tag) const {
         engine::SceneObject* music = world.findWithTag(tag);
         auto* source = music ? music->getComponent<engine::AudioSource>() : nullptr;
         return source ? source->volume : -1;
     }
-
-    engine::Preferences prefs;
-    engine::GameAssets assets{LILYHOP_ASSET_DIR};
-    engine::World world;
 };
 
 TEST_F(ShippedMusicTest, MenuMusicMutedWhileTitleAndStageMusicPlay) {
