@@ -24,13 +24,7 @@ Autopilot::Autopilot(std::optional<unsigned long long> seed, Settings settings)
     : settings_(settings), watch_(seed), hand_(seed), person_(seed, settings.pace) {}
 
 bool Autopilot::seeAsPerson(StageView& view, double now) {
-    const auto* seen = sight_.seenAgo(now, reaction_);
-    if (!seen) return false;
-    StageView lanes = seen->second;
-    ageView(lanes, now - lanes.now);
-    view.zones = std::move(lanes.zones);
-    view.rafts = std::move(lanes.rafts);
-    return true;
+    return seeLanesLate(sight_, reaction_, view, now);
 }
 
 void Autopilot::press(Hop hop) {

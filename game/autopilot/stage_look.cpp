@@ -246,4 +246,15 @@ void ageView(StageView& view, double dt) {
     for (Raft& raft : view.rafts) raft.box = agedBox(raft.box, dt);
 }
 
+bool seeLanesLate(const DelayedSight<StageView>& sight, double reaction, StageView& view,
+                  double now) {
+    const auto* seen = sight.seenAgo(now, reaction);
+    if (!seen) return false;
+    StageView lanes = seen->second;
+    ageView(lanes, now - lanes.now);
+    view.zones = std::move(lanes.zones);
+    view.rafts = std::move(lanes.rafts);
+    return true;
+}
+
 }  // namespace lilyhop::autopilot

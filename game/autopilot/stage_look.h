@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/autopilot/hazard_clock.h"
+#include "game/autopilot/person_pace.h"
 #include "game/autopilot/stage_view.h"
 
 namespace engine {
@@ -51,5 +52,11 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
 void ageView(StageView& view, double dt);
 // The box `dt` seconds on along its predicted path.
 DriftBox agedBox(const DriftBox& box, double dt);
+
+// A person's view of the lanes: `view`'s kill zones and rafts become those
+// seen `reaction` seconds before `now`, carried on to now by their drift (the
+// frog stays as it is now). False while nothing was seen that long ago.
+bool seeLanesLate(const DelayedSight<StageView>& sight, double reaction, StageView& view,
+                  double now);
 
 }  // namespace lilyhop::autopilot
