@@ -11,6 +11,10 @@ World& Component::world() const {
     return object_->world();
 }
 
+Session& Component::session() const {
+    return object_->world().session();
+}
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -29,6 +29,7 @@ namespace engine {
 
 class SceneObject;
 class World;
+class Session;
 class Collider2D;
 struct ComponentType;
 
@@ -40,6 +41,8 @@ class Component {
 
     SceneObject& object() const { return *object_; }
     World& world() const;
+    // The session of the component's world (records, services, preferences).
+    Session& session() const;
     const ComponentType& type() const { return *type_; }
 
     bool enabled() const { return enabled_; }
@@ -75,6 +78,7 @@ class Component {
   private:
     friend class SceneObject;
     friend class World;
+    friend class WorldEvents;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
@@ -83,6 +87,7 @@ class Component {
     bool started_ = false;
     bool removed_ = false;        // removed from its object; freed with the object
     bool queuedToStart_ = false;  // in the world's start queue
+    bool subscribed_ = false;     // has event handlers in its world (dropped when freed)
     std::uint64_t serial_ = 0;    // creation order within its world
 };
 

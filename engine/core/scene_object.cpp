@@ -113,6 +113,21 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
         setEuler(worldEuler);
     }
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    refreshProcessMode();
+}
+
+void SceneObject::setProcessMode(ProcessMode mode) {
+    if (mode == processMode_) return;
+    processMode_ = mode;
+    refreshProcessMode();
+}
+
+void SceneObject::refreshProcessMode() {
+    ProcessMode inherited = parent_ ? parent_->effectiveMode_ : ProcessMode::Always;
+    ProcessMode effective = processMode_ == ProcessMode::Inherit ? inherited : processMode_;
+    if (effective == effectiveMode_) return;
+    effectiveMode_ = effective;
+    for (SceneObject* child : children_) child->refreshProcessMode();
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {

@@ -8,6 +8,7 @@
 // screen, counter-clockwise; x and y only squash the picture), local scale.
 // World values compose 2D: a child's position is rotated by the parent's world
 // z angle and multiplied by its world scale; z positions add up.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,6 +23,16 @@
 namespace engine {
 
 class World;
+
+// What an object's components step in (update, physicsStep), by the state of
+// their world (World::playing, World::paused). An object that does not set
+// its own mode takes its parent's; a root that does not set one runs always.
+enum class ProcessMode : std::uint8_t {
+    Inherit,       // the parent's mode (a root: Always)
+    Always,        // every frame
+    WhilePlaying,  // while the world is playing and not paused
+    WhilePaused,   // only while the world is paused
+};
 
 class SceneObject {
   public:
@@ -49,6 +60,12 @@ class SceneObject {
     // Marked by World::destroy; the object is gone for lookups and calls at
     // once and is freed at the end of the frame.
     bool isBeingDestroyed() const { return dying_; }
+
+    // Process mode (see ProcessMode): the one set on this object, and the
+    // one in effect (inherited through the parents; never Inherit).
+    ProcessMode processMode() const { return processMode_; }
+    ProcessMode effectiveProcessMode() const { return effectiveMode_; }
+    void setProcessMode(ProcessMode mode);
 
     // Transform. A child's world values are composed from its parents' when
     // first read and kept until its own or an ancestor's transform changes.
@@ -132,6 +149,9 @@ class SceneObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dying_ = false;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    ProcessMode effectiveMode_ = ProcessMode::Always;
+    void refreshProcessMode();
     bool kept_ = false;  // survives scene loads (roots only)
     Vec3 localPosition_;
     Vec3 localEuler_;

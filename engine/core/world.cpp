@@ -20,7 +20,12 @@ SceneObject* ObjectRef::get() const {
     return g_current->resolve(id_);
 }
 
-World::World() : previous_(g_current) {
+World::World()
+    : ownSession_(std::make_unique<Session>()), session_(ownSession_.get()), previous_(g_current) {
+    g_current = this;
+}
+
+World::World(Session& session) : session_(&session), previous_(g_current) {
     g_current = this;
 }
 
@@ -61,6 +66,7 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
         rootsInOrder_.push_back(o);
     }
     o->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    o->effectiveMode_ = parent ? parent->effectiveMode_ : ProcessMode::Always;
     ++liveObjects_;
     return o;
 }
@@ -211,6 +217,7 @@ void World::frame(float unscaledDt) {
     physicsPass(deltaTime_);
     startPass();
     updatePass(deltaTime_);
+    events_.deliver();
     if (deltaTime_ > 0) callPass();
     for (auto& s : systems_) s->lateUpdate(*this, deltaTime_);
     destructionPass();
@@ -265,7 +272,8 @@ void World::physicsPass(float dt) {
         std::size_t n = physicsSteppers_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = physicsSteppers_[i];
-            if (c->live_ && !c->object_->dying_) c->physicsStep();
+            if (c->live_ && !c->object_->dying_ && steps(c->object_->effectiveMode_))
+                c->physicsStep();
         }
         for (auto& s : systems_) s->physicsStep(*this, kPhysicsStep);
     }
@@ -276,7 +284,7 @@ void World::updatePass(float dt) {
     std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->live_ && !c->object_->dying_) c->update(dt);
+        if (c->live_ && !c->object_->dying_ && steps(c->object_->effectiveMode_)) c->update(dt);
     }
 }
 
@@ -337,6 +345,7 @@ void World::freeObject(SceneObject* o) {
         std::erase(rootsInOrder_, o);
     }
     for (auto& c : o->components_) {
+        if (c->subscribed_) events_.drop(*c);
         c->removed_ = true;
         c->object_ = nullptr;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The world: every live scene object, the clock, delayed calls, the systems
-// and the scene in play. One world is current at a time (the newest one
-// constructed); handles and components reach it through World::current().
+// The world: every live scene object, the clock, delayed calls, the systems,
+// its events and the scene in play. A world belongs to a session (session.h),
+// which holds what outlives a scene. One world is current at a time (the
+// newest one constructed); handles reach it through World::current().
 //
 // Order of work within one frame (World::frame):
 //   1. input events: the input system applies queued device events and raises
@@ -9,10 +10,12 @@
 //   2. the clock advances by the scaled frame time (frame time x time scale);
 //   3. start pass: start() of components not yet started;
 //   4. physics: for every 0.02 s of scaled time accumulated, one fixed step:
-//      components' physicsStep(), then systems (the physics system steps the
-//      bodies and then calls the contact hooks);
+//      components' physicsStep() (by process mode, as update), then systems (the physics system
+//      steps the bodies and then calls the contact hooks);
 //   5. start pass again (for components created by contact calls);
-//   6. per-frame steps: update(dt) of every started, enabled, active component;
+//   6. per-frame steps: update(dt) of every started, enabled, active component
+//      whose object's process mode steps now (see ProcessMode);
+//   6b. events posted so far in the frame are delivered (WorldEvents);
 //   7. delayed calls that are due (none while the time scale is 0);
 //   8. late systems with the scaled frame time (tweens);
 //   9. destruction of the objects marked during the frame (onDestroy, free);
@@ -31,6 +34,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
+#include "engine/core/world_events.h"
 #include "engine/core/world_system.h"
 
 namespace engine {
@@ -42,7 +47,10 @@ class World {
     // Fixed physics step in seconds of scaled time.
     static constexpr float kPhysicsStep = 0.02f;
 
+    // A world with a session of its own.
     World();
+    // A world in the application's session (which must outlive the world).
+    explicit World(Session& session);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -50,6 +58,33 @@ class World {
     // The newest live world. Undefined when none exists.
     static World& current();
     static World* currentOrNull();
+
+    // The session this world belongs to: the records, services and
+    // preferences of the run (see session.h).
+    Session& session() const { return *session_; }
+
+    // Events posted during the frame, delivered after the update pass.
+    WorldEvents& events() { return events_; }
+
+    // ---- what steps (see ProcessMode in scene_object.h)
+    // Playing: a run is live (the mode's manager says so). Paused: the pause
+    // dialog holds the game. Objects that run WhilePlaying step only when
+    // playing and not paused; WhilePaused only when paused; Always always.
+    bool playing() const { return playing_; }
+    void setPlaying(bool on) { playing_ = on; }
+    bool paused() const { return paused_; }
+    void setPaused(bool on) { paused_ = on; }
+    // Whether components of an object in this process mode step now.
+    bool steps(ProcessMode effective) const {
+        switch (effective) {
+            case ProcessMode::WhilePlaying:
+                return playing_ && !paused_;
+            case ProcessMode::WhilePaused:
+                return paused_;
+            default:
+                return true;
+        }
+    }
 
     // ---- objects
     // Creates an active object (a root when parent is null).
@@ -204,6 +239,10 @@ class World {
     SceneLoader sceneLoader_;
     std::string pendingScene_, sceneName_;
     TraceSink trace_;
+    WorldEvents events_;
+    bool playing_ = false, paused_ = false;
+    std::unique_ptr<Session> ownSession_;  // when made without one
+    Session* session_ = nullptr;
     World* previous_ = nullptr;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+// A session: what one run of the application keeps beyond a single scene.
+// The application owns one session and creates its world with it; a world
+// made without one owns a fresh session of its own (tests, replay checks), so
+// two worlds never share a record unless they are given the same session.
+//
+// Records are the game's state that outlives a scene load (the arcade run's
+// lives and score, the survival run's flags, ...). Each record type is a plain
+// struct, made on first use with its default values:
+//
+//     struct ArcadeRun { int lives = 0; };
+//     session.record<ArcadeRun>().lives = 3;
+//
+// A restart that starts over calls resetRecord<T>() (or resetRecords()):
+// the record is made again from its defaults, so no field can be forgotten.
+//
+// Nothing in a session is process-wide: two sessions in two threads share
+// nothing. A session is used by one thread at a time.
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+class Session {
+  public:
+    Session() = default;
+    ~Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The session's record of type T, made with T's defaults on first use.
+    template <class T>
+    T& record() {
+        auto it = records_.find(std::type_index(typeid(T)));
+        if (it == records_.end())
+            it = records_.emplace(std::type_index(typeid(T)), std::make_unique<Held<T>>()).first;
+        return static_cast<Held<T>*>(it->second.get())->value;
+    }
+    // The record of type T if it was made, else nullptr.
+    template <class T>
+    T* findRecord() const {
+        auto it = records_.find(std::type_index(typeid(T)));
+        return it == records_.end() ? nullptr : &static_cast<Held<T>*>(it->second.get())->value;
+    }
+    // Makes the record of type T again from its defaults.
+    template <class T>
+    T& resetRecord() {
+        records_.erase(std::type_index(typeid(T)));
+        return record<T>();
+    }
+    // Drops every record (each is made again from its defaults on next use).
+    void resetRecords() { records_.clear(); }
+
+  private:
+    struct HeldBase {
+        virtual ~HeldBase() = default;
+    };
+    template <class T>
+    struct Held : HeldBase {
+        T value{};
+    };
+    std::unordered_map<std::type_index, std::unique_ptr<HeldBase>> records_;
+};
+
+}  // namespace engine
