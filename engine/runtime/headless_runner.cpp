@@ -49,7 +49,7 @@ std::string dumpWorldJson(World& world) {
     doc["timeScale"] = world.timeScale();
     SceneObject* selected = UiSelection::selected();
     doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
-    doc["state"] = dumpStateRecords();
+    doc["state"] = dumpStateRecords(world.session());
     doc["prefs"] = activePreferences().all();
     nlohmann::json objects = nlohmann::json::array();
     world.forEachObject([&](SceneObject& o) {

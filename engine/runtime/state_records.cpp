@@ -4,19 +4,19 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::function<nlohmann::json()>>& records() {
-    static std::map<std::string, std::function<nlohmann::json()>> r;
+std::map<std::string, std::function<nlohmann::json(Session&)>>& records() {
+    static std::map<std::string, std::function<nlohmann::json(Session&)>> r;
     return r;
 }
 }  // namespace
 
-void registerStateRecord(std::string name, std::function<nlohmann::json()> dump) {
+void registerStateRecord(std::string name, std::function<nlohmann::json(Session&)> dump) {
     records()[std::move(name)] = std::move(dump);
 }
 
-nlohmann::json dumpStateRecords() {
+nlohmann::json dumpStateRecords(Session& session) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [name, fn] : records()) out[name] = fn();
+    for (const auto& [name, fn] : records()) out[name] = fn(session);
     return out;
 }
 

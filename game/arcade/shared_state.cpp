@@ -30,13 +30,13 @@ void resetArcadeRecords() {
 
 void registerArcadeStateRecords() {
     using nlohmann::json;
-    engine::registerStateRecord("CtrlButtons", [] {
+    engine::registerStateRecord("CtrlButtons", [](engine::Session&) {
         return json{{"Up", CtrlButtonsRecord::Up},
                     {"Down", CtrlButtonsRecord::Down},
                     {"Left", CtrlButtonsRecord::Left},
                     {"Right", CtrlButtonsRecord::Right}};
     });
-    engine::registerStateRecord("AppManager", [] {
+    engine::registerStateRecord("AppManager", [](engine::Session&) {
         using R = AppManagerRecord;
         return json{{"STATIC_firstStge", R::STATIC_firstStge},
                     {"isPlaying", R::isPlaying},
@@ -52,24 +52,24 @@ void registerArcadeStateRecords() {
                     {"AddFrg", R::AddFrg},
                     {"isGameOver", R::isGameOver}};
     });
-    engine::registerStateRecord("UI_TextManager", [] {
+    engine::registerStateRecord("UI_TextManager", [](engine::Session&) {
         return json{{"presentScore", UI_TextManagerRecord::presentScore},
                     {"checkScoreDisplay", UI_TextManagerRecord::checkScoreDisplay}};
     });
-    engine::registerStateRecord("StgTmeManager", [] {
+    engine::registerStateRecord("StgTmeManager", [](engine::Session&) {
         return json{{"tmr", StgTmeManagerRecord::tmr}};
     });
-    engine::registerStateRecord("FrgDthUI", [] {
+    engine::registerStateRecord("FrgDthUI", [](engine::Session&) {
         auto p = FrgDthUIRecord::plyFrgDthAnimaPosit;
         return json{{"plyFrgDthAnima", FrgDthUIRecord::plyFrgDthAnima},
                     {"plyFrgDthAnimaPosit", {p.x, p.y, p.z}}};
     });
-    engine::registerStateRecord("FrgDthUI_Rvr", [] {
+    engine::registerStateRecord("FrgDthUI_Rvr", [](engine::Session&) {
         auto p = FrgDthUI_RvrRecord::plyFrgDthAnimaPosit;
         return json{{"plyFrgDthAnimaRvr", FrgDthUI_RvrRecord::plyFrgDthAnimaRvr},
                     {"plyFrgDthAnimaPosit", {p.x, p.y, p.z}}};
     });
-    engine::registerStateRecord("LfeReplen", [] {
+    engine::registerStateRecord("LfeReplen", [](engine::Session&) {
         using R = LfeReplenRecord;
         return json{
             {"rchd_750", R::rchd_750},   {"rchd_1500", R::rchd_1500}, {"rchd_2250", R::rchd_2250},

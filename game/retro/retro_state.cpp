@@ -33,7 +33,7 @@ void resetRetroRecord() {
 }
 
 void registerRetroStateRecord() {
-    engine::registerStateRecord("AppManager_Retro", [] {
+    engine::registerStateRecord("AppManager_Retro", [](engine::Session&) {
         using R = AppManager_RetroRecord;
         return nlohmann::json{{"STATIC_firstStge", R::STATIC_firstStge},
                               {"isPlaying", R::isPlaying},

@@ -52,7 +52,7 @@ void Leaderboard_Google::OnShowLeaderBoard() {
 }
 
 void registerLeaderboardStateRecord() {
-    engine::registerStateRecord("Leaderboard_Google", [] {
+    engine::registerStateRecord("Leaderboard_Google", [](engine::Session&) {
         nlohmann::json record{{"postScore", Leaderboard_Google::postScore},
                               {"thisLeaderBoard", Leaderboard_Google::thisLeaderBoard}};
         if (auto* board = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient())) {

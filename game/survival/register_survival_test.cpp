@@ -21,11 +21,15 @@ void registerSurvivalTestComponents() {
     engine::registerComponent<Surv_DethObj>();
     engine::registerComponent<camFllw>();
     using nlohmann::json;
-    engine::registerStateRecord("Surv_AppManager", [] {
+    engine::registerStateRecord("Surv_AppManager", [](engine::Session&) {
         return json{{"isPlaying", Surv_AppManager::isPlaying}, {"hsDie", Surv_AppManager::hsDie}};
     });
-    engine::registerStateRecord("ObjGen", [] { return json{{"genNewRw", ObjGen::genNewRw}}; });
-    engine::registerStateRecord("camFllw", [] { return json{{"cnFoll", camFllw::cnFoll}}; });
+    engine::registerStateRecord("ObjGen", [](engine::Session&) {
+        return json{{"genNewRw", ObjGen::genNewRw}};
+    });
+    engine::registerStateRecord("camFllw", [](engine::Session&) {
+        return json{{"cnFoll", camFllw::cnFoll}};
+    });
 }
 
 void resetSurvivalTestRecords() {

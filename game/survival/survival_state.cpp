@@ -17,7 +17,7 @@ void resetSurvivalRecords() {
 
 void registerSurvivalStateRecords() {
     using nlohmann::json;
-    engine::registerStateRecord("AppManager_Surv", [] {
+    engine::registerStateRecord("AppManager_Surv", [](engine::Session&) {
         using R = AppManager_SurvRecord;
         return json{{"hsDed", R::hsDed},
                     {"gamIsActv", R::gamIsActv},
@@ -27,12 +27,14 @@ void registerSurvivalStateRecords() {
                     {"addMult", R::addMult},
                     {"multIsActv", R::multIsActv}};
     });
-    engine::registerStateRecord("Surv_TxtMgr", [] {
+    engine::registerStateRecord("Surv_TxtMgr", [](engine::Session&) {
         return json{{"cur_Scre", Surv_TxtMgrRecord::cur_Scre},
                     {"chkScre", Surv_TxtMgrRecord::chkScre}};
     });
-    engine::registerStateRecord("cmFllw", [] { return json{{"cnFll", cmFllwRecord::cnFll}}; });
-    engine::registerStateRecord("Leaderboard_Google", [] {
+    engine::registerStateRecord("cmFllw", [](engine::Session&) {
+        return json{{"cnFll", cmFllwRecord::cnFll}};
+    });
+    engine::registerStateRecord("Leaderboard_Google", [](engine::Session&) {
         return json{{"postScore", Leaderboard_Google::postScore}};
     });
 }
