@@ -129,11 +129,13 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
 
 // The other shipped scenes, bases included (a base compiles with its slots
 // empty): the menu and title share the water backdrop, the three modes share
-// the HUD's templates.
+// the HUD's templates. The retro stages' digests changed once on purpose:
+// their flat plates and panels, written on the HUD templates, say "no sprite"
+// where the field used to be left out (the same default, drawn the same).
 TEST(StageTree, EveryOtherShippedSceneCompilesToItsPinnedTree) {
     expectPinnedTrees({
-        {"Arcade_StageBase", 0xf32fdb67ceac2ea2ull}, {"Retro_Stage1", 0xe1f5adb939d70840ull},
-        {"Retro_Stage2", 0x2103313e1a05a128ull},     {"Retro_Stage3", 0xdc0410d7685b4210ull},
+        {"Arcade_StageBase", 0xf32fdb67ceac2ea2ull}, {"Retro_Stage1", 0xf4ef437f4553b36eull},
+        {"Retro_Stage2", 0x73e4a0b9c978a8feull},     {"Retro_Stage3", 0xf616cd2688043028ull},
         {"Survival_Base", 0x4fc59acfc513cdeaull},    {"Survival_StageBase", 0x6688306c02c019c3ull},
         {"Survival_Endless", 0x112e274636c40128ull}, {"Survival_Finale", 0x93c7bfb1f374fe38ull},
         {"Survival_Stage1", 0x9e78d6cb1ffd7c60ull},  {"Survival_Stage2", 0x9ce9e6af55e7fa60ull},
