@@ -248,6 +248,7 @@ int BlueprintCompiler::compileObject(const json& obj, int parent, const std::str
     std::string path = childPath(parentPath, n->get<std::string>());
     where.objectPath = path;
 
+    checkObjectCount(1, where);
     int index = static_cast<int>(out_.nodes.size());
     out_.nodes.emplace_back();
     paths_.push_back(path);
@@ -446,6 +447,7 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     std::string rootPath = childPath(parentPath, rootName);
     where.objectPath = rootPath;
 
+    checkObjectCount(tb.nodes.size(), where);
     // Copy the template's nodes, shifting their node indices.
     int offset = static_cast<int>(out_.nodes.size());
     for (std::size_t i = 0; i < tb.nodes.size(); ++i) {
@@ -784,6 +786,12 @@ void BlueprintCompiler::moveNodesTo(int from, int to) {
     for (auto& p : pending_) p.node = remap(p.node);
     std::rotate(out_.nodes.begin() + to, out_.nodes.begin() + from, out_.nodes.end());
     std::rotate(paths_.begin() + to, paths_.begin() + from, paths_.end());
+}
+
+void BlueprintCompiler::checkObjectCount(std::size_t adding, const LoadContext& where) const {
+    if (out_.nodes.size() + adding > static_cast<std::size_t>(kMaxObjects))
+        throw LoadError(where, "the file makes more than " + std::to_string(kMaxObjects) +
+                                   " objects (with its templates and tiles)");
 }
 
 void BlueprintCompiler::checkWorldBounds() {

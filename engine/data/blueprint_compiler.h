@@ -23,6 +23,7 @@ inline constexpr double kMaxWorldExtent =
 inline constexpr double kMaxFieldFloat = 1e9;  // |x| of a float field or vector component
 inline constexpr int kMaxObjectNesting = 64;   // levels of children in one file
 inline constexpr int kMaxTiles = 4096;         // objects one "tiles" entry may make
+inline constexpr int kMaxObjects = 100000;  // objects one file makes, templates and tiles included
 
 class BlueprintCompiler {
   public:
@@ -66,6 +67,9 @@ class BlueprintCompiler {
                             int item);
     void compileChildren(const nlohmann::json& obj, int node, const std::string& path,
                          const LoadContext& where, int depth);
+    // Refuses a file that would make more than kMaxObjects objects (tiles of
+    // tiles, templates of templates) before it can exhaust memory.
+    void checkObjectCount(std::size_t adding, const LoadContext& where) const;
     void checkWorldBounds();
     void resolveReferences();
 

@@ -149,6 +149,10 @@ TEST_F(TilesAndEditsTest, BadTilesAreRefusedNamingTheFileTheObjectAndTheValue) {
         {R"({"objects": [{"tiles": {"name": "T{z}", )" + plain + "}}]}",
          "tiles: name: \"{z}\": only {x}, {y}, {col} and {row} are filled in"},
         {R"({"objects": [{"tiles": {"name": "T{x}"}, "name": "X"}]})", "unknown key \"name\""},
+        // Tiles of tiles: 4096 x 4096 objects are refused once the file passes the cap.
+        {R"({"objects": [{"tiles": {"name": "A{x}_{y}", "columns": 64, "rows": 64, "object": {"children": [
+            {"tiles": {"name": "B{x}_{y}", "columns": 64, "rows": 64, "object": {}}}]}}}]})",
+         "the file makes more than 100000 objects"},
     };
     for (const auto& c : cases) {
         const std::string message = errorOf(c.json);
