@@ -117,6 +117,57 @@ std::string childPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
+// A tile's coordinate as it appears in a generated name: "-4", "2.5".
+std::string shownCoordinate(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v == 0 ? 0.0 : v);  // no "-0"
+    return text;
+}
+
+// Sets "[child/path/]Component.field" to `value` on an object entry: on a
+// template instance it joins the instance's "set"; on a plain object it
+// replaces the field of the first component of that type.
+void setOnEntry(json& obj, const std::string& key, const json& value, const LoadContext& where) {
+    if (obj.contains("template")) {
+        json& set = obj["set"];
+        if (set.is_null()) set = json::object();
+        if (!set.is_object())
+            throw LoadError(where, "set: expected { \"Component.field\": value }");
+        set[key] = value;
+        return;
+    }
+    const auto slash = key.rfind('/');
+    const std::string sub = slash == std::string::npos ? "" : key.substr(0, slash);
+    const std::string compField = slash == std::string::npos ? key : key.substr(slash + 1);
+    const auto dot = compField.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == compField.size())
+        throw LoadError(where,
+                        "tiles: variant key \"" + key + "\" is not [child/path/]Component.field");
+    json* target = &obj;
+    for (std::size_t from = 0; !sub.empty() && from <= sub.size();) {
+        const auto next = sub.find('/', from);
+        const std::string part = sub.substr(from, next == std::string::npos ? next : next - from);
+        json* found = nullptr;
+        if (auto kids = target->find("children"); kids != target->end() && kids->is_array())
+            for (auto& k : *kids)
+                if (k.is_object() && k.value("name", json()) == part) found = &k;
+        if (!found)
+            throw LoadError(where,
+                            "tiles: variant key \"" + key + "\": the tile has no child " + sub);
+        target = found;
+        if (next == std::string::npos) break;
+        from = next + 1;
+    }
+    const std::string type = compField.substr(0, dot);
+    if (auto comps = target->find("components"); comps != target->end() && comps->is_array())
+        for (auto& c : *comps)
+            if (c.is_object() && c.value("type", json()) == type) {
+                c[compField.substr(dot + 1)] = value;
+                return;
+            }
+    throw LoadError(where, "tiles: variant key \"" + key + "\": the tile has no " + type);
+}
+
 }  // namespace
 
 BlueprintCompiler::BlueprintCompiler(AssetLibrary& library, std::string file, Blueprint& out)
@@ -132,7 +183,7 @@ void BlueprintCompiler::compileScene(const json& doc) {
     auto objs = doc.find("objects");
     if (objs == doc.end() || !objs->is_array())
         throw LoadError(where, "expected \"objects\": [ ... ]");
-    for (const json& o : *objs) compileObject(o, -1, "", 1);
+    for (const json& o : *objs) compileEntry(o, -1, "", 1);
     checkWorldBounds();
     resolveReferences();
 }
@@ -157,7 +208,7 @@ void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node,
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         bool known = std::find(std::begin(kPlain), std::end(kPlain), k) != std::end(kPlain) ||
-                     (isInstance && (k == "template" || k == "set"));
+                     (isInstance && (k == "template" || k == "set" || k == "edit"));
         if (!known) throw LoadError(where, "unknown key \"" + k + "\"");
     }
     if (auto t = obj.find("tag"); t != obj.end()) {
@@ -197,6 +248,7 @@ int BlueprintCompiler::compileObject(const json& obj, int parent, const std::str
     std::string path = childPath(parentPath, n->get<std::string>());
     where.objectPath = path;
 
+    checkObjectCount(1, where);
     int index = static_cast<int>(out_.nodes.size());
     out_.nodes.emplace_back();
     paths_.push_back(path);
@@ -217,7 +269,16 @@ void BlueprintCompiler::compileChildren(const json& obj, int node, const std::st
     auto kids = obj.find("children");
     if (kids == obj.end()) return;
     if (!kids->is_array()) throw LoadError(where, "children: expected a list");
-    for (const json& k : *kids) compileObject(k, node, path, depth + 1);
+    for (const json& k : *kids) compileEntry(k, node, path, depth + 1);
+}
+
+void BlueprintCompiler::compileEntry(const json& entry, int parent, const std::string& parentPath,
+                                     int depth) {
+    if (entry.is_object() && entry.contains("tiles")) {
+        compileTiles(entry, parent, parentPath, depth);
+    } else {
+        compileObject(entry, parent, parentPath, depth);
+    }
 }
 
 void BlueprintCompiler::compileComponent(const json& comp, int node, const LoadContext& objWhere) {
@@ -386,6 +447,7 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     std::string rootPath = childPath(parentPath, rootName);
     where.objectPath = rootPath;
 
+    checkObjectCount(tb.nodes.size(), where);
     // Copy the template's nodes, shifting their node indices.
     int offset = static_cast<int>(out_.nodes.size());
     for (std::size_t i = 0; i < tb.nodes.size(); ++i) {
@@ -405,6 +467,8 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     }
     out_.nodes[offset].name = rootName;
     readObjectKeys(obj, out_.nodes[offset], where, true);
+    if (auto edit = obj.find("edit"); edit != obj.end())
+        applyEdits(*edit, offset, rootPath, name, where, depth);
 
     // Overrides: "Child/Path/Type.field" (no path = the instance root).
     if (auto set = obj.find("set"); set != obj.end()) {
@@ -446,6 +510,288 @@ int BlueprintCompiler::inlineTemplate(const json& obj, int parent, const std::st
     }
     compileChildren(obj, offset, rootPath, where, depth);
     return offset;
+}
+
+void BlueprintCompiler::compileTiles(const json& entry, int parent, const std::string& parentPath,
+                                     int depth) {
+    LoadContext where{file_, parentPath.empty() ? "" : parentPath + "/?"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (it.key() != "tiles") throw LoadError(where, "unknown key \"" + it.key() + "\"");
+    const json& t = entry["tiles"];
+    if (!t.is_object()) throw LoadError(where, "tiles: expected { \"name\": ..., ... }");
+    static const char* kKeys[] = {"name",        "columns",  "rows",   "at",       "step",
+                                  "columnNames", "rowNames", "object", "variants", "layout"};
+    for (auto it = t.begin(); it != t.end(); ++it)
+        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
+            throw LoadError(where, "tiles: unknown key \"" + it.key() + "\"");
+    auto n = t.find("name");
+    if (n == t.end() || !n->is_string() || n->get<std::string>().empty())
+        throw LoadError(where, "tiles: needs a \"name\" such as \"Water{x}_{y}\"");
+    const std::string pattern = n->get<std::string>();
+    where.objectPath = childPath(parentPath, pattern);
+
+    auto count = [&](const char* key) {
+        auto c = t.find(key);
+        if (c == t.end()) return 1;
+        const std::string what = std::string("tiles: ") + key;
+        const int v = wholeNumber(*c, where, what + ": expected a whole number, got " + shown(*c));
+        if (v < 1) throw LoadError(where, what + ": " + shown(*c) + " is below 1");
+        if (v > kMaxTiles)
+            throw LoadError(where,
+                            what + ": " + shown(*c) + " is more than " + std::to_string(kMaxTiles));
+        return v;
+    };
+    const int columns = count("columns"), rows = count("rows");
+    if (static_cast<long long>(columns) * rows > kMaxTiles)
+        throw LoadError(where, "tiles: " + std::to_string(columns) + " x " + std::to_string(rows) +
+                                   " tiles are more than " + std::to_string(kMaxTiles));
+    // Read as doubles, so a tile's position is the number its column and row
+    // make, as if it were written in the file.
+    double at[3] = {0, 0, 0}, step[2] = {1, 1};
+    if (auto a = t.find("at"); a != t.end()) {
+        readVec(*a, where, "tiles: at", 0, kMaxPosition);
+        for (std::size_t i = 0; i < a->size(); ++i) at[i] = (*a)[i].get<double>();
+    }
+    if (auto st = t.find("step"); st != t.end()) {
+        if (!st->is_array() || st->size() != 2)
+            throw LoadError(where, "tiles: step: expected [x, y], got " + shown(*st));
+        readVec(*st, where, "tiles: step", 0, kMaxPosition);
+        step[0] = (*st)[0].get<double>();
+        step[1] = (*st)[1].get<double>();
+    }
+    if (columns > 1 && step[0] == 0)
+        throw LoadError(where, "tiles: step: an x step of 0 puts every column in one place");
+    if (rows > 1 && step[1] == 0)
+        throw LoadError(where, "tiles: step: a y step of 0 puts every row in one place");
+
+    auto labels = [&](const char* key, int size) {
+        std::vector<std::string> out;
+        auto l = t.find(key);
+        if (l == t.end()) {
+            for (int i = 0; i < size; ++i) out.push_back(std::to_string(i));
+            return out;
+        }
+        const std::string what = std::string("tiles: ") + key;
+        if (!l->is_array() || static_cast<int>(l->size()) != size)
+            throw LoadError(where, what + ": expected a list of " + std::to_string(size) +
+                                       " names, got " + shown(*l));
+        for (const json& s : *l) {
+            if (!s.is_string()) throw LoadError(where, what + ": " + shown(s) + " is not a name");
+            out.push_back(s.get<std::string>());
+        }
+        return out;
+    };
+    const auto columnNames = labels("columnNames", columns);
+    const auto rowNames = labels("rowNames", rows);
+
+    auto o = t.find("object");
+    if (o == t.end() || !o->is_object())
+        throw LoadError(where, "tiles: needs the \"object\" each tile is a copy of");
+    for (const char* key : {"name", "position"})
+        if (o->contains(key))
+            throw LoadError(where, std::string("tiles: object: the tiles give each tile its ") +
+                                       key + "; leave \"" + key + "\" out");
+
+    // Variants: override maps ("[child/path/]Component.field": value), and
+    // the layout that says which tile takes which.
+    std::vector<const json*> variants;
+    if (auto v = t.find("variants"); v != t.end()) {
+        if (!v->is_array() || v->empty() || v->size() > 10)
+            throw LoadError(where, "tiles: variants: expected a list of 1 to 10 override maps");
+        for (const json& m : *v) {
+            if (!m.is_object())
+                throw LoadError(where,
+                                "tiles: variants: expected { \"Component.field\": value }, "
+                                "got " +
+                                    shown(m));
+            variants.push_back(&m);
+        }
+    }
+    auto layout = t.find("layout");
+    if (variants.empty() != (layout == t.end()))
+        throw LoadError(where, "tiles: \"variants\" and \"layout\" go together");
+    std::vector<std::string> grid;  // one string of variant digits per row
+    bool checker = false;
+    if (layout != t.end()) {
+        if (layout->is_string() && layout->get<std::string>() == "checker") {
+            checker = true;
+        } else {
+            if (!layout->is_array() || static_cast<int>(layout->size()) != rows)
+                throw LoadError(where, "tiles: layout: expected \"checker\" or " +
+                                           std::to_string(rows) + " rows of variant digits");
+            for (std::size_t r = 0; r < layout->size(); ++r) {
+                const json& line = (*layout)[r];
+                const std::string text = line.is_string() ? line.get<std::string>() : "";
+                const auto bad = std::find_if(text.begin(), text.end(), [&](char c) {
+                    return c < '0' || c >= static_cast<char>('0' + variants.size());
+                });
+                if (!line.is_string() || static_cast<int>(text.size()) != columns ||
+                    bad != text.end())
+                    throw LoadError(where, "tiles: layout: row " + std::to_string(r) + " " +
+                                               shown(line) + " is not " + std::to_string(columns) +
+                                               " digits 0 .. " +
+                                               std::to_string(variants.size() - 1));
+                grid.push_back(text);
+            }
+        }
+    }
+
+    std::vector<std::string> names;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            const double x = at[0] + step[0] * col, y = at[1] + step[1] * row;
+            std::string name;
+            for (std::size_t i = 0; i < pattern.size(); ++i) {
+                if (pattern[i] != '{') {
+                    name += pattern[i];
+                    continue;
+                }
+                const auto close = pattern.find('}', i);
+                const std::string key =
+                    close == std::string::npos ? "" : pattern.substr(i + 1, close - i - 1);
+                if (key == "x")
+                    name += shownCoordinate(x);
+                else if (key == "y")
+                    name += shownCoordinate(y);
+                else if (key == "col")
+                    name += columnNames[static_cast<std::size_t>(col)];
+                else if (key == "row")
+                    name += rowNames[static_cast<std::size_t>(row)];
+                else
+                    throw LoadError(where, "tiles: name: \"" + pattern.substr(i) +
+                                               "\": only {x}, {y}, {col} and {row} are filled in");
+                i = close;
+            }
+            if (!validObjectName(name))
+                throw LoadError(where, "tiles: name: \"" + name + "\" is not a name without '/'");
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                throw LoadError(where, "tiles: name: two tiles would both be \"" + name +
+                                           "\" (use {x}, {y}, {col} or {row})");
+            names.push_back(name);
+
+            json tile = *o;
+            tile["name"] = name;
+            tile["position"] = json::array({x, y, at[2]});
+            if (!variants.empty()) {
+                const std::size_t pick =
+                    checker
+                        ? static_cast<std::size_t>(col + row) % variants.size()
+                        : static_cast<std::size_t>(
+                              grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] -
+                              '0');
+                LoadContext w = where;
+                w.objectPath = childPath(parentPath, name);
+                for (auto it = variants[pick]->begin(); it != variants[pick]->end(); ++it)
+                    setOnEntry(tile, it.key(), *it, w);
+            }
+            compileObject(tile, parent, parentPath, depth);
+        }
+    }
+}
+
+void BlueprintCompiler::applyEdits(const json& edits, int offset, const std::string& rootPath,
+                                   const std::string& templateName, const LoadContext& where,
+                                   int depth) {
+    if (!edits.is_object())
+        throw LoadError(where, "edit: expected { \"child/path\": { \"position\": ... } }");
+    struct Edit {
+        int node;
+        const json* changes;
+        LoadContext where;
+        int depth;
+    };
+    // Every target is found by its path in the template before any is
+    // renamed, so the edits do not depend on one another.
+    std::vector<Edit> list;
+    const int end = static_cast<int>(out_.nodes.size());
+    for (auto it = edits.begin(); it != edits.end(); ++it) {
+        const std::string& key = it.key();
+        LoadContext w = where;
+        w.objectPath = rootPath + "/" + key;
+        if (key.empty())
+            throw LoadError(where, "edit: \"\" names the root; set its keys on the instance");
+        int node = -1;
+        for (int i = offset + 1; i < end; ++i)
+            if (paths_[i] == w.objectPath) node = i;
+        if (node < 0)
+            throw LoadError(w, "edit: no such object in template \"" + templateName + "\"");
+        if (!it->is_object())
+            throw LoadError(w, "edit: expected { \"position\": ..., ... }, got " + shown(*it));
+        for (auto k = it->begin(); k != it->end(); ++k) {
+            static const char* kKeys[] = {"name",     "tag",   "active", "position",
+                                          "rotation", "scale", "after"};
+            if (std::find(std::begin(kKeys), std::end(kKeys), k.key()) == std::end(kKeys))
+                throw LoadError(w, "edit: unknown key \"" + k.key() + "\"");
+        }
+        list.push_back(
+            {node, &*it, w, depth + 1 + static_cast<int>(std::count(key.begin(), key.end(), '/'))});
+    }
+    for (auto& e : list) {
+        json plain = *e.changes;
+        plain.erase("after");
+        plain.erase("name");
+        readObjectKeys(plain, out_.nodes[e.node], e.where, false);
+        auto n = e.changes->find("name");
+        if (n == e.changes->end()) continue;
+        if (!n->is_string() || !validObjectName(n->get<std::string>()))
+            throw LoadError(e.where, "edit: name: expected a name without '/', got " + shown(*n));
+        const std::string oldPath = paths_[e.node];
+        const std::string newPath =
+            childPath(paths_[out_.nodes[e.node].parent], n->get<std::string>());
+        out_.nodes[e.node].name = n->get<std::string>();
+        for (int i = e.node; i < static_cast<int>(paths_.size()); ++i)
+            if (paths_[i] == oldPath || paths_[i].starts_with(oldPath + "/"))
+                paths_[i] = newPath + paths_[i].substr(oldPath.size());
+    }
+    // Objects placed after an object of the template become its next
+    // siblings: compiled at the end, then moved behind its subtree. The last
+    // target goes first, so the earlier targets keep their places.
+    std::sort(list.begin(), list.end(),
+              [](const Edit& a, const Edit& b) { return a.node > b.node; });
+    for (const auto& e : list) {
+        auto after = e.changes->find("after");
+        if (after == e.changes->end()) continue;
+        if (!after->is_array()) throw LoadError(e.where, "edit: after: expected a list of objects");
+        const int node = e.node;
+        int stop = node + 1;
+        auto inside = [&](int i) {
+            for (int p = out_.nodes[i].parent; p >= node; p = out_.nodes[p].parent)
+                if (p == node) return true;
+            return false;
+        };
+        while (stop < static_cast<int>(out_.nodes.size()) && inside(stop)) ++stop;
+        const int parent = out_.nodes[node].parent;
+        const int from = static_cast<int>(out_.nodes.size());
+        for (const json& o : *after) compileEntry(o, parent, paths_[parent], e.depth);
+        moveNodesTo(from, stop);
+    }
+}
+
+void BlueprintCompiler::moveNodesTo(int from, int to) {
+    const int end = static_cast<int>(out_.nodes.size());
+    const int moved = end - from;
+    if (to >= from || moved == 0) return;
+    auto remap = [&](int i) {
+        if (i < to || i >= end) return i;
+        return i >= from ? i - (from - to) : i + moved;
+    };
+    for (auto& node : out_.nodes) {
+        node.parent = remap(node.parent);
+        for (auto& c : node.components)
+            for (auto& v : c.values)
+                for (auto& item : v.items)
+                    if (auto* ni = std::get_if<NodeIndex>(&item); ni && ni->index >= 0)
+                        ni->index = remap(ni->index);
+    }
+    for (auto& p : pending_) p.node = remap(p.node);
+    std::rotate(out_.nodes.begin() + to, out_.nodes.begin() + from, out_.nodes.end());
+    std::rotate(paths_.begin() + to, paths_.begin() + from, paths_.end());
+}
+
+void BlueprintCompiler::checkObjectCount(std::size_t adding, const LoadContext& where) const {
+    if (out_.nodes.size() + adding > static_cast<std::size_t>(kMaxObjects))
+        throw LoadError(where, "the file makes more than " + std::to_string(kMaxObjects) +
+                                   " objects (with its templates and tiles)");
 }
 
 void BlueprintCompiler::checkWorldBounds() {

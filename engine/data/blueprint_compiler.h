@@ -22,6 +22,8 @@ inline constexpr double kMaxWorldExtent =
     1e6;  // |x| + |y| + |z| an object can reach through its parents
 inline constexpr double kMaxFieldFloat = 1e9;  // |x| of a float field or vector component
 inline constexpr int kMaxObjectNesting = 64;   // levels of children in one file
+inline constexpr int kMaxTiles = 4096;         // objects one "tiles" entry may make
+inline constexpr int kMaxObjects = 100000;  // objects one file makes, templates and tiles included
 
 class BlueprintCompiler {
   public:
@@ -39,11 +41,22 @@ class BlueprintCompiler {
         LoadContext where;
     };
 
+    // One entry of an object list: an object, a template instance or a
+    // "tiles" entry (several objects).
+    void compileEntry(const nlohmann::json& entry, int parent, const std::string& parentPath,
+                      int depth);
+    void compileTiles(const nlohmann::json& entry, int parent, const std::string& parentPath,
+                      int depth);
     // `depth` counts levels of children from the file's top (1 = top level).
     int compileObject(const nlohmann::json& obj, int parent, const std::string& parentPath,
                       int depth);
     int inlineTemplate(const nlohmann::json& obj, int parent, const std::string& parentPath,
                        int depth);
+    void applyEdits(const nlohmann::json& edits, int offset, const std::string& rootPath,
+                    const std::string& templateName, const LoadContext& where, int depth);
+    // Moves the nodes from `from` to the end of the list to stand at `to`,
+    // keeping every node index that points at a moved node right.
+    void moveNodesTo(int from, int to);
     void readObjectKeys(const nlohmann::json& obj, BlueprintNode& node, const LoadContext& where,
                         bool isInstance);
     void compileComponent(const nlohmann::json& comp, int node, const LoadContext& where);
@@ -54,6 +67,9 @@ class BlueprintCompiler {
                             int item);
     void compileChildren(const nlohmann::json& obj, int node, const std::string& path,
                          const LoadContext& where, int depth);
+    // Refuses a file that would make more than kMaxObjects objects (tiles of
+    // tiles, templates of templates) before it can exhaust memory.
+    void checkObjectCount(std::size_t adding, const LoadContext& where) const;
     void checkWorldBounds();
     void resolveReferences();
 

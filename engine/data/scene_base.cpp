@@ -36,11 +36,14 @@ void checkNames(const json& o, const std::string& where) {
     }
 }
 
-// The object entry at `path` ("A/B/C") among `objects`, or nullptr.
-json* findObject(json& objects, const std::string& path) {
+// The object entry at `path` ("A/B/C") among `objects`, or nullptr. A
+// template instance on the way stops the walk: it is returned with the part
+// of the path inside it in `inside` ("" when the path names the instance).
+json* findObject(json& objects, const std::string& path, std::string& inside) {
     json* list = &objects;
     json* found = nullptr;
     std::size_t from = 0;
+    inside.clear();
     while (from <= path.size()) {
         const std::size_t slash = path.find('/', from);
         const std::string part =
@@ -55,6 +58,10 @@ json* findObject(json& objects, const std::string& path) {
         }
         if (!found) return nullptr;
         if (slash == std::string::npos) return found;
+        if (found->contains("template")) {
+            inside = path.substr(slash + 1);
+            return found;
+        }
         if (!found->contains("children")) return nullptr;
         list = &(*found)["children"];
         from = slash + 1;
@@ -74,9 +81,30 @@ void applySet(json& objects, const json& sets, const std::string& label) {
         const std::string path = key.substr(0, slash),
                           type = key.substr(slash + 1, dot - slash - 1),
                           field = key.substr(dot + 1);
-        json* object = findObject(objects, path);
+        std::string inside;
+        json* object = findObject(objects, path, inside);
         if (!object)
             throw LoadError(label + ": set \"" + key + "\": the base has no object " + path);
+        if (field == "type")
+            throw LoadError(label + ": set \"" + key + "\": the type cannot be set");
+        const auto ownComponent = [&](const json& o) {
+            auto list = o.find("components");
+            if (list == o.end() || !list->is_array()) return false;
+            for (const auto& c : *list)
+                if (c.is_object() && textMember(c, "type") == type) return true;
+            return false;
+        };
+        if (object->contains("template") && (!inside.empty() || !ownComponent(*object))) {
+            // Into a template instance: the override joins the instance's own
+            // "set", which the compiler checks against the template.
+            json& instanceSet = (*object)["set"];
+            if (instanceSet.is_null()) instanceSet = json::object();
+            if (!instanceSet.is_object())
+                throw LoadError(label + ": set \"" + key +
+                                "\": the instance's \"set\" is not an object");
+            instanceSet[(inside.empty() ? "" : inside + "/") + type + "." + field] = value;
+            continue;
+        }
         json* component = nullptr;
         if (object->contains("components") && (*object)["components"].is_array())
             for (auto& c : (*object)["components"])
@@ -86,8 +114,6 @@ void applySet(json& objects, const json& sets, const std::string& label) {
                 }
         if (!component)
             throw LoadError(label + ": set \"" + key + "\": object " + path + " has no " + type);
-        if (field == "type")
-            throw LoadError(label + ": set \"" + key + "\": the type cannot be set");
         (*component)[field] = value;
     }
 }

@@ -50,6 +50,9 @@ TEST_F(SceneBaseTest, SlotsFillInTheBaseOrderAndOverridesApply) {
     EXPECT_EQ(manager->label, "base");                           // kept from the base
     EXPECT_EQ(manager->buddy.get(), world.findByPath("Lane1"));  // may name a slot's object
     EXPECT_EQ(world.findByPath("Hud/Score")->getComponent<FamilyProbe>()->label, "stage score");
+    // An override reaches into a template instance of the base.
+    EXPECT_EQ(world.findByPath("Hud/Panel/Button")->getComponent<FamilyProbe>()->label,
+              "stage button");
 }
 
 TEST_F(SceneBaseTest, ABaseMayHaveABaseAndEmptySlotsVanish) {
@@ -77,6 +80,9 @@ TEST_F(SceneBaseTest, BrokenFamiliesNameTheFileAndTheKey) {
         {R"({"base": "FamilyBase", "set": {"FamilyProbe.count": 1}})",
          "object/path/Component.field"},
         {R"({"base": "FamilyBase", "set": {"Manager/FamilyProbe.speed": 1}})", "speed"},
+        {R"({"base": "FamilyBase", "set": {"Hud/Panel/Ghost/FamilyProbe.count": 1}})",
+         "object Hud/Panel/Ghost: component FamilyProbe: field count: set: no such object in "
+         "template \"FamilyPanel\""},
         {R"({"set": {"Manager/FamilyProbe.count": 1}, "objects": []})", "needs a \"base\""},
         // A slot object with a name that is not a string: the file, the object, the field.
         {R"({"base": "FamilyBase", "slots": {"lanes": [{"name": "Ok"}, {"name": 7}]},

@@ -1,7 +1,8 @@
 // The compiled object tree of every arcade stage (names, tags, transforms,
 // components and every field value, templates inlined) is pinned by a
 // digest, so restructuring the stage files (moving what stages share into
-// templates) is proven not to change a stage. A deliberate change to a stage
+// templates) is proven not to change a stage; the other shipped scenes are
+// pinned the same way. A deliberate change to a stage
 // changes its digest: the failure prints the new one, and setting
 // LILYHOP_STAGE_TREES=DIR writes each tree as text for a diff.
 #include <gtest/gtest.h>
@@ -97,19 +98,12 @@ struct Pinned {
     std::uint64_t digest;
 };
 
-}  // namespace
-
-TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
+// Compiles each scene and compares its tree's digest with the pinned one.
+void expectPinnedTrees(const std::vector<Pinned>& scenes) {
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
-    const Pinned stages[] = {
-        {"Arcade_Stage1", 0xbc96e291a8858ca1ull}, {"Arcade_Stage2", 0x15e50ba1ffdfc4c5ull},
-        {"Arcade_Stage3", 0x0a50ba249e2c09b1ull}, {"Arcade_Stage4", 0x6f421e0ce75ab911ull},
-        {"Arcade_Stage5", 0x22e347bdb007780full}, {"Arcade_Stage6", 0x483cb13634fc0dd2ull},
-        {"Arcade_Stage7", 0x1952c37d6fc23faaull},
-    };
     const char* dumpDir = std::getenv("LILYHOP_STAGE_TREES");
-    for (const auto& s : stages) {
+    for (const auto& s : scenes) {
         SCOPED_TRACE(s.scene);
         auto bp = assets->library->compileScene(s.scene);
         const std::string text = treeText(*bp);
@@ -117,4 +111,38 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
             std::ofstream(std::filesystem::path(dumpDir) / (std::string(s.scene) + ".txt")) << text;
         EXPECT_EQ(fnv1a(text), s.digest) << "new digest 0x" << std::hex << fnv1a(text) << "ull";
     }
+}
+
+}  // namespace
+
+TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
+    expectPinnedTrees({
+        {"Arcade_Stage1", 0xbc96e291a8858ca1ull},
+        {"Arcade_Stage2", 0x15e50ba1ffdfc4c5ull},
+        {"Arcade_Stage3", 0x0a50ba249e2c09b1ull},
+        {"Arcade_Stage4", 0x6f421e0ce75ab911ull},
+        {"Arcade_Stage5", 0x22e347bdb007780full},
+        {"Arcade_Stage6", 0x483cb13634fc0dd2ull},
+        {"Arcade_Stage7", 0x1952c37d6fc23faaull},
+    });
+}
+
+// The other shipped scenes, bases included (a base compiles with its slots
+// empty): the menu and title share the water backdrop, the three modes share
+// the HUD's templates. The retro stages' digests changed once on purpose:
+// their flat plates and panels, written on the HUD templates, say "no sprite"
+// where the field used to be left out (the same default, drawn the same).
+TEST(StageTree, EveryOtherShippedSceneCompilesToItsPinnedTree) {
+    expectPinnedTrees({
+        {"Arcade_StageBase", 0xf32fdb67ceac2ea2ull}, {"Retro_Stage1", 0xf4ef437f4553b36eull},
+        {"Retro_Stage2", 0x73e4a0b9c978a8feull},     {"Retro_Stage3", 0xf616cd2688043028ull},
+        {"Survival_Base", 0x4fc59acfc513cdeaull},    {"Survival_StageBase", 0x6688306c02c019c3ull},
+        {"Survival_Endless", 0x112e274636c40128ull}, {"Survival_Finale", 0x93c7bfb1f374fe38ull},
+        {"Survival_Stage1", 0x9e78d6cb1ffd7c60ull},  {"Survival_Stage2", 0x9ce9e6af55e7fa60ull},
+        {"Survival_Stage3", 0x0350ba237ec09d96ull},  {"Survival_Stage4", 0x659233bf20901c09ull},
+        {"Survival_Stage5", 0x18f1ab9558773143ull},  {"Survival_Test", 0x1226b82706a806c1ull},
+        {"Steam_MainMenu", 0x6ded5743e75f64e1ull},   {"Title", 0x64df5bb4cd0aaae2ull},
+        {"Splash", 0x27e49bada621cc6aull},           {"Demo", 0xf9ff33e7f19a85baull},
+        {"Dino_Bonus", 0x87e9c7c3214be420ull},
+    });
 }
