@@ -9,6 +9,7 @@
 #include <string>
 
 #include "headless_play.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void expectHops(const HeadlessPlay& r, int n, float x, float y, const std::strin
 }
 
 std::string freshPrefs(const std::string& tag) {
-    auto file = std::filesystem::path(testing::TempDir()) / (tag + "_prefs.json");
+    auto file = test_support::testFolder() / (tag + "_prefs.json");
     std::filesystem::remove(file);
     return file.string();
 }
