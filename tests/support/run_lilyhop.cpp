@@ -32,6 +32,12 @@ LilyhopRun runLilyhop(const std::string& args, const std::filesystem::path& dump
     return r;
 }
 
+const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
 const char* lilyhopBinary() {
     return LILYHOP_BINARY;
 }

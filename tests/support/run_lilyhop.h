@@ -24,6 +24,9 @@ LilyhopRun runLilyhop(const std::string& args);
 // a file left at that path by an earlier run is removed first.
 LilyhopRun runLilyhop(const std::string& args, const std::filesystem::path& dumpFile);
 
+// The dumped object at `path` ("Canvas/Score"), or nullptr.
+const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string& path);
+
 // The path of the executable these tests run.
 const char* lilyhopBinary();
 

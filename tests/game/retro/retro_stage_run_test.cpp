@@ -32,9 +32,7 @@ struct RetroRun {
         return t;
     }
     const nlohmann::json* object(const std::string& path) const {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
+        return test_support::dumpedObject(dump, path);
     }
     const nlohmann::json& retro() const { return dump["state"]["AppManager_Retro"]; }
 };

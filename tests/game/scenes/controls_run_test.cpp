@@ -9,6 +9,7 @@
 #include <string>
 
 #include "headless_play.h"
+#include "tests/support/run_lilyhop.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,9 +36,7 @@ int count(const std::string& haystack, const std::string& needle) {
 }
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return test_support::dumpedObject(dump, path);
 }
 
 // The frog's (x, y), or a far-off point when there is none.

@@ -48,9 +48,7 @@ inline int count(const std::string& haystack, const std::string& needle) {
 }
 
 inline const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return test_support::dumpedObject(dump, path);
 }
 
 }  // namespace stage_run
