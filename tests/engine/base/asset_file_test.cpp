@@ -8,13 +8,15 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
 
 fs::path scratch(const std::string& name) {
-    fs::path dir = fs::path(testing::TempDir()) / ("asset_file_" + name);
+    fs::path dir = test_support::testFolder() / ("asset_file_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/data/blueprint_compiler.h"
+#include "tests/support/temp_folder.h"
 
 using namespace engine;
 
@@ -41,13 +42,10 @@ class HostileDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
         registerComponent<Holder>();
-        std::string tmpl = (fs::path(testing::TempDir()) / "lilyhop-data-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
+        root_ = test_support::testFolder();
         fs::create_directories(root_ / "scenes");
         fs::create_directories(root_ / "templates");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void write(const std::string& relative, const std::string& text) {
         std::ofstream(root_ / relative, std::ios::binary) << text;

@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
+#include "tests/support/temp_folder.h"
 
 using namespace engine;
 
@@ -106,7 +107,7 @@ TEST_F(SceneBaseTest, BrokenFamiliesNameTheFileAndTheKey) {
 }
 
 TEST_F(SceneBaseTest, ACycleOfBasesIsRefusedWithItsChain) {
-    const auto root = std::filesystem::path(testing::TempDir()) / "scene_base_cycle";
+    const auto root = test_support::testFolder() / "scene_base_cycle";
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "CycleA.json") << R"({"base": "CycleB"})";
     std::ofstream(root / "scenes" / "CycleB.json") << R"({"base": "CycleA"})";

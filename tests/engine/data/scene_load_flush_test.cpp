@@ -8,14 +8,12 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/prefs/preferences.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 TEST(SceneLoadFlush, PendingPreferenceWritesAreOnDiskOnceTheNextSceneLoads) {
-    std::string tmpl =
-        (std::filesystem::path(testing::TempDir()) / "lilyhop-flush-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const std::filesystem::path root = tmpl;
+    const std::filesystem::path root = test_support::testFolder();
     const std::filesystem::path file = root / "prefs.json";
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "Plain.json") << R"({"objects": [{"name": "A"}]})";
@@ -31,7 +29,6 @@ TEST(SceneLoadFlush, PendingPreferenceWritesAreOnDiskOnceTheNextSceneLoads) {
         EXPECT_EQ(engine::Preferences(file).getInt("TopScore"), 77);
         engine::setActivePreferences(nullptr);
     }
-    std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace

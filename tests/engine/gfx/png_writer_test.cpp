@@ -8,7 +8,7 @@
 #include <iterator>
 #include <random>
 
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 using namespace engine;
 
@@ -104,7 +104,7 @@ TEST(PngWriter, EmptyImageIsRejected) {
 }
 
 TEST(PngWriter, WritesTheEncodedBytesToAFile) {
-    gfx_test::TempDir dir;
+    test_support::TempFolder dir;
     const Image img = pattern(20, 10);
     const auto path = dir.path() / "shot.png";
     std::string error = "untouched";
@@ -118,7 +118,7 @@ TEST(PngWriter, WritesTheEncodedBytesToAFile) {
 }
 
 TEST(PngWriter, FailuresReportThePath) {
-    gfx_test::TempDir dir;
+    test_support::TempFolder dir;
     const auto badPath = dir.path() / "no_such_folder" / "shot.png";
     std::string error;
     EXPECT_FALSE(writePng(Image(2, 2), badPath, &error));

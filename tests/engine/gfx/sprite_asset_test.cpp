@@ -7,7 +7,7 @@
 #include "engine/gfx/asset_json.h"
 #include "engine/gfx/pixel_grid.h"
 #include "engine/gfx/sprite_catalog.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 using namespace engine;
 
@@ -201,7 +201,7 @@ TEST(SpriteCatalog, DuplicateNamesAcrossFilesNameBothFilesAndKeepTheCatalog) {
 }
 
 TEST(SpriteCatalog, LoadsEveryJsonFileOfAFolder) {
-    gfx_test::TempDir dir;
+    test_support::TempFolder dir;
     dir.write("cars.json", R"({"palette": {"r": "#f00"}, "sprites": {"car": {"rows": ["rr"]}}})");
     dir.write("frog.json", R"({"palette": {"g": "#0f0"},
         "sprites": {"frog_b": {"rows": ["g"]}, "frog_a": {"rows": ["gg", "gg"]}}})");
@@ -220,7 +220,7 @@ TEST(SpriteCatalog, LoadsEveryJsonFileOfAFolder) {
 }
 
 TEST(SpriteCatalog, FolderErrorsNameTheFileAndLoadNothing) {
-    gfx_test::TempDir dir;
+    test_support::TempFolder dir;
     dir.write("a.json", R"({"palette": {"k": "#000"}, "sprites": {"ok": {"rows": ["k"]}}})");
     const auto bad =
         dir.write("b.json", R"({"palette": {"k": "#000"}, "sprites": {"road": {"rows": ["kq"]}}})");

@@ -1,9 +1,8 @@
 #pragma once
-// Helpers for the preferences tests: a scratch folder, file text in and out,
+// Helpers for the preferences tests: a scratch folder (tests/support), file text in and out,
 // and a capture of engine log lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,41 +12,14 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace prefs_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the test temp folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string tmpl = (fs::path(testing::TempDir()) / "lilyhop-prefs-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed for " + tmpl);
-        path_ = tmpl;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const fs::path& name) const { return path_ / name; }
-
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-  private:
-    fs::path path_;
-};
+// A fresh folder of its own, removed with everything in it.
+using TempFolder = test_support::TempFolder;
 
 inline void writeText(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@
 
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_events.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ std::string fileText(const fs::path& file) {
 }  // namespace
 
 TEST(AppLifecycle, BackgroundTellsTheGameAndWritesPendingPreferences) {
-    const fs::path dir = fs::path(testing::TempDir()) / "app_lifecycle";
+    const fs::path dir = test_support::testFolder() / "app_lifecycle";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.json";

@@ -9,28 +9,20 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
+
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-};
+using RunResult = test_support::LilyhopRun;
 
 // Runs the game with `args`, or the whole command line when `whole` is set.
 RunResult run(const std::string& args, bool whole = false) {
-    std::string cmd = (whole ? "" : std::string(LILYHOP_BINARY) + " ") + args + " 2>&1";
-    RunResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return whole ? test_support::runCommand(args) : test_support::runLilyhop(args);
 }
 
 std::filesystem::path temp(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / name;
+    return test_support::testFolder() / name;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/input/pad_mapping_file.h"
+#include "tests/support/temp_folder.h"
 
 using namespace engine;
 
@@ -93,7 +94,7 @@ TEST(SdlInputTest, TheLeftStickWorksTheDpadOncePerPushBesideTheDpadButtons) {
 }
 
 TEST(SdlInputTest, AMappingsFileBesideTheUserDataIsLoadedWhenThere) {
-    auto dir = std::filesystem::path(testing::TempDir()) / "pad_mappings";
+    auto dir = test_support::testFolder() / "pad_mappings";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     EXPECT_EQ(SdlInput::loadMappingsBeside(dir), -1);  // no file: nothing to do

@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 struct Output {
@@ -19,17 +22,13 @@ struct Output {
 };
 
 Output shell(const std::string& command) {
-    Output r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) r.text += buf;
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    const test_support::LilyhopRun r = test_support::runCommand(command);
+    return {r.code, r.out};
 }
 
-const std::string kPrefs = " --prefs " + testing::TempDir() + "/window_test_prefs.json";
+// In the process's own folder: ctest runs these tests in separate processes.
+const std::string kPrefs =
+    " --prefs " + (test_support::testFolder() / "window_test_prefs.json").string();
 
 TEST(Window, NoDisplayIsOneLineAndAnError) {
     Output r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
@@ -44,7 +43,7 @@ TEST(Window, BothDrawPathsRunPacedAndReportFrameTimes) {
         Output r = shell(
             std::string(
                 "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LILYHOP_WINDOW_SECONDS=1.5 ") +
-            "XDG_CACHE_HOME=" + testing::TempDir() + "/window_test_cache_" +
+            "XDG_CACHE_HOME=" + test_support::testFolder().string() + "/window_test_cache_" +
             std::to_string(getpid()) + " LILYHOP_DRAW_PATH=" + path + " " + LILYHOP_BINARY +
             kPrefs + " --mute --stats --scene Arcade_Stage1");
         EXPECT_EQ(r.code, 0) << path << "\n" << r.text;
@@ -142,12 +141,14 @@ TEST(Window, OnAnXServerItOpensInsideTheScreenAndF11GoesFullscreenAndBack) {
         {1366, 768, "openbox", false},
         {1280, 720, "openbox", true},
     };
-    const std::string cache = testing::TempDir() + "/window_x_cache_" + std::to_string(getpid());
+    const std::string cache =
+        test_support::testFolder().string() + "/window_x_cache_" + std::to_string(getpid());
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
                                  c.wm + (c.startFullscreen ? " --fullscreen" : "");
         SCOPED_TRACE(what);
-        const std::string out = testing::TempDir() + "/window_x_" + std::to_string(getpid());
+        const std::string out =
+            test_support::testFolder().string() + "/window_x_" + std::to_string(getpid());
         shell("rm -rf " + out + " && mkdir -p " + out);
         const Output r = shell(
             "XDG_CACHE_HOME=" + cache + " xvfb-run -a -s '-screen 0 " + std::to_string(c.width) +

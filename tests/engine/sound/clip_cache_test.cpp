@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "engine/sound/sound_library.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using test::TempFolder;
+using test_support::TempFolder;
 
 constexpr const char* kSounds = R"({"sounds": {
   "beep": {"layers": [{"wave": "square", "freq": 880, "duration": 0.1}]},

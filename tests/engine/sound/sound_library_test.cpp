@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using test::TempFolder;
+using test_support::TempFolder;
 
 constexpr const char* kTwoSounds = R"({"sounds": {
   "beep": {"layers": [{"wave": "square", "freq": 880, "duration": 0.1}]},

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_system.h"
+#include "tests/support/run_frames.h"
 
 namespace engine::testing {
 
@@ -39,10 +40,7 @@ inline TweenArgs linear(float time) {
 class TweenTest : public ::testing::Test {
   protected:
     // Runs frames of dt until `seconds` more have passed.
-    void run(double seconds, float dt = kExactDt) {
-        long frames = std::lround(seconds / dt);
-        for (long i = 0; i < frames; ++i) world.frame(dt);
-    }
+    void run(double seconds, float dt = kExactDt) { test_support::runFor(world, seconds, dt); }
     SceneObject* make(const char* name = "Obj", SceneObject* parent = nullptr) {
         return world.createObject(name, parent);
     }

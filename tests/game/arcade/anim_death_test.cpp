@@ -51,7 +51,7 @@ class DeathAnimTest : public ::testing::TestWithParam<DeathCase> {
         engine::SceneObject* o = world.createObject("DeathAnim");
         image = o->addComponent<engine::ImageWidget>();
         image->sprite = kit.sprite("idle");
-        const engine::TemplateRef fade = kit.templ("Fade");
+        const engine::TemplateRef fade = kit.make("Fade");
         for (int i = 0; i < 16; ++i) sprites.push_back(kit.sprite("f" + std::to_string(i)));
         // The frames are set through the editor field names sprt0, sprt1, ...
         engine::Component* a = road() ? static_cast<engine::Component*>(o->addComponent<FrgDthUI>())

@@ -13,6 +13,8 @@
 #include "engine/core/world.h"
 #include "game/arcade/shared_state.h"
 #include "game/arcade/test_mode_flags.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 namespace lilyhop::testing {
 
@@ -21,30 +23,12 @@ inline constexpr float kFrame = 1.0f / 600;
 
 // Runs frames of `dt` for `seconds` of unscaled time.
 inline void run(engine::World& world, float seconds, float dt = kFrame) {
-    const int frames = static_cast<int>(seconds / dt + 0.5f);
-    for (int i = 0; i < frames; ++i) world.frame(dt);
+    test_support::runFor(world, seconds, dt);
 }
 
-// Templates made on the spot; each lives as long as the kit.
-class TemplateKit {
-  public:
-    // A template of one object named `name`, with `tag`, and a Text when `withText`.
-    engine::TemplateRef make(const std::string& name, const std::string& tag = "Untagged",
-                             bool withText = false) {
-        engine::Blueprint& bp = blueprints_.emplace_back();
-        bp.name = name;
-        bp.sourceFile = name + ".template";
-        engine::BlueprintNode node;
-        node.name = name;
-        node.tag = tag;
-        if (withText) node.components.push_back({&engine::componentType<engine::Text>(), true, {}});
-        bp.nodes.push_back(node);
-        return engine::TemplateRef{name, &bp};
-    }
-
-  private:
-    std::deque<engine::Blueprint> blueprints_;  // stable addresses
-};
+// Templates made on the spot (an empty object, with a tag, or carrying a
+// Text); each lives as long as the kit.
+using TemplateKit = test_support::TemplateKit;
 
 // Records every template copy of a world ("copy <name> at x y z").
 class CopyLog {

@@ -28,8 +28,8 @@ class PopUpTest : public ::testing::Test {
         scoreDisplay = display("ScoreText", "Score", {3, 4, 0}, {1.32f, 0.54f, 1});
         clockDisplay = display("ClockText", "Tme", {-3, 4, 0}, {0.32f, 0.12f, 1});
         bonusDisplay = display("BonusText", "TmeBns", {0, 2, 0}, {0.49f, 0.11f, 1});
-        plusSound = kit.templ("PlusScoreSound");
-        bonusSound = kit.templ("BonusTextSound");
+        plusSound = kit.make("PlusScoreSound");
+        bonusSound = kit.make("BonusTextSound");
     }
 
     engine::SceneObject* display(const char* name, const char* tag, engine::Vec3 at,

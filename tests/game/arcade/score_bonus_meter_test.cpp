@@ -27,8 +27,8 @@ class BonusMeterTest : public ::testing::Test {
         manager = world.createObject("Manager")->addComponent<MultiScoreManager>();
         manager->slideObject = meter;
         manager->TEXT_X3isActive = label;
-        manager->TEXT_X3Bonus = kit.templ("X3Text", true);
-        manager->SFX_MultiIsAlive = kit.templ("X3Sound");
+        manager->TEXT_X3Bonus = kit.make("X3Text", "Untagged", true);
+        manager->SFX_MultiIsAlive = kit.make("X3Sound");
     }
     void TearDown() override {
         MultiScoreManager::plusMulti = false;

@@ -2,7 +2,6 @@
 // stays muted in the next scene, a new track of the family starts muted, and
 // a restart (a new world reading the same preferences file) finds it so.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/prefs/preferences.h"
 #include "game/frontend/LoadScreen.h"
 #include "music_test_kit.h"
+#include "tests/support/temp_folder.h"
 
 using namespace music_test;
 
@@ -83,9 +83,7 @@ TEST(MusicCarryTest, AKeptTrackHonoursTheStoredSwitchAfterALoadingButton) {
 class MusicRestartTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("lilyhop-audio-" + std::to_string(::getpid()) + "-" + info->name());
+        folder = test_support::testFolder() / "audio";
         std::filesystem::remove_all(folder);
         file = folder / "prefs.json";
     }

@@ -20,6 +20,7 @@
 #include "engine/runtime/engine_components.h"
 #include "engine/sound/mixer.h"
 #include "game/audio/register_audio.h"
+#include "tests/support/run_frames.h"
 
 namespace music_test {
 
@@ -27,8 +28,7 @@ inline constexpr float kFrame = 1.0f / 256;
 
 // Runs frames until `seconds` of world time have passed.
 inline void runFor(engine::World& world, double seconds) {
-    const double end = world.time() + seconds;
-    while (world.time() + 1e-9 < end) world.frame(kFrame);
+    test_support::runClockFor(world, seconds, kFrame);
 }
 
 // Stand-in clips for every sound the fixtures name: a short looping tone.

@@ -12,6 +12,7 @@
 
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/game/scenes/stage_run.h"
+#include "tests/support/linked_assets.h"
 
 namespace {
 
@@ -20,22 +21,14 @@ namespace fs = std::filesystem;
 // The shipped assets with the scenes of tests/fixtures/game/autopilot added.
 class PilotAssets {
   public:
-    PilotAssets() {
-        const fs::path shipped = LILYHOP_ASSET_DIR;
-        for (const char* part :
-             {"sprites", "sounds", "music", "fonts", "templates", "input", "settings"})
-            fs::create_directory_symlink(shipped / part, dir_ / part);
-        fs::create_directory(dir_ / "scenes");
-        for (const fs::path& from :
-             {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/autopilot/scenes")})
-            for (const auto& e : fs::directory_iterator(from))
-                fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
-    }
-    const fs::path& root() const { return dir_.path(); }
-    const prefs_test::TempFolder& dir() const { return dir_; }
+    PilotAssets()
+        : dir_({"sprites", "sounds", "music", "fonts", "templates", "input", "settings"},
+               LILYHOP_TEST_FIXTURES "/game/autopilot/scenes") {}
+    const fs::path& root() const { return dir_.root(); }
+    const prefs_test::TempFolder& dir() const { return dir_.folder(); }
 
   private:
-    prefs_test::TempFolder dir_;
+    test_support::LinkedAssets dir_;
 };
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& start) {

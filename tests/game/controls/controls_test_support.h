@@ -15,6 +15,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/arcade/shared_state.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 namespace lilyhop_test {
 
@@ -43,9 +45,7 @@ class ControlsTest : public ::testing::Test {
     }
 
     // Runs frames of kDt for `seconds` of unscaled time.
-    void runFor(float seconds) {
-        for (long i = std::lround(seconds / kDt); i > 0; --i) world.frame(kDt);
-    }
+    void runFor(float seconds) { test_support::runFor(world, seconds, kDt); }
 
     // Presses and releases a key over two frames.
     void tapKey(std::string_view key) {
@@ -64,11 +64,7 @@ class ControlsTest : public ::testing::Test {
     }
 
     // How many copies of the sound template exist (one per sound played).
-    int soundsPlayed() const {
-        int n = 0;
-        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == "SFX_Click"; });
-        return n;
-    }
+    int soundsPlayed() const { return test_support::countNamed(world, "SFX_Click"); }
 
     engine::Blueprint soundBlueprint;
     engine::TemplateRef sound;

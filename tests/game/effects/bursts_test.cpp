@@ -74,9 +74,9 @@ class BurstTest : public ::testing::Test {
         o->setPosition({2, 3, 0});
         auto* b = o->addComponent<ExplosionObject>();
         b->particleCount = count;
-        b->Prf_ExplosionParticle0 = kit.templ("SparkA");
-        b->Prf_ExplosionParticle1 = kit.templ("SparkB");
-        b->SFX_Prf = kit.templ("Bang");
+        b->Prf_ExplosionParticle0 = kit.make("SparkA");
+        b->Prf_ExplosionParticle1 = kit.make("SparkB");
+        b->SFX_Prf = kit.make("Bang");
         b->minimumMovementSpeed = 2;
         b->maximumMovementSpeed = 4;
         return b;

@@ -119,7 +119,7 @@ class AutoMoveTest : public ::testing::Test {
 
 TEST_F(AutoMoveTest, SlidesAfterTheDelayAndWhooshesAsItStarts) {
     AutoMove* m = mover();
-    m->SFX_WhooshEffect = kit.templ("Whoosh");
+    m->SFX_WhooshEffect = kit.make("Whoosh");
     runFor(world, 0.5);
     EXPECT_EQ(m->object().position(), (engine::Vec3{1, 2, 0}));
     EXPECT_EQ(countNamed(world, "Whoosh"), 0);

@@ -18,6 +18,8 @@
 #include "engine/runtime/engine_components.h"
 #include "engine/runtime/game_assets.h"
 #include "game/register_components.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 namespace frontend_test {
 
@@ -55,9 +57,7 @@ class FrontendWorld : public ::testing::Test {
         world.loadSceneNow(scene);
         world.frame(kFrame);
     }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / kFrame); i > 0; --i) world.frame(kFrame);
-    }
+    void run(double seconds) { test_support::runFor(world, seconds, kFrame); }
     // A key tapped: down in one frame, up in the next.
     void tap(const char* key) {
         engine::inputSystem().keyDown(key);
@@ -75,11 +75,7 @@ class FrontendWorld : public ::testing::Test {
     }
     engine::SceneObject* at(const char* path) const { return world.findByPath(path); }
     float x(const char* path) const { return at(path)->position().x; }
-    int copies(const char* name) const {
-        int n = 0;
-        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == name; });
-        return n;
-    }
+    int copies(const char* name) const { return test_support::countNamed(world, name); }
     std::string selectedName() const {
         engine::SceneObject* s = engine::UiSelection::selected();
         return s ? s->name() : "";
@@ -111,9 +107,7 @@ class ShippedWorld : public ::testing::Test {
         world.loadSceneNow(scene);
         run(0.2);  // tracks and switches settle
     }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / kFrame); i > 0; --i) world.frame(kFrame);
-    }
+    void run(double seconds) { test_support::runFor(world, seconds, kFrame); }
 
     engine::Preferences prefs;
     engine::GameAssets assets{LILYHOP_ASSET_DIR};

@@ -11,6 +11,8 @@
 #include "engine/core/world.h"
 #include "frontend_test_kit.h"
 #include "game/frontend/LoadScreen.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 using lilyhop::LoadScreen;
 
@@ -27,14 +29,8 @@ class LoadScreenTest : public ::testing::Test {
         button->sceneName = "Survival_Stage2";
     }
 
-    void runFor(float seconds) {
-        for (long i = std::lround(seconds / kDt); i > 0; --i) world.frame(kDt);
-    }
-    int soundsPlayed() const {
-        int n = 0;
-        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == "SFX_Press"; });
-        return n;
-    }
+    void runFor(float seconds) { test_support::runFor(world, seconds, kDt); }
+    int soundsPlayed() const { return test_support::countNamed(world, "SFX_Press"); }
 
     engine::Blueprint soundBlueprint = frontend_test::markerTemplate("SFX_Press");
     std::vector<std::string> loaded;

@@ -15,6 +15,8 @@
 #include "game/frontend/ScreenMang.h"
 #include "game/frontend/TitleTxtMve.h"
 #include "game/frontend/UI_TitleButtonMove.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 namespace {
 
@@ -26,20 +28,14 @@ class ScreensTest : public ::testing::Test {
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
     }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / kDt); i > 0; --i) world.frame(kDt);
-    }
+    void run(double seconds) { test_support::runFor(world, seconds, kDt); }
     engine::SceneObject* make(const char* name, engine::Vec3 at = {},
                               engine::SceneObject* parent = nullptr) {
         engine::SceneObject* o = world.createObject(name, parent);
         o->setLocalPosition(at);
         return o;
     }
-    int whooshes() const {
-        int n = 0;
-        world.forEachObject([&](engine::SceneObject& o) { n += o.name() == "Whoosh"; });
-        return n;
-    }
+    int whooshes() const { return test_support::countNamed(world, "Whoosh"); }
     engine::TemplateRef whoosh() { return engine::TemplateRef{"Whoosh", &sound}; }
     // A splash that loads "Title" after `time` s; returns its loading text.
     engine::SceneObject* splash(float time) {

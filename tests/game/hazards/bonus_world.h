@@ -3,8 +3,6 @@
 // template copies a world makes, and the bonus fixture scene loaded with the
 // components it names. Clocks run on the 1/64 s frames of hazard_world.h, so
 // sums such as "exactly 20 s" are reached exactly.
-#include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,54 +13,19 @@
 #include "engine/runtime/engine_components.h"
 #include "game/hazards/register_bonus.h"
 #include "hazard_world.h"
+#include "tests/support/copy_log.h"
+#include "tests/support/template_kit.h"
 
 namespace bonus_test {
 
-// Templates of one empty object each; they live as long as the kit.
-class TemplateKit {
-  public:
-    engine::TemplateRef make(const std::string& name, const std::string& tag = "Untagged") {
-        engine::Blueprint& bp = blueprints_.emplace_back();
-        bp.name = name;
-        bp.sourceFile = name + ".template";
-        engine::BlueprintNode node;
-        node.name = name;
-        node.tag = tag;
-        bp.nodes.push_back(node);
-        return engine::TemplateRef{name, &bp};
-    }
+// Templates of one empty object each (kit.make(name, tag)); they live as
+// long as the kit.
+using TemplateKit = test_support::TemplateKit;
 
-  private:
-    std::deque<engine::Blueprint> blueprints_;  // stable addresses
-};
-
-// A template copy as the world traces it.
-struct Copy {
-    std::string name;
-    engine::Vec3 at;
-};
-
-// Records every template copy of a world.
-class CopyLog {
-  public:
-    explicit CopyLog(engine::World& world) {
-        world.setTraceSink([this](const std::string& event) {
-            char name[80];
-            Copy c;
-            if (std::sscanf(event.c_str(), "copy %79s at %f %f %f", name, &c.at.x, &c.at.y,
-                            &c.at.z) == 4) {
-                c.name = name;
-                copies.push_back(c);
-            }
-        });
-    }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Copy& c : copies) n += c.name == name;
-        return n;
-    }
-    std::vector<Copy> copies;
-};
+// A template copy as the world traces it, and the log of every copy a world
+// makes.
+using Copy = test_support::TemplateCopy;
+using CopyLog = test_support::CopyLog;
 
 // The engine, physics and bonus components, registered for scene text.
 inline void registerForScenes() {

@@ -3,8 +3,6 @@
 // bare templates made on the spot, a log of the template copies a world makes
 // (with the world time of each), and a probe that notes trigger entries.
 // Clocks run on the 1/64 s frames of hazard_world.h.
-#include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,57 +13,21 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "hazard_world.h"
+#include "tests/support/copy_log.h"
+#include "tests/support/template_kit.h"
 
 namespace croc_test {
 
 using hazard_test::kFrame;
 
-// Templates of one empty object each; they live as long as the kit.
-class TemplateKit {
-  public:
-    engine::TemplateRef make(const std::string& name) {
-        engine::Blueprint& bp = blueprints_.emplace_back();
-        bp.name = name;
-        bp.sourceFile = name + ".template";
-        engine::BlueprintNode node;
-        node.name = name;
-        bp.nodes.push_back(node);
-        return engine::TemplateRef{name, &bp};
-    }
+// Templates of one empty object each (kit.make(name)); they live as long as
+// the kit.
+using TemplateKit = test_support::TemplateKit;
 
-  private:
-    std::deque<engine::Blueprint> blueprints_;  // stable addresses
-};
-
-// A template copy as the world traces it.
-struct Copy {
-    std::string name;
-    engine::Vec3 at;
-    double time;  // world time of the frame that made it
-};
-
-// Records every template copy of a world.
-class CopyLog {
-  public:
-    explicit CopyLog(engine::World& world) {
-        world.setTraceSink([this, &world](const std::string& event) {
-            char name[80];
-            Copy c;
-            if (std::sscanf(event.c_str(), "copy %79s at %f %f %f", name, &c.at.x, &c.at.y,
-                            &c.at.z) == 4) {
-                c.name = name;
-                c.time = world.time();
-                copies.push_back(c);
-            }
-        });
-    }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Copy& c : copies) n += c.name == name;
-        return n;
-    }
-    std::vector<Copy> copies;
-};
+// A template copy as the world traces it, and the log of every copy a world
+// makes, with the world time of each.
+using Copy = test_support::TemplateCopy;
+using CopyLog = test_support::CopyLog;
 
 // Notes the world time of each trigger entry of its object, and the tag of
 // the other object.

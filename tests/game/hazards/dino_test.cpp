@@ -39,9 +39,9 @@ class DinoTest : public ::testing::Test {
         dino->spri0 = pool.ref(0);
         dino->spri1 = pool.ref(1);
         dino->spri2 = pool.ref(2);
-        dino->SFX_DinoJump = kit.bare("DinoJump");
+        dino->SFX_DinoJump = kit.make("DinoJump");
         dino->jumpAmtReference = top;
-        dino->Prf_Skull = kit.bare("Skull");
+        dino->Prf_Skull = kit.make("Skull");
         world.frame(kFrame);
     }
     void TearDown() override { engine::inputSystem().reset(); }

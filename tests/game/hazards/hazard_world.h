@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite_asset.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "tests/support/run_frames.h"
 
 namespace hazard_test {
 
@@ -48,10 +49,10 @@ inline engine::BoxCollider2D* addTrigger(engine::SceneObject& object, engine::Ve
 
 // Runs frames of kFrame until the world clock reaches `seconds`.
 inline void runUntil(engine::World& world, double seconds) {
-    while (world.time() + 1e-9 < seconds) world.frame(kFrame);
+    test_support::runUntil(world, seconds, kFrame);
 }
 inline void runFor(engine::World& world, double seconds) {
-    runUntil(world, world.time() + seconds);
+    test_support::runClockFor(world, seconds, kFrame);
 }
 
 // Runs frames of kFrame while keepGoing() holds, for at most `limit` seconds;

@@ -35,7 +35,7 @@ class TankTest : public ::testing::Test {
         auto* t = tank->addComponent<TankManager>();
         t->isMoveRight = right;
         t->isMoveLeft = left;
-        t->bullet = kit.bare("Shell");
+        t->bullet = kit.make("Shell");
         t->firePosition = muzzle;
         return t;
     }
@@ -61,7 +61,7 @@ TEST(TankClocks, FirstMovementAfterThreeFourOrFiveSecondsAndFirstShotAfterFourTo
         auto* anim = o->addComponent<engine::Animator>();
         auto* t = o->addComponent<TankManager>();
         t->isMoveRight = true;
-        t->bullet = kit.bare("Shell");
+        t->bullet = kit.make("Shell");
         t->firePosition = o;
         w.frame(kFrame);
         ASSERT_TRUE(anim->paused()) << "the tracks stand still until the first movement";
@@ -183,7 +183,7 @@ TEST(TankGun, FirstShotJustOverFourToNineSecondsThenEverySixToEleven) {
         muzzle->setPosition({-1, 2, 33});
         auto* gun = world.createObject("Gun")->addComponent<TankFre>();
         gun->spnPosit = muzzle;
-        gun->prf_TnkBlt = kit.bare("Shell");
+        gun->prf_TnkBlt = kit.make("Shell");
         std::vector<double> shots;
         int seen = 0;
         while (shots.size() < 3 && world.time() < 40) {

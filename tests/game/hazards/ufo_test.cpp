@@ -47,7 +47,7 @@ Saucer makeSaucer(engine::World& world, TemplateKit& kit, float minTime, float m
     u->startMovingDelay = delay;
     u->weaponObject = s.weapon;
     u->SFX_Object = s.hum;
-    u->SFX_UfoRemove = kit.bare("UfoGone");
+    u->SFX_UfoRemove = kit.make("UfoGone");
     return s;
 }
 

@@ -173,7 +173,7 @@ TEST_P(PieceTrailTest, APieceEachTimeTheClockIsStrictlyPastInter) {
     engine::SceneObject* o = world.createObject("Saucer");
     o->setPosition({-2, 3, 41});
     auto* trail = o->addComponent<NewTrale>();
-    trail->pref_Trale = kit.bare("Piece");
+    trail->pref_Trale = kit.make("Piece");
     trail->Inter = c.inter;
     std::vector<int> pieceFrames;
     int seen = 0;

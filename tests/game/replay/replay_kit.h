@@ -9,6 +9,7 @@
 
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/game/scenes/stage_run.h"
+#include "tests/support/linked_assets.h"
 
 namespace replay_test {
 
@@ -25,26 +26,22 @@ inline RunResult runLilyhop(const std::string& args, const fs::path& dump) {
 // added, and settings/replays.json replaced by `modeTable` when it is given.
 class FixtureAssets {
   public:
-    explicit FixtureAssets(const std::string& modeTable = "") {
+    explicit FixtureAssets(const std::string& modeTable = "")
+        : dir_({"sprites", "sounds", "music", "fonts", "templates", "input"},
+               LILYHOP_TEST_FIXTURES "/game/replay/scenes") {
         const fs::path shipped = LILYHOP_ASSET_DIR;
-        for (const char* part : {"sprites", "sounds", "music", "fonts", "templates", "input"})
-            fs::create_directory_symlink(shipped / part, dir_ / part);
-        fs::create_directory(dir_ / "scenes");
-        for (const fs::path& from :
-             {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/replay/scenes")})
-            for (const auto& e : fs::directory_iterator(from))
-                fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
-        fs::create_directory(dir_ / "settings");
-        fs::copy_file(shipped / "settings" / "services.json", dir_ / "settings" / "services.json");
-        prefs_test::writeText(dir_ / "settings" / "replays.json",
+        fs::create_directory(root() / "settings");
+        fs::copy_file(shipped / "settings" / "services.json",
+                      root() / "settings" / "services.json");
+        prefs_test::writeText(root() / "settings" / "replays.json",
                               modeTable.empty()
                                   ? prefs_test::readText(shipped / "settings" / "replays.json")
                                   : modeTable);
     }
-    const fs::path& root() const { return dir_.path(); }
+    const fs::path& root() const { return dir_.root(); }
 
   private:
-    prefs_test::TempFolder dir_;
+    test_support::LinkedAssets dir_;
 };
 
 }  // namespace replay_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 struct RetroRun {
@@ -29,31 +32,25 @@ struct RetroRun {
         return t;
     }
     const nlohmann::json* object(const std::string& path) const {
-        for (const auto& o : dump["objects"])
-            if (o["path"] == path) return &o;
-        return nullptr;
+        return test_support::dumpedObject(dump, path);
     }
     const nlohmann::json& retro() const { return dump["state"]["AppManager_Retro"]; }
 };
 
 RetroRun runRetro(const std::string& name, double seconds, const std::string& script,
                   const std::string& extra = "", const std::string& scene = "Retro_Stage1") {
-    const auto dir = std::filesystem::path(testing::TempDir());
+    const std::filesystem::path& dir = test_support::testFolder();
     const auto scriptFile = dir / ("retro_" + name + ".txt");
     const auto dumpFile = dir / ("retro_" + name + ".json");
     std::ofstream(scriptFile) << script;
-    const std::string cmd = std::string(LILYHOP_BINARY) + " --headless --trace --scene " + scene +
-                            " --seconds " + std::to_string(seconds) + " --script " +
-                            scriptFile.string() + " --dump " + dumpFile.string() + " " + extra +
-                            " 2>&1";
+    test_support::LilyhopRun run = test_support::runLilyhop(
+        "--headless --trace --scene " + scene + " --seconds " + std::to_string(seconds) +
+            " --script " + scriptFile.string() + " " + extra,
+        dumpFile);
     RetroRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    const int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
+    r.out = std::move(run.out);
+    r.dump = std::move(run.dump);
+    r.code = run.code;
     return r;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "headless_play.h"
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -34,9 +36,7 @@ int count(const std::string& haystack, const std::string& needle) {
 }
 
 const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return test_support::dumpedObject(dump, path);
 }
 
 // The frog's (x, y), or a far-off point when there is none.
@@ -59,7 +59,7 @@ void expectHops(const HeadlessPlay& r, int n, float x, float y, const std::strin
 }
 
 std::string freshPrefs(const std::string& tag) {
-    auto file = std::filesystem::path(testing::TempDir()) / (tag + "_prefs.json");
+    auto file = test_support::testFolder() / (tag + "_prefs.json");
     std::filesystem::remove(file);
     return file.string();
 }

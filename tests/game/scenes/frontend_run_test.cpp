@@ -11,13 +11,14 @@
 #include <string>
 
 #include "headless_play.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using Played = scene_test::HeadlessPlay;
 
 std::filesystem::path temp(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / ("frontend_" + name);
+    return test_support::testFolder() / ("frontend_" + name);
 }
 
 // Plays `scene` (the game's first scene when empty) for `seconds`; `prefs`,

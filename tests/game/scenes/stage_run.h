@@ -1,53 +1,32 @@
 #pragma once
 // Plays a shipped scene through the real executable, headless, and reads back
 // its trace and dump.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
+
 namespace stage_run {
 
-struct StageRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using StageRun = test_support::LilyhopRun;
 
 // Runs the executable with the command line `args` and `--dump dumpFile`,
 // and collects what it printed, its exit code and the dump (if it wrote one).
 inline StageRun runExecutable(const std::string& args, const std::filesystem::path& dumpFile) {
-    std::error_code ec;
-    std::filesystem::remove(dumpFile, ec);  // a dump left by an earlier run is not this run's
-    std::string cmd =
-        std::string(LILYHOP_BINARY) + " " + args + " --dump " + dumpFile.string() + " 2>&1";
-    StageRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return test_support::runLilyhop(args, dumpFile);
 }
 
 // Runs the executable headless (`--headless --trace`) with further
 // command-line `options` ("--seed 3 --scene Arcade_Stage1", "--prefs FILE")
 // and the script, and collects its trace, exit code and dump; `tag` names
-// the run's script and dump files.
+// the run's script and dump files in the test's own folder.
 inline StageRun runHeadless(const std::string& options, double seconds, const std::string& script,
                             const std::string& tag) {
-    // Files of this process only: ctest runs many test processes at once in
-    // the same temporary folder, and two of them may use the same tag.
-    auto dir = std::filesystem::path(testing::TempDir());
-    const std::string unique = tag + "_" + std::to_string(getpid());
-    auto scriptFile = dir / (unique + "_script.txt"), dumpFile = dir / (unique + "_dump.json");
+    const std::filesystem::path& dir = test_support::testFolder();
+    auto scriptFile = dir / (tag + "_script.txt"), dumpFile = dir / (tag + "_dump.json");
     std::ofstream(scriptFile) << script;
     return runExecutable("--headless --trace " + options + " --seconds " + std::to_string(seconds) +
                              " --script " + scriptFile.string(),
@@ -69,9 +48,7 @@ inline int count(const std::string& haystack, const std::string& needle) {
 }
 
 inline const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
+    return test_support::dumpedObject(dump, path);
 }
 
 }  // namespace stage_run

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless_play.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(SurvivalRun, AHopIntoTheWallEndsTheRunAndThePanelArrivesWithinASecond) {
 }
 
 TEST(SurvivalRun, TheThirdGameOverShowsTheHouseAdvert) {
-    auto prefs = std::filesystem::path(testing::TempDir()) / "survival_adverts.json";
+    auto prefs = test_support::testFolder() / "survival_adverts.json";
     std::filesystem::remove(prefs);
     const std::string left = "1.2 key a\n1.45 key a\n1.7 key a\n1.95 key a\n";
     for (int game = 1; game <= 3; ++game) {

@@ -30,6 +30,7 @@
 #include "game/survival/TargMange.h"
 #include "game/survival/survival_state.h"
 #include "shipped_stage.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -219,8 +220,7 @@ struct Climb {
 };
 
 TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnlocksTheNextAtOnce) {
-    const std::string prefsFile =
-        (std::filesystem::path(::testing::TempDir()) / "stage2_prefs.json").string();
+    const std::string prefsFile = (test_support::testFolder() / "stage2_prefs.json").string();
     std::filesystem::remove(prefsFile);
     Climb c;
     int hops = 0;
@@ -274,8 +274,7 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
 }
 
 TEST_F(SurvivalStages, LeavingDuringTheThreeSecondsKeepsTheUnlock) {
-    const std::string prefsFile =
-        (std::filesystem::path(::testing::TempDir()) / "stage1_quit.json").string();
+    const std::string prefsFile = (test_support::testFolder() / "stage1_quit.json").string();
     std::filesystem::remove(prefsFile);
     double goalAt = -1;
     std::set<std::string> scenes;

@@ -23,6 +23,9 @@
 #include "game/services/desktop_services.h"
 #include "game/services/posted_score.h"
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/support/linked_assets.h"
+#include "tests/support/run_frames.h"
+#include "tests/support/template_kit.h"
 
 namespace services_test {
 
@@ -31,16 +34,11 @@ namespace fs = std::filesystem;
 // The assets folder described above, removed with the object.
 class FixtureAssets {
   public:
-    explicit FixtureAssets(bool signInFails = false) {
+    explicit FixtureAssets(bool signInFails = false)
+        : dir_({"sprites", "sounds", "music", "fonts", "templates"},
+               LILYHOP_TEST_FIXTURES "/game/services/scenes") {
         const fs::path shipped = LILYHOP_ASSET_DIR;
-        for (const char* part : {"sprites", "sounds", "music", "fonts", "templates"})
-            fs::create_directory_symlink(shipped / part, dir_ / part);
-        fs::create_directory(dir_ / "scenes");
-        for (const fs::path& from :
-             {shipped / "scenes", fs::path(LILYHOP_TEST_FIXTURES "/game/services/scenes")})
-            for (const auto& e : fs::directory_iterator(from))
-                fs::create_symlink(e.path(), dir_ / "scenes" / e.path().filename());
-        fs::create_directory(dir_ / "settings");
+        fs::create_directory(root() / "settings");
         std::string settings = prefs_test::readText(shipped / "settings" / "services.json");
         if (signInFails) {
             const std::string from = "\"signInFails\": false", to = "\"signInFails\": true";
@@ -49,12 +47,12 @@ class FixtureAssets {
                 throw std::runtime_error("the shipped settings lost signInFails");
             settings.replace(at, from.size(), to);
         }
-        prefs_test::writeText(dir_ / "settings" / "services.json", settings);
+        prefs_test::writeText(root() / "settings" / "services.json", settings);
     }
-    const fs::path& root() const { return dir_.path(); }
+    const fs::path& root() const { return dir_.root(); }
 
   private:
-    prefs_test::TempFolder dir_;
+    test_support::LinkedAssets dir_;
 };
 
 // Frames are 1/600 s, the arcade rate.
@@ -92,9 +90,7 @@ class ServicesWorld {
         world->loadSceneNow(scene);
         world->frame(kDt);
     }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / kDt); i > 0; --i) world->frame(kDt);
-    }
+    void run(double seconds) { test_support::runFor(*world, seconds, kDt); }
     // A survival game over with this score, as the run manager makes one.
     void survivalGameOver(int score) {
         lilyhop::postedSurvivalScore() = score;
@@ -108,11 +104,7 @@ class ServicesWorld {
         b->click();
     }
     engine::SceneObject* at(const std::string& path) const { return world->findByPath(path); }
-    int count(const std::string& name) const {
-        int n = 0;
-        world->forEachObject([&](engine::SceneObject& o) { n += o.name() == name; });
-        return n;
-    }
+    int count(const std::string& name) const { return test_support::countNamed(*world, name); }
     engine::LocalBoard& board() { return services->board(); }
 
     prefs_test::LogCapture log;

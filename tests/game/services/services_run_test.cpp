@@ -8,32 +8,20 @@
 #include <nlohmann/json.hpp>
 
 #include "services_kit.h"
+#include "tests/support/run_lilyhop.h"
 
 namespace {
 
-struct MenuRun {
-    int code = -1;
-    std::string out;
-    nlohmann::json dump;
-};
+using MenuRun = test_support::LilyhopRun;
 
 MenuRun play(const services_test::FixtureAssets& assets, const std::filesystem::path& dir,
              const std::string& script) {
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd =
-        std::string(LILYHOP_BINARY) + " --headless --trace --scene Services_Menu --seconds 10" +
-        " --assets " + assets.root().string() + " --prefs " + (dir / "prefs.json").string() +
-        " --script " + (dir / "script.txt").string() + " --dump " + (dir / "dump.json").string() +
-        " 2>&1";
-    MenuRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
-    const int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dir / "dump.json");
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return test_support::runLilyhop(
+        "--headless --trace --scene Services_Menu --seconds 10 --assets " + assets.root().string() +
+            " --prefs " + (dir / "prefs.json").string() + " --script " +
+            (dir / "script.txt").string(),
+        dir / "dump.json");
 }
 
 // The trace time of the first line containing `text`, or -1.
@@ -87,15 +75,7 @@ TEST(ServicesRun, ABrokenSettingsFileStopsTheStartWithItsName) {
 
 namespace {
 std::string runSplash(const std::string& options) {
-    std::string out;
-    FILE* p = popen((std::string(LILYHOP_BINARY) + " --headless --scene Splash --seconds 1 " +
-                     options + " 2>&1")
-                        .c_str(),
-                    "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-    if (p) pclose(p);
-    return out;
+    return test_support::runLilyhop("--headless --scene Splash --seconds 1 " + options).out;
 }
 }  // namespace
 

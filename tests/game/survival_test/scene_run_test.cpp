@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_lilyhop.h"
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 struct SceneRun {
@@ -21,22 +24,18 @@ struct SceneRun {
 
 SceneRun playTestScene(double seconds, int seed, const std::string& script,
                        const std::string& tag) {
-    const auto dir = std::filesystem::path(testing::TempDir());
+    const std::filesystem::path& dir = test_support::testFolder();
     const auto scriptFile = dir / ("survtest_" + tag + ".txt");
     const auto dumpFile = dir / ("survtest_" + tag + ".json");
     std::ofstream(scriptFile) << script;
-    const std::string cmd =
-        std::string(LILYHOP_BINARY) + " --headless --trace --scene Survival_Test" + " --seed " +
-        std::to_string(seed) + " --seconds " + std::to_string(seconds) + " --script " +
-        scriptFile.string() + " --dump " + dumpFile.string() + " 2>&1";
+    test_support::LilyhopRun run = test_support::runLilyhop(
+        "--headless --trace --scene Survival_Test --seed " + std::to_string(seed) + " --seconds " +
+            std::to_string(seconds) + " --script " + scriptFile.string(),
+        dumpFile);
     SceneRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) r.trace += buf;
-    const int status = p ? pclose(p) : -1;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dumpFile);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
+    r.code = run.code;
+    r.trace = std::move(run.out);
+    r.dump = std::move(run.dump);
     return r;
 }
 
