@@ -35,8 +35,8 @@ void addSessionStartHook(SessionStartHook hook);
 // empty, the game's records set up by the start hooks. Called by the runners
 // before the world exists, so several sessions in one process (a replay after
 // play) start alike. Returns the seed used.
-std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed, AssetLibrary& library,
-                           const std::string& startScene);
+std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed,
+                           AssetLibrary& library, const std::string& startScene);
 
 // The version of this build, as replays record it ("dev" until the program sets it).
 const std::string& buildVersion();

@@ -679,7 +679,8 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    const std::uint64_t seed = beginSession(run->session, options.seed, *assets.library, options.scene);
+    const std::uint64_t seed =
+        beginSession(run->session, options.seed, *assets.library, options.scene);
 
     SdlInput& input = run->input.emplace();
     TouchInput& touch = run->touch.emplace();

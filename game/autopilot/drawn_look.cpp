@@ -101,7 +101,8 @@ std::optional<SeenBox> drawnBoxOf(const engine::Drawable& d) {
     if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&d))
         return spriteBox(*sprite);
     if (const auto* image = dynamic_cast<const engine::ImageWidget*>(&d)) {
-        if (image->sprite.sprite && opaqueRectOf(d.world().session(), *image->sprite.sprite).empty())
+        if (image->sprite.sprite &&
+            opaqueRectOf(d.world().session(), *image->sprite.sprite).empty())
             return std::nullopt;
         const engine::Vec2 c = image->worldCentre(), s = image->worldSize();
         return SeenBox{c.x, c.y, std::abs(s.x) / 2, std::abs(s.y) / 2};

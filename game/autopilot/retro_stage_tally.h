@@ -15,7 +15,7 @@
 namespace engine {
 class World;
 class Session;
-}
+}  // namespace engine
 
 namespace lilyhop::autopilot {
 

@@ -8,6 +8,7 @@
 #include "engine/components/scene_renderer.h"
 #include "engine/components/text.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 

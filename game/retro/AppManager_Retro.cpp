@@ -85,7 +85,8 @@ void AppManager_Retro::update(float) {
         rec().gotToTarget = false;
         if (!gameOver_) {
             ++rec().targetCounter;
-            if (rec().targetCounter >= 1 && rec().targetCounter <= 4) invoke("SpnFrog", kFrogAfterArrival);
+            if (rec().targetCounter >= 1 && rec().targetCounter <= 4)
+                invoke("SpnFrog", kFrogAfterArrival);
             if (rec().targetCounter == kSlots) stageClear();
         }
     }
@@ -104,7 +105,8 @@ void AppManager_Retro::ChkLives() {
         gameOver();
         return;
     }
-    if (rec().lfeCount < 1 || rec().lfeCount > kStartLives) return;  // out of range: nothing happens
+    if (rec().lfeCount < 1 || rec().lfeCount > kStartLives)
+        return;  // out of range: nothing happens
     showLifeIcons(rec().lfeCount);
     invoke("SpnFrog", spawnTme);
 }
@@ -126,7 +128,7 @@ void AppManager_Retro::gameOver() {
 void AppManager_Retro::SpnFrog() {
     if (gameOver_) return;
     if (world().findWithTag("Player")) return;  // a frog is already in play
-    if (rec().targetCounter > 4) return;              // the stage is complete
+    if (rec().targetCounter > 4) return;        // the stage is complete
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
     rec().isPlaying = true;

@@ -30,7 +30,9 @@ struct AppManager_RetroRecord {
     bool& slotDone(int slot);
 
     // The record of a session.
-    static AppManager_RetroRecord& in(engine::Session& s) { return s.record<AppManager_RetroRecord>(); }
+    static AppManager_RetroRecord& in(engine::Session& s) {
+        return s.record<AppManager_RetroRecord>();
+    }
 };
 
 // Makes the record part of headless dumps, as "AppManager_Retro".

@@ -44,7 +44,8 @@ void Leaderboard_Google::GameOver() {
     engine::LeaderboardService* platform = engine::socialPlatform();
     if (!platform || !platform->isAuthenticated()) return;
     const auto score = static_cast<std::int64_t>(postedSurvivalScore(session()));
-    platform->reportScore(score, Leaderboard_GoogleRecord::in(session()).thisLeaderBoard, [](bool) { engine::logDetail(""); });
+    platform->reportScore(score, Leaderboard_GoogleRecord::in(session()).thisLeaderBoard,
+                          [](bool) { engine::logDetail(""); });
 }
 
 void Leaderboard_Google::OnShowLeaderBoard() {

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/session.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 

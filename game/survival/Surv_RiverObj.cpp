@@ -112,7 +112,8 @@ void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
     if (isRvrObj) engine::instantiate(Exp_RvrHit, at);
     hitXpositDiff = std::fabs(at.x - other.object().position().x);
     const bool endless = !AppManager_SurvRecord::in(session()).STA_isStgs;
-    const int bonus = AppManager_SurvRecord::in(session()).multIsActv ? 3 : 1;  // good; perfect pays twice that
+    const int bonus =
+        AppManager_SurvRecord::in(session()).multIsActv ? 3 : 1;  // good; perfect pays twice that
     if (hitXpositDiff < kPerfect) {
         if (endless) {
             show(Txt_PerfJmp, true);

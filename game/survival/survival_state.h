@@ -13,12 +13,13 @@ struct AppManager_SurvRecord {
     bool gamIsActv = false;     // the run is live
     bool Stgs_rchdGol = false;  // the frog reached the goal of a survival stage
     bool STA_isStgs = false;    // the current run is a survival stage
-    bool Sta_isStgs =
-        false;                           // a survival stage was started (an endless run clears it)
-    bool addMult = false;  // a collected heart asks for a quarter of the slider
-    bool multIsActv = false;  // the multiplier is active
+    bool Sta_isStgs = false;    // a survival stage was started (an endless run clears it)
+    bool addMult = false;       // a collected heart asks for a quarter of the slider
+    bool multIsActv = false;    // the multiplier is active
 
-    static AppManager_SurvRecord& in(engine::Session& s) { return s.record<AppManager_SurvRecord>(); }
+    static AppManager_SurvRecord& in(engine::Session& s) {
+        return s.record<AppManager_SurvRecord>();
+    }
 };
 
 // The run's score and its refresh request.
