@@ -71,9 +71,6 @@ class ServicesWorld {
         engine::dropLeaderboardCompletions();
         engine::clearQuitRequest();
         engine::UiSelection::clear();
-        lilyhop::Leaderboard_Google::postScore = false;
-        lilyhop::Leaderboard_Google::thisLeaderBoard.clear();
-        lilyhop::postedSurvivalScore() = 0;
         world = std::make_unique<engine::World>();
         assets.library->attach(*world);
     }
@@ -97,8 +94,8 @@ class ServicesWorld {
     }
     // A survival game over with this score, as the run manager makes one.
     void survivalGameOver(int score) {
-        lilyhop::postedSurvivalScore() = score;
-        lilyhop::Leaderboard_Google::postScore = true;
+        lilyhop::postedSurvivalScore(world->session()) = score;
+        posting().postScore = true;
     }
     void click(const std::string& path) {
         engine::SceneObject* o = world->findByPath(path);
@@ -108,6 +105,9 @@ class ServicesWorld {
         b->click();
     }
     engine::SceneObject* at(const std::string& path) const { return world->findByPath(path); }
+    lilyhop::Leaderboard_GoogleRecord& posting() const {
+        return lilyhop::Leaderboard_GoogleRecord::in(world->session());
+    }
     int count(const std::string& name) const {
         int n = 0;
         world->forEachObject([&](engine::SceneObject& o) { n += o.name() == name; });
