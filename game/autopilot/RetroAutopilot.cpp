@@ -102,7 +102,8 @@ void RetroAutopilot::afterFrame(engine::World& world) {
     if (!watch_.inStage() || watch_.current().stage.cleared || watch_.current().stage.gameOver)
         return;
     engine::SceneObject* frog = frog_.get();
-    if (!frog || !AppManager_RetroRecord::isPlaying || world.timeScale() == 0) return;
+    if (!frog || !AppManager_RetroRecord::in(world.session()).isPlaying || world.timeScale() == 0)
+        return;
     const auto* ctrl = frog->getComponent<RetroFrogCtrl>();
     if (!ctrl) return;
     if (ctrl->hopping()) {  // in the air: nothing to decide yet

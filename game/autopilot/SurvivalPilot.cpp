@@ -104,12 +104,12 @@ void SurvivalPilot::watchGame(engine::World& world, const SurvivalView& view) {
             ++game.hearts;
         }
     constexpr double kThreeMinutes = 180;
-    if (AppManager_SurvRecord::multIsActv && !multWasOn_) {
+    if (AppManager_SurvRecord::in(world.session()).multIsActv && !multWasOn_) {
         ++game.multTurns;
         if (world.time() - game.started <= kThreeMinutes) ++game.multTurns3;
     }
-    multWasOn_ = AppManager_SurvRecord::multIsActv;
-    game.score = Surv_TxtMgrRecord::cur_Scre;
+    multWasOn_ = AppManager_SurvRecord::in(world.session()).multIsActv;
+    game.score = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
     if (view.frogPresent) game.stage = world.sceneName();
     for (engine::SceneObject* gate : world.findAllWithTag("Surv_Gol"))
         if (auto* box = gate->getComponent<engine::BoxCollider2D>(); box && !box->enabled())

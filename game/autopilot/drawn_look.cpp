@@ -25,8 +25,14 @@ struct OpaqueRect {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-const OpaqueRect& opaqueRectOf(const engine::Sprite& sprite) {
-    static std::map<const engine::Sprite*, OpaqueRect> known;
+// The opaque rectangles of the sprites looked at so far, kept in the session:
+// sprites are assets, read-only while the session runs.
+struct OpaqueRects {
+    std::map<const engine::Sprite*, OpaqueRect> known;
+};
+
+const OpaqueRect& opaqueRectOf(engine::Session& session, const engine::Sprite& sprite) {
+    auto& known = session.record<OpaqueRects>().known;
     auto [at, added] = known.try_emplace(&sprite);
     if (!added) return at->second;
     const engine::Image& img = sprite.image;
@@ -48,7 +54,7 @@ const OpaqueRect& opaqueRectOf(const engine::Sprite& sprite) {
 std::optional<SeenBox> spriteBox(const engine::SpriteRenderer& r) {
     if (!r.sprite.sprite) return std::nullopt;
     const engine::Sprite& s = *r.sprite.sprite;
-    const OpaqueRect& o = opaqueRectOf(s);
+    const OpaqueRect& o = opaqueRectOf(r.world().session(), s);
     if (o.empty()) return std::nullopt;
     const engine::DrawTransform t = r.drawTransform();
     const double w = s.image.width(), h = s.image.height(), ppu = s.pixelsPerUnit;
@@ -95,7 +101,8 @@ std::optional<SeenBox> drawnBoxOf(const engine::Drawable& d) {
     if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&d))
         return spriteBox(*sprite);
     if (const auto* image = dynamic_cast<const engine::ImageWidget*>(&d)) {
-        if (image->sprite.sprite && opaqueRectOf(*image->sprite.sprite).empty())
+        if (image->sprite.sprite &&
+            opaqueRectOf(d.world().session(), *image->sprite.sprite).empty())
             return std::nullopt;
         const engine::Vec2 c = image->worldCentre(), s = image->worldSize();
         return SeenBox{c.x, c.y, std::abs(s.x) / 2, std::abs(s.y) / 2};

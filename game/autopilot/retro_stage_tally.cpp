@@ -24,10 +24,11 @@ engine::SceneObject* findWith(engine::World& world) {
 
 }  // namespace
 
-int retroFilledSlots() {
+int retroFilledSlots(engine::Session& session) {
+    auto& record = AppManager_RetroRecord::in(session);
     int n = 0;
     for (int slot = 0; slot < AppManager_RetroRecord::kSlots; ++slot)
-        n += AppManager_RetroRecord::slotDone(slot) ? 1 : 0;
+        n += record.slotDone(slot) ? 1 : 0;
     return n;
 }
 
@@ -64,6 +65,7 @@ void RetroStageWatch::close() {
 
 void RetroStageWatch::watch(engine::World& world) {
     using R = AppManager_RetroRecord;
+    const R& record = R::in(world.session());
     if (started_ && !manager_) close();  // the stage's scene is gone
     if (!started_) {
         engine::SceneObject* manager = findWith<AppManager_Retro>(world);
@@ -78,9 +80,9 @@ void RetroStageWatch::watch(engine::World& world) {
         started_ = true;
     }
     StageTally& t = current_.stage;
-    const int slots = retroFilledSlots();
+    const int slots = retroFilledSlots(world.session());
     frogs_.follow(world, slots, t, bar_ && barValue() <= 0);
-    if (R::isPlaying) {
+    if (record.isPlaying) {
         sawPlaying_ = true;
         t.clockAtStart = std::max(t.clockAtStart, barSeconds(barValue()));
     }
@@ -89,7 +91,7 @@ void RetroStageWatch::watch(engine::World& world) {
         current_.barLeft = barValue();
         t.timeLeft = barSeconds(current_.barLeft);
     }
-    if (!t.cleared && sawPlaying_ && !R::isPlaying && R::lfeCount <= 0) t.gameOver = true;
+    if (!t.cleared && sawPlaying_ && !record.isPlaying && record.lfeCount <= 0) t.gameOver = true;
 }
 
 std::vector<RetroStageTally> RetroStageWatch::finish(engine::World& world) {

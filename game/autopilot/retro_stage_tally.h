@@ -14,7 +14,8 @@
 
 namespace engine {
 class World;
-}
+class Session;
+}  // namespace engine
 
 namespace lilyhop::autopilot {
 
@@ -56,7 +57,7 @@ class RetroStageWatch {
 };
 
 // Home slots the retro record marks as filled.
-int retroFilledSlots();
+int retroFilledSlots(engine::Session& session);
 
 // Seconds of bar at the retro frame rate for a bar value.
 float barSeconds(float value);

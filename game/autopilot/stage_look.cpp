@@ -141,7 +141,7 @@ void lookAtFrog(engine::World& world, StageView& view, Eyes eyes) {
         f.hopTime = RetroFrogCtrl::kHopTime;
         f.hopLength = retro->jmpAmt;
         f.lockOpen = !retro->hopping();
-        view.playing = AppManager_RetroRecord::isPlaying;
+        view.playing = AppManager_RetroRecord::in(world.session()).isPlaying;
         return;
     }
     f.hopTime = main->jmpingTme;

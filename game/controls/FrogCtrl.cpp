@@ -49,12 +49,12 @@ void callListener(FrogCtrl::IFrogControlActions& listener, std::size_t index,
 
 namespace {
 const engine::InputActionSource& registeredSource() {
-    static const std::string missing = "input actions '" + std::string(FrogCtrl::kAssetName) +
-                                       "' are not loaded (assets/input/" +
-                                       std::string(FrogCtrl::kAssetName) + ".json)";
     std::shared_ptr<const engine::InputActionSource> source =
         engine::findInputActions(FrogCtrl::kAssetName);
-    if (!source) throw std::runtime_error(missing);
+    if (!source)
+        throw std::runtime_error("input actions '" + std::string(FrogCtrl::kAssetName) +
+                                 "' are not loaded (assets/input/" +
+                                 std::string(FrogCtrl::kAssetName) + ".json)");
     return *source;  // the registry keeps it alive
 }
 }  // namespace

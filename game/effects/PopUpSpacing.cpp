@@ -8,15 +8,20 @@
 #include "engine/components/scene_renderer.h"
 #include "engine/components/text.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 
 namespace {
 
-// Pop-ups placed and not yet destroyed (each leaves in its onDestroy).
-std::vector<PopUpSpacing*>& placed() {
-    static std::vector<PopUpSpacing*> list;
-    return list;
+// Pop-ups placed and not yet destroyed (each leaves in its onDestroy), kept
+// in the session of their world.
+struct PlacedPopUps {
+    std::vector<PopUpSpacing*> list;
+};
+
+std::vector<PopUpSpacing*>& placed(engine::Session& session) {
+    return session.record<PlacedPopUps>().list;
 }
 
 // A character of the pixel font is about this many line heights wide.
@@ -53,7 +58,7 @@ void PopUpSpacing::onEnable() {
         at.x = room > 0 ? std::clamp(at.x, centre - room, centre + room) : centre;
     }
 
-    const auto& list = placed();
+    const auto& list = placed(session());
     // Each pass lifts the box above the lowest pop-up it still overlaps (or
     // comes within half the gap of), to a full gap above it.
     for (std::size_t pass = 0; pass <= list.size(); ++pass) {
@@ -74,11 +79,11 @@ void PopUpSpacing::onEnable() {
         at.y = lowestY + (lowest->boxSize().y + size.y) / 2 + kGap;
     }
     o.setPosition(at);
-    placed().push_back(this);
+    placed(session()).push_back(this);
 }
 
 void PopUpSpacing::onDestroy() {
-    std::erase(placed(), this);
+    std::erase(placed(session()), this);
 }
 
 }  // namespace lilyhop

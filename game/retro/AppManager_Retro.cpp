@@ -52,20 +52,20 @@ void AppManager_Retro::onDisable() {
 void AppManager_Retro::start() {
     world().setFrameRateTarget(kFrameRate);
     setShown(GO_Display, false);
-    STATIC_firstStge = firstStge;
-    static_stgTme = stgTme;
+    rec().STATIC_firstStge = firstStge;
+    rec().static_stgTme = stgTme;
     spawnTme = kFirstFrogDelay;
     invoke("ChkLives", 0);  // runs on a following frame, after this step
-    gotToTarget = false;
-    isDead = false;
-    for (int n = 0; n < kSlots; ++n) slotDone(n) = false;
-    targetCounter = 0;
-    isPlaying = false;  // the bar waits for the first frog
+    rec().gotToTarget = false;
+    rec().isDead = false;
+    for (int n = 0; n < kSlots; ++n) rec().slotDone(n) = false;
+    rec().targetCounter = 0;
+    rec().isPlaying = false;  // the bar waits for the first frog
     if (isFinalStage) setShown(moreStagesComingObj, false);
-    if (STATIC_firstStge) {
+    if (rec().STATIC_firstStge) {
         UI_TextManagerRecord::presentScore = 0;
         UI_TextManagerRecord::checkScoreDisplay = true;
-        lfeCount = kStartLives;
+        rec().lfeCount = kStartLives;
         showLifeIcons(kStartLives);
     }
     // On a later stage lives and score carry over unchanged.
@@ -73,26 +73,27 @@ void AppManager_Retro::start() {
 
 void AppManager_Retro::update(float) {
     // A death and an arrival reported in the same frame are both handled, the death first.
-    if (isDead) {
-        isDead = false;
+    if (rec().isDead) {
+        rec().isDead = false;
         if (!gameOver_) {
-            --lfeCount;
+            --rec().lfeCount;
             spawnTme = kFrogAfterDeath;
             ChkLives();
         }
     }
-    if (gotToTarget) {
-        gotToTarget = false;
+    if (rec().gotToTarget) {
+        rec().gotToTarget = false;
         if (!gameOver_) {
-            ++targetCounter;
-            if (targetCounter >= 1 && targetCounter <= 4) invoke("SpnFrog", kFrogAfterArrival);
-            if (targetCounter == kSlots) stageClear();
+            ++rec().targetCounter;
+            if (rec().targetCounter >= 1 && rec().targetCounter <= 4)
+                invoke("SpnFrog", kFrogAfterArrival);
+            if (rec().targetCounter == kSlots) stageClear();
         }
     }
 }
 
 void AppManager_Retro::stageClear() {
-    isPlaying = false;
+    rec().isPlaying = false;
     engine::instantiate(SFX_RetroStageClr, {0, 0, 0});
     invoke("loadNxtStge", kNextStageAfterClear);
     if (isFinalStage) setShown(moreStagesComingObj, true);
@@ -100,12 +101,13 @@ void AppManager_Retro::stageClear() {
 
 void AppManager_Retro::ChkLives() {
     if (gameOver_) return;
-    if (lfeCount == 0) {
+    if (rec().lfeCount == 0) {
         gameOver();
         return;
     }
-    if (lfeCount < 1 || lfeCount > kStartLives) return;  // out of range: nothing happens
-    showLifeIcons(lfeCount);
+    if (rec().lfeCount < 1 || rec().lfeCount > kStartLives)
+        return;  // out of range: nothing happens
+    showLifeIcons(rec().lfeCount);
     invoke("SpnFrog", spawnTme);
 }
 
@@ -118,7 +120,7 @@ void AppManager_Retro::showLifeIcons(int lives) {
 
 void AppManager_Retro::gameOver() {
     gameOver_ = true;
-    isPlaying = false;
+    rec().isPlaying = false;
     setShown(GO_Display, true);
     engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
@@ -126,10 +128,10 @@ void AppManager_Retro::gameOver() {
 void AppManager_Retro::SpnFrog() {
     if (gameOver_) return;
     if (world().findWithTag("Player")) return;  // a frog is already in play
-    if (targetCounter > 4) return;              // the stage is complete
+    if (rec().targetCounter > 4) return;        // the stage is complete
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
-    isPlaying = true;
+    rec().isPlaying = true;
     thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
 }
 

@@ -32,7 +32,7 @@
 
 namespace lilyhop {
 
-class AppManager_Retro : public engine::Component, public AppManager_RetroRecord {
+class AppManager_Retro : public engine::Component {
   public:
     static constexpr const char* kTypeName = "AppManager_Retro";
     static void describe(engine::TypeBuilder<AppManager_Retro>& t);
@@ -67,6 +67,10 @@ class AppManager_Retro : public engine::Component, public AppManager_RetroRecord
     void ChkLives();     // shows the icons for lfeCount; next frog, or game over at 0
     void SpnFrog();      // spawns a frog unless one is in play or the stage is complete
     void loadNxtStge();  // loads nxtStgeString
+
+    // The session's retro record, which this manager owns.
+    AppManager_RetroRecord& rec() const { return AppManager_RetroRecord::in(session()); }
+    static constexpr int kSlots = AppManager_RetroRecord::kSlots;
 
     // The game-over panel is open and the stage waits for the player.
     bool gameIsOver() const { return gameOver_; }

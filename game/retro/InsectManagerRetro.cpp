@@ -17,7 +17,7 @@ void InsectManagerRetro::start() {
 
 void InsectManagerRetro::update(float dt) {
     tmr += dt;
-    if (tmr >= kEvery && AppManager_RetroRecord::targetCounter <= kLastDrawAfter) {
+    if (tmr >= kEvery && AppManager_RetroRecord::in(session()).targetCounter <= kLastDrawAfter) {
         tmr = 0;
         ChooseFly();
     }
@@ -29,10 +29,10 @@ void InsectManagerRetro::ChooseFly() {
     // filled the draw always ends; with all five filled nothing is shown.
     FlySelected = false;
     bool anyFree = false;
-    for (int n = 0; n < R::kSlots; ++n) anyFree = anyFree || !R::slotDone(n);
+    for (int n = 0; n < R::kSlots; ++n) anyFree = anyFree || !R::in(session()).slotDone(n);
     while (anyFree && !FlySelected) {
         rndFlySlec = engine::randomInt(0, R::kSlots);
-        if (R::slotDone(rndFlySlec)) continue;
+        if (R::in(session()).slotDone(rndFlySlec)) continue;
         FlySelected = true;
         setPartShown(insect(rndFlySlec), true);
         currectInsect = insect(rndFlySlec);

@@ -131,7 +131,7 @@ void RetroFrogCtrl::die() {
     const engine::Vec3 at = object().position();
     engine::instantiate(Prf_DethFrg, at, {0, 0, 0});
     world().destroy(&object());
-    AppManager_RetroRecord::isDead = true;
+    AppManager_RetroRecord::in(session()).isDead = true;
 }
 
 void RetroFrogCtrl::eat(engine::SceneObject& bonus, int points) {
@@ -146,8 +146,8 @@ void RetroFrogCtrl::arrive(engine::SceneObject& slot, int n) {
     setColliderOn(false);
     const engine::Vec3 at = slot.position();
     engine::instantiate(Prf_SuccFrg, {at.x, at.y, kArrivalDepth}, {0, 0, 0});
-    R::gotToTarget = true;
-    bool& done = R::slotDone(n);
+    R::in(session()).gotToTarget = true;
+    bool& done = R::in(session()).slotDone(n);
     if (!done) {
         done = true;
         // A later frog that lands in the filled slot dies there.

@@ -12,7 +12,7 @@ void TimerBarManager::start() {
 
 void TimerBarManager::update(float dt) {
     using R = AppManager_RetroRecord;
-    if (!R::isPlaying || dt <= 0) return;
+    if (!R::in(session()).isPlaying || dt <= 0) return;
     engine::Slider* slider = thsSlider.get();
     if (!slider || ranOut_) return;
     // Nothing refills the bar: a raise from outside (a press on the slider) is undone.
@@ -21,8 +21,8 @@ void TimerBarManager::update(float dt) {
     if (slider->value() <= 0) {
         ranOut_ = true;
         lastValue_ = slider->value();
-        R::lfeCount = 1;
-        R::isDead = true;
+        R::in(session()).lfeCount = 1;
+        R::in(session()).isDead = true;
         if (engine::SceneObject* frog = world().findWithTag("Player")) world().destroy(frog);
     }
     lastValue_ = slider->value();

@@ -19,11 +19,12 @@ std::string Leaderboard_Google::resolveBoard(const std::string& name) {
 }
 
 void Leaderboard_Google::start() {
-    thisLeaderBoard = resolveBoard(leaderBoard);
+    Leaderboard_GoogleRecord::in(session()).thisLeaderBoard = resolveBoard(leaderBoard);
     if (isSplashScreen) AuthenticateUser();
 }
 
 void Leaderboard_Google::update(float) {
+    bool& postScore = Leaderboard_GoogleRecord::in(session()).postScore;
     if (!postScore) return;
     postScore = false;
     GameOver();
@@ -42,8 +43,9 @@ void Leaderboard_Google::AuthenticateUser() {
 void Leaderboard_Google::GameOver() {
     engine::LeaderboardService* platform = engine::socialPlatform();
     if (!platform || !platform->isAuthenticated()) return;
-    const auto score = static_cast<std::int64_t>(postedSurvivalScore());
-    platform->reportScore(score, thisLeaderBoard, [](bool) { engine::logDetail(""); });
+    const auto score = static_cast<std::int64_t>(postedSurvivalScore(session()));
+    platform->reportScore(score, Leaderboard_GoogleRecord::in(session()).thisLeaderBoard,
+                          [](bool) { engine::logDetail(""); });
 }
 
 void Leaderboard_Google::OnShowLeaderBoard() {
@@ -52,9 +54,10 @@ void Leaderboard_Google::OnShowLeaderBoard() {
 }
 
 void registerLeaderboardStateRecord() {
-    engine::registerStateRecord("Leaderboard_Google", [](engine::Session&) {
-        nlohmann::json record{{"postScore", Leaderboard_Google::postScore},
-                              {"thisLeaderBoard", Leaderboard_Google::thisLeaderBoard}};
+    engine::registerStateRecord("Leaderboard_Google", [](engine::Session& s) {
+        const auto& posting = Leaderboard_GoogleRecord::in(s);
+        nlohmann::json record{{"postScore", posting.postScore},
+                              {"thisLeaderBoard", posting.thisLeaderBoard}};
         if (auto* board = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient())) {
             auto boards = nlohmann::json::parse(engine::formatBoardText(board->boards()))["boards"];
             record["localBoard"] = {{"signedIn", board->isAuthenticated()},

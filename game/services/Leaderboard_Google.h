@@ -6,7 +6,7 @@
 // several instances the one started last decides where posts go; the splash
 // instance (`isSplashScreen`) then signs in. Every frame, an instance that
 // sees `postScore` clears it and posts: a request made where no instance
-// runs waits (the flag is static) for the next scene with one, which posts
+// runs waits (the flag is a session record) for the next scene with one, which posts
 // the score current at that moment. Posting while signed out drops the
 // request. Sign-in and report outcomes go only to the trace and log
 // listeners, never to the terminal ("Login Sucess", "Login failed", an empty
@@ -21,8 +21,22 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
+
+// The session's posting record, kept across scenes.
+struct Leaderboard_GoogleRecord {
+    // The board posts go to; set at the start of every instance.
+    std::string thisLeaderBoard;
+    // Request to post the survival score; set at a survival game over,
+    // cleared by the instance that serves it.
+    bool postScore = false;
+
+    static Leaderboard_GoogleRecord& in(engine::Session& s) {
+        return s.record<Leaderboard_GoogleRecord>();
+    }
+};
 
 class Leaderboard_Google : public engine::Component {
   public:
@@ -42,12 +56,6 @@ class Leaderboard_Google : public engine::Component {
     std::string leaderBoard;
     // Editor: this is the splash screen's instance, which signs in.
     bool isSplashScreen = false;
-
-    // The board posts go to; set at the start of every instance.
-    static inline std::string thisLeaderBoard;
-    // Request to post the survival score; set at a survival game over,
-    // cleared by the instance that serves it.
-    static inline bool postScore = false;
 
     // Builds the client configuration, initialises and activates the client,
     // and asks it to sign the player in.

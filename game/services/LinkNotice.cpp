@@ -6,24 +6,28 @@
 namespace lilyhop {
 namespace {
 
-engine::CompRef<LinkNotice>& currentNotice() {
-    static engine::CompRef<LinkNotice> notice;
-    return notice;
+// The notice of the running scene (the last one started).
+struct CurrentLinkNotice {
+    engine::CompRef<LinkNotice> notice;
+};
+
+engine::CompRef<LinkNotice>& currentNotice(engine::Session& session) {
+    return session.record<CurrentLinkNotice>().notice;
 }
 
 }  // namespace
 
 void LinkNotice::start() {
     if (engine::SceneObject* p = panel.get()) p->setActive(false);
-    currentNotice() = engine::CompRef<LinkNotice>(this);
+    currentNotice(session()) = engine::CompRef<LinkNotice>(this);
 }
 
 void LinkNotice::onDestroy() {
-    if (currentNotice().get() == this) currentNotice() = {};
+    if (currentNotice(session()).get() == this) currentNotice(session()) = {};
 }
 
-bool LinkNotice::showAddress(const std::string& url) {
-    LinkNotice* notice = currentNotice().get();
+bool LinkNotice::showAddress(engine::Session& session, const std::string& url) {
+    LinkNotice* notice = currentNotice(session).get();
     if (!notice) return false;
     notice->show(url);
     return true;

@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 
@@ -39,8 +40,8 @@ class LinkNotice : public engine::Component {
     // The OK button: hides the panel.
     void Close();
 
-    // Shows `url` on the LinkNotice of the running scene; false if there is none.
-    static bool showAddress(const std::string& url);
+    // Shows `url` on the LinkNotice of the running scene of `session`; false if there is none.
+    static bool showAddress(engine::Session& session, const std::string& url);
     // `url` broken into lines for the panel.
     static std::string wrapAddress(const std::string& url);
 

@@ -5,7 +5,7 @@
 namespace lilyhop {
 
 void Private::openPrivacyLink() {
-    openPrivacyPage();
+    openPrivacyPage(session());
 }
 
 }  // namespace lilyhop

@@ -5,7 +5,7 @@
 namespace lilyhop {
 
 void PrivyBtn::Prssd() {
-    openPrivacyPage();
+    openPrivacyPage(session());
 }
 
 }  // namespace lilyhop

@@ -6,8 +6,8 @@
 
 namespace lilyhop {
 
-inline int& postedSurvivalScore() {
-    return Surv_TxtMgrRecord::cur_Scre;
+inline int& postedSurvivalScore(engine::Session& session) {
+    return Surv_TxtMgrRecord::in(session).cur_Scre;
 }
 
 }  // namespace lilyhop

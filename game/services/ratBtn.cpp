@@ -14,7 +14,7 @@ void ratBtn::buttonPress() {
 }
 
 void ratBtn::Ratnow() {
-    openStorePage();
+    openStorePage(session());
 }
 
 }  // namespace lilyhop

@@ -49,12 +49,12 @@ void AppManager_Surv::start() {
     // Every survival scene starts with the multiplier off and its slider
     // empty: one left on by an earlier run would pay unseen and never drain.
     setSlider(0);
-    addMult = false;
-    multIsActv = false;
-    if (!isStgs) Sta_isStgs = false;
-    STA_isStgs = isStgs;
-    gamIsActv = true;
-    hsDed = false;
+    rec().addMult = false;
+    rec().multIsActv = false;
+    if (!isStgs) rec().Sta_isStgs = false;
+    rec().STA_isStgs = isStgs;
+    rec().gamIsActv = true;
+    rec().hsDed = false;
 
     plyr = world().findWithTag("Player");
     engine::SceneObject* respawn = world().findWithTag("Respawn");
@@ -64,8 +64,8 @@ void AppManager_Surv::start() {
     engine::advertService().initialise(engine::advertGameId());
 
     if (isStgs) {
-        Stgs_rchdGol = false;
-        Sta_isStgs = true;
+        rec().Stgs_rchdGol = false;
+        rec().Sta_isStgs = true;
         PlyWhoshSfx();
         if (engine::SceneObject* title = Txt_StgIden.get()) {
             engine::moveTo(*title, {.y = 2}, linearOver(0.5f));
@@ -76,24 +76,24 @@ void AppManager_Surv::start() {
 }
 
 void AppManager_Surv::update(float) {
-    if (Stgs_rchdGol) reachGoal();
+    if (rec().Stgs_rchdGol) reachGoal();
     // After the goal the stage is cleared: a late death report changes nothing.
-    if (hsDed && goalReached_) hsDed = false;
-    if (hsDed) gameOver();
+    if (rec().hsDed && goalReached_) rec().hsDed = false;
+    if (rec().hsDed) gameOver();
 
     const float v = slider();
-    if (v > 0) setSlider(v - (multIsActv ? kDrainActive : kDrainIdle));
+    if (v > 0) setSlider(v - (rec().multIsActv ? kDrainActive : kDrainIdle));
 
-    if (addMult && !multIsActv) {
-        addMult = false;
+    if (rec().addMult && !rec().multIsActv) {
+        rec().addMult = false;
         setSlider(slider() + kHeartShare);
     }
 
     const float now = slider();
-    if (now == 1 && !multIsActv) {
+    if (now == 1 && !rec().multIsActv) {
         if (engine::SceneObject* on = Txt_MultActv.get()) on->setActive(true);
         if (engine::SceneObject* off = Txt_MultNtActv.get()) off->setActive(false);
-        multIsActv = true;
+        rec().multIsActv = true;
         if (engine::SceneObject* heart = world().findWithTag("HeartImg"))
             engine::instantiate(Exp_MultIsActv, heart->position());
         const float frogY = plyr ? plyr->position().y : 0;
@@ -103,12 +103,12 @@ void AppManager_Surv::update(float) {
     if (now == 0 && activeLabel && activeLabel->activeSelf()) {
         activeLabel->setActive(false);
         if (engine::SceneObject* off = Txt_MultNtActv.get()) off->setActive(true);
-        multIsActv = false;
+        rec().multIsActv = false;
     }
 }
 
 void AppManager_Surv::reachGoal() {
-    Stgs_rchdGol = false;
+    rec().Stgs_rchdGol = false;
     goalReached_ = true;
     if (engine::SceneObject* banner = Txt_clr.get()) {
         const float frogY = plyr ? plyr->position().y : banner->position().y + 2;
@@ -123,9 +123,9 @@ void AppManager_Surv::reachGoal() {
 }
 
 void AppManager_Surv::gameOver() {
-    gamIsActv = false;
-    hsDed = false;
-    cmFllwRecord::cnFll = false;
+    rec().gamIsActv = false;
+    rec().hsDed = false;
+    cmFllwRecord::in(session()).cnFll = false;
     if (engine::SceneObject* music = world().findWithTag("GameMusic"))
         if (auto* source = music->getComponent<engine::AudioSource>()) {
             source->setPitch(0.9f);
@@ -136,7 +136,7 @@ void AppManager_Surv::gameOver() {
         engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
     engine::UiSelection::openPanel(GO_UI.get(), DefBttn.get(), BackBttn.get());
     invoke("PlyWhoshSfx", 0.5f);
-    Leaderboard_Google::postScore = true;
+    Leaderboard_GoogleRecord::in(session()).postScore = true;
     advertRule();
 }
 

@@ -33,9 +33,11 @@
 
 namespace lilyhop {
 
-class AppManager_Surv : public engine::Component, public AppManager_SurvRecord {
+class AppManager_Surv : public engine::Component {
   public:
     static constexpr const char* kTypeName = "AppManager_Surv";
+    // The session's record this component owns.
+    AppManager_SurvRecord& rec() const { return AppManager_SurvRecord::in(session()); }
     static void describe(engine::TypeBuilder<AppManager_Surv>& t);
 
     static constexpr int kFrameRate = 300;

@@ -68,7 +68,7 @@ void FrgMain_Surv::update(float dt) {
         if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
         if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
     }
-    if (camMveCntr == kCameraFromHop) camFllw::cnFoll = true;
+    if (camMveCntr == kCameraFromHop) camFllwFollow::in(session()).cnFoll = true;
     if (canMJ) {
         MJ_Tmr += dt;
         if (MJ_Tmr > jmpGapLmt) {
@@ -208,7 +208,7 @@ void FrgMain_Surv::land(engine::SceneObject& disk) {
 void FrgMain_Surv::die() {
     if (object().isBeingDestroyed()) return;
     world().destroy(&object());
-    Surv_AppManager::hsDie = true;
+    Surv_AppManagerDeath::in(session()).hsDie = true;
 }
 
 void FrgMain_Surv::setVelocity(engine::Vec2 v) {

@@ -12,7 +12,7 @@
 // exactly 0 did not land on a disk and dies; the lock opens at 1.5 T + 0.01
 // (forward) or 2 T + 0.01 (sideways). A forward hop scores 1 on the arcade
 // score counter, asks the row generator for a row (ObjGen::genNewRw) and
-// counts towards the camera: the third forward hop sets camFllw::cnFoll.
+// counts towards the camera: the third forward hop sets camFllwFollow::cnFoll.
 //
 // Landing (trigger entry with "Plat_1pt", "Plat_2pt" or "Plat_3pt"): the frog
 // takes the disk's velocity, the disk's box goes off (it cannot be landed on
@@ -29,7 +29,7 @@
 //
 // Death: trigger entry with "RoadKill" (the kill objects between disks, the
 // screen edges), or a missed hop: the frog is destroyed at once and sets
-// Surv_AppManager::hsDie, and the scene reloads in the next frame.
+// Surv_AppManagerDeath::hsDie, and the scene reloads in the next frame.
 #include <string_view>
 
 #include "engine/core/asset_refs.h"

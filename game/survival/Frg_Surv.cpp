@@ -158,27 +158,27 @@ void Frg_Surv::forwardHop() {
     invoke("AllwJmp", T + 0.1f);
 
     ++jmpCntr;
-    if (jmpCntr >= 4) cmFllwRecord::cnFll = true;
+    if (jmpCntr >= 4) cmFllwRecord::in(session()).cnFll = true;
     if (isStgs) {
         const bool lastChunk = (is2BG && jmpCntr >= 12) || (!is2BG && is3BG && jmpCntr >= 18) ||
                                (!is2BG && !is3BG && is4BG && jmpCntr >= 24) ||
                                (!is2BG && !is3BG && !is4BG && is5BG && jmpCntr >= 30);
-        if (lastChunk) cmFllwRecord::cnFll = false;
+        if (lastChunk) cmFllwRecord::in(session()).cnFll = false;
     }
     isFrstJmp = false;
     ++jmpCntt_Yposit;
 
     const engine::Vec3 at = frog.position();
     if (!isStgs) {
-        Surv_TxtMgrRecord::cur_Scre += 1;
+        Surv_TxtMgrRecord::in(session()).cur_Scre += 1;
         copyAt(Txt_1pt, at);
     }
-    if (AppManager_SurvRecord::multIsActv) {
-        Surv_TxtMgrRecord::cur_Scre += 2;
+    if (AppManager_SurvRecord::in(session()).multIsActv) {
+        Surv_TxtMgrRecord::in(session()).cur_Scre += 2;
         copyAt(Txt_X3, at);
         copyAt(Exp_StarJmp, at);
     }
-    Surv_TxtMgrRecord::chkScre = true;
+    Surv_TxtMgrRecord::in(session()).chkScre = true;
     invoke("TnOnColl", 0.5f * T);
 }
 
@@ -313,7 +313,7 @@ void Frg_Surv::onTriggerEnter(engine::Collider2D& other) {
         invoke("Surv_GolExp0", 1);
         invoke("Surv_GolExp1", 2);
         play(SFX_PrizeTckr);
-        AppManager_SurvRecord::Stgs_rchdGol = true;
+        AppManager_SurvRecord::in(session()).Stgs_rchdGol = true;
         atGoal = true;
     }
 }
@@ -339,7 +339,7 @@ void Frg_Surv::die() {
     engine::stopTweens(object());
     engine::scaleTo(object(), xy(0, 0), linearOver(0.4f));
     cnJmp = false;
-    AppManager_SurvRecord::hsDed = true;
+    AppManager_SurvRecord::in(session()).hsDed = true;
     invoke("DstFrg", 0.4f);
     copyAt(Exp_FrgDeth, object().position());
 }

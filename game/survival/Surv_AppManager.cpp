@@ -8,7 +8,7 @@ namespace lilyhop {
 
 void Surv_AppManager::start() {
     world().setFrameRateTarget(kFrameRate);
-    hsDie = false;
+    Surv_AppManagerDeath::in(session()).hsDie = false;
     isPlaying = true;
     invoke("SpnFrg", 0.01f);
 }
@@ -20,6 +20,7 @@ void Surv_AppManager::SpnFrg() {
 }
 
 void Surv_AppManager::update(float) {
+    bool& hsDie = Surv_AppManagerDeath::in(session()).hsDie;
     if (!hsDie) return;
     hsDie = false;
     world().requestSceneLoad(kSceneName);

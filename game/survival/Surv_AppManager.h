@@ -5,17 +5,26 @@
 // (hsDie) it reloads the scene in its next per-frame step, so the scene loops:
 // spawn, hop, die, reload.
 //
-// The test mode's static flags live for the whole program: isPlaying (from
+// The test mode's flags live for the whole session: isPlaying (from
 // Surv_AppManagerRecord, shared with the arcade frog) is set at the first
-// start and never cleared; hsDie is set by the test frog and cleared here.
+// start and never cleared; hsDie (Surv_AppManagerDeath) is set by the test
+// frog and cleared here.
 // Like every survival scene it runs at 300 frames per second.
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/session.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
+
+// The hop test's death report, a session record.
+struct Surv_AppManagerDeath {
+    bool hsDie = false;  // the test frog has died; the scene reloads in the manager's next frame
+
+    static Surv_AppManagerDeath& in(engine::Session& s) { return s.record<Surv_AppManagerDeath>(); }
+};
 
 class Surv_AppManager : public engine::Component, public Surv_AppManagerRecord {
   public:
@@ -30,9 +39,6 @@ class Surv_AppManager : public engine::Component, public Surv_AppManagerRecord {
     static constexpr int kFrameRate = 300;
     // The scene loaded after a death.
     static constexpr const char* kSceneName = "Survival_Test";
-
-    // The test frog has died; the scene reloads in the manager's next frame.
-    static inline bool hsDie = false;
 
     engine::TemplateRef Prf_Froggy;  // editor: the frog template
     engine::ObjectRef FroggySpnPos;  // editor: where the frog is placed

@@ -13,11 +13,11 @@ void Surv_NrMiss::onTriggerEnter(engine::Collider2D& other) {
 }
 
 void Surv_NrMiss::ChkColl() {
-    if (!AppManager_SurvRecord::gamIsActv) return;
+    if (!AppManager_SurvRecord::in(session()).gamIsActv) return;
     const engine::Vec3 at = object().position();
     engine::instantiate(Txt_NrMis, at);
     engine::instantiate(Exp_NrMis, at);
-    paySurvivalPoints(AppManager_SurvRecord::multIsActv ? 6 : 2);
+    paySurvivalPoints(session(), AppManager_SurvRecord::in(session()).multIsActv ? 6 : 2);
     world().destroy(&object());
 }
 

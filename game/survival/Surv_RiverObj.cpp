@@ -88,7 +88,7 @@ void Surv_RiverObj::start() {
 }
 
 void Surv_RiverObj::destHrt() {
-    if (AppManager_SurvRecord::Sta_isStgs)
+    if (AppManager_SurvRecord::in(session()).Sta_isStgs)
         if (engine::SceneObject* heart = hertObj.get()) world().destroy(heart);
 }
 
@@ -111,12 +111,13 @@ void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
     const engine::Vec3 at = object().position();
     if (isRvrObj) engine::instantiate(Exp_RvrHit, at);
     hitXpositDiff = std::fabs(at.x - other.object().position().x);
-    const bool endless = !AppManager_SurvRecord::STA_isStgs;
-    const int bonus = AppManager_SurvRecord::multIsActv ? 3 : 1;  // good; perfect pays twice that
+    const bool endless = !AppManager_SurvRecord::in(session()).STA_isStgs;
+    const int bonus =
+        AppManager_SurvRecord::in(session()).multIsActv ? 3 : 1;  // good; perfect pays twice that
     if (hitXpositDiff < kPerfect) {
         if (endless) {
             show(Txt_PerfJmp, true);
-            Surv_TxtMgrRecord::cur_Scre += 2 * bonus;
+            Surv_TxtMgrRecord::in(session()).cur_Scre += 2 * bonus;
         }
         show(hitEff_Grn, true);
         engine::instantiate(Exp_perf, at);
@@ -124,13 +125,13 @@ void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
     } else if (hitXpositDiff < kGood && Txt_GoodJmp) {
         if (endless) {
             show(Txt_GoodJmp, true);
-            Surv_TxtMgrRecord::cur_Scre += bonus;
+            Surv_TxtMgrRecord::in(session()).cur_Scre += bonus;
         }
         show(hitEff_Blu, true);
         engine::instantiate(Exp_Good, at);
     }
     if (hitXpositDiff < kPerfect || hitXpositDiff >= kGood || !Txt_GoodJmp) show(hitEff_Purp, true);
-    Surv_TxtMgrRecord::chkScre = true;
+    Surv_TxtMgrRecord::in(session()).chkScre = true;
 }
 
 }  // namespace lilyhop

@@ -22,22 +22,22 @@ void Surv_TxtMgr::describe(engine::TypeBuilder<Surv_TxtMgr>& t) {
 }
 
 void Surv_TxtMgr::start() {
-    cur_Scre = 0;
+    rec().cur_Scre = 0;
     origScre = 0;
     showText(txt_CurAmnt, "0");
     showText(txt_BstAmnt, std::to_string(engine::activePreferences().getInt("BstScre")));
 }
 
 void Surv_TxtMgr::update(float) {
-    if (chkScre) invoke("UpdtScre", kRefreshDelay);
+    if (rec().chkScre) invoke("UpdtScre", kRefreshDelay);
 }
 
 void Surv_TxtMgr::UpdtScre() {
-    chkScre = false;
-    const std::string score = std::to_string(cur_Scre);
+    rec().chkScre = false;
+    const std::string score = std::to_string(rec().cur_Scre);
     showText(txt_CurAmnt, score);
     showText(GO_Txt_Scre, score);
-    const int gain = cur_Scre - origScre;
+    const int gain = rec().cur_Scre - origScre;
     if (gain >= 1 && gain <= 3)
         if (engine::SceneObject* pulse = GO_Txt_Curamnt.get()) {
             const float factor = 1.3f + 0.1f * static_cast<float>(gain);
@@ -45,11 +45,11 @@ void Surv_TxtMgr::UpdtScre() {
             engine::scaleTo(*pulse, engine::xy(1, 1), engine::linearOver(0.125f, 0.101f));
         }
     engine::Preferences& prefs = engine::activePreferences();
-    if (prefs.getInt("BstScre") < cur_Scre) prefs.setInt("BstScre", cur_Scre);
+    if (prefs.getInt("BstScre") < rec().cur_Scre) prefs.setInt("BstScre", rec().cur_Scre);
     const std::string best = std::to_string(prefs.getInt("BstScre"));
     showText(txt_BstAmnt, best);
     showText(GO_Txt_Bst, best);
-    origScre = cur_Scre;
+    origScre = rec().cur_Scre;
 }
 
 }  // namespace lilyhop

@@ -12,9 +12,11 @@
 
 namespace lilyhop {
 
-class Surv_TxtMgr : public engine::Component, public Surv_TxtMgrRecord {
+class Surv_TxtMgr : public engine::Component {
   public:
     static constexpr const char* kTypeName = "Surv_TxtMgr";
+    // The session's record this component owns.
+    Surv_TxtMgrRecord& rec() const { return Surv_TxtMgrRecord::in(session()); }
     static void describe(engine::TypeBuilder<Surv_TxtMgr>& t);
 
     static constexpr float kRefreshDelay = 0.2f;

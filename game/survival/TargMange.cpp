@@ -51,7 +51,8 @@ void TargMange::onTriggerEnter(engine::Collider2D& other) {
         engine::instantiate(Txt_Clr, at, {0, 0, 0});
         engine::instantiate(Exp_TargColl, at, {0, 0, 0});
         engine::fadeTo(self, 0, linearOver(1));
-        paySurvivalPoints(AppManager_SurvRecord::multIsActv ? kMultPoints : kPoints);
+        paySurvivalPoints(session(),
+                          AppManager_SurvRecord::in(session()).multIsActv ? kMultPoints : kPoints);
     } else {
         engine::fadeTo(self, 0, linearOver(0.6f, 0.01f));
         engine::shakePosition(self, {.x = 0.2f}, linearOver(0.2f));

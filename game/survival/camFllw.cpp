@@ -6,7 +6,7 @@
 namespace lilyhop {
 
 void camFllw::start() {
-    cnFoll = false;
+    camFllwFollow::in(session()).cnFoll = false;
     invoke("FndPlyr", 0.15f);
 }
 
@@ -15,7 +15,7 @@ void camFllw::FndPlyr() {
 }
 
 void camFllw::update(float) {
-    if (!cnFoll) return;
+    if (!camFllwFollow::in(session()).cnFoll) return;
     const engine::SceneObject* target = frog.get();
     if (!target) return;
     object().setPosition({0, target->position().y + yOffs, object().position().z});

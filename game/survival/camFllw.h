@@ -8,8 +8,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
+
+// The follow camera's switch, a session record kept across scene loads.
+struct camFllwFollow {
+    bool cnFoll = false;  // the camera follows the frog
+
+    static camFllwFollow& in(engine::Session& s) { return s.record<camFllwFollow>(); }
+};
 
 class camFllw : public engine::Component {
   public:
@@ -18,9 +26,6 @@ class camFllw : public engine::Component {
         t.field("yOffs", &camFllw::yOffs);
         t.method("FndPlyr", &camFllw::FndPlyr);
     }
-
-    // The camera follows the frog; static, kept across scene loads.
-    static inline bool cnFoll = false;
 
     float yOffs = 0;         // editor: height of the camera above the frog, world units
     engine::ObjectRef frog;  // working: the object tagged "Player"

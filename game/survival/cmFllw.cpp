@@ -6,13 +6,13 @@
 namespace lilyhop {
 
 void cmFllw::start() {
-    cnFll = false;
+    rec().cnFll = false;
     targ = world().findWithTag("Player");
 }
 
 void cmFllw::physicsStep() {
     const engine::SceneObject* frog = targ.get();
-    if (!cnFll || !frog) return;
+    if (!rec().cnFll || !frog) return;
     const engine::Vec3 at = object().position();
     targPos = {at.x, frog->position().y, at.z};
     object().setPosition(at + (targPos - at) * kEase);

@@ -10,9 +10,11 @@
 
 namespace lilyhop {
 
-class cmFllw : public engine::Component, public cmFllwRecord {
+class cmFllw : public engine::Component {
   public:
     static constexpr const char* kTypeName = "cmFllw";
+    // The session's record this component owns.
+    cmFllwRecord& rec() const { return cmFllwRecord::in(session()); }
     static void describe(engine::TypeBuilder<cmFllw>&) {}
     static constexpr float kEase = 0.1f;
 

@@ -21,22 +21,21 @@ void registerSurvivalTestComponents() {
     engine::registerComponent<Surv_DethObj>();
     engine::registerComponent<camFllw>();
     using nlohmann::json;
-    engine::registerStateRecord("Surv_AppManager", [](engine::Session&) {
-        return json{{"isPlaying", Surv_AppManager::isPlaying}, {"hsDie", Surv_AppManager::hsDie}};
+    engine::registerStateRecord("Surv_AppManager", [](engine::Session& s) {
+        return json{{"isPlaying", Surv_AppManager::isPlaying},
+                    {"hsDie", Surv_AppManagerDeath::in(s).hsDie}};
     });
     engine::registerStateRecord("ObjGen", [](engine::Session&) {
         return json{{"genNewRw", ObjGen::genNewRw}};
     });
-    engine::registerStateRecord("camFllw", [](engine::Session&) {
-        return json{{"cnFoll", camFllw::cnFoll}};
+    engine::registerStateRecord("camFllw", [](engine::Session& s) {
+        return json{{"cnFoll", camFllwFollow::in(s).cnFoll}};
     });
 }
 
 void resetSurvivalTestRecords() {
     Surv_AppManager::isPlaying = false;
-    Surv_AppManager::hsDie = false;
     ObjGen::genNewRw = false;
-    camFllw::cnFoll = false;
 }
 
 }  // namespace lilyhop

@@ -8,14 +8,10 @@
 namespace lilyhop {
 
 void registerSurvivalReplayHooks() {
-    engine::addSessionStartHook([](engine::AssetLibrary&, const std::string&) {
-        resetSurvivalRecords();
-        resetSurvivalTestRecords();
-    });
     engine::setFinalStateHook("survival", [](engine::World& world) {
         engine::ReplayFinalState s;
-        s.score = Surv_TxtMgrRecord::cur_Scre;
-        s.lives = AppManager_SurvRecord::gamIsActv ? 1 : 0;
+        s.score = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
+        s.lives = AppManager_SurvRecord::in(world.session()).gamIsActv ? 1 : 0;
         s.stage = world.sceneName();
         if (engine::SceneObject* frog = world.findWithTag("Player")) s.frog = frog->position().xy();
         return s;

@@ -101,7 +101,7 @@ TEST_F(RetroFrogTest, EveryHazardTagKillsWithOneDeathEffect) {
         field.addFrog();
         field.hop(CtrlButtonsRecord::Up);
         EXPECT_EQ(field.frog(), nullptr);
-        EXPECT_TRUE(R::isDead);
+        EXPECT_TRUE(R::in(field.world.session()).isDead);
         ASSERT_EQ(field.log.count("DeadFrog"), 1);
         EXPECT_EQ(field.log.copies.back().rfind("DeadFrog at 0.000 1.000", 0), 0u)
             << field.log.copies.back();
@@ -127,20 +127,20 @@ TEST_F(RetroFrogTest, AFirstArrivalPaysFiftyOnceAndTheFilledSlotKills) {
     addFrog();
     hop(CtrlButtonsRecord::Up);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_TRUE(R::gotToTarget);
-    EXPECT_TRUE(R::target3Done);
-    EXPECT_FALSE(R::isDead);
+    EXPECT_TRUE(R::in(world.session()).gotToTarget);
+    EXPECT_TRUE(R::in(world.session()).target3Done);
+    EXPECT_FALSE(R::in(world.session()).isDead);
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 1 + 50);
     EXPECT_TRUE(slot->compareTag("RoadKill"));
     ASSERT_EQ(log.count("HomeFrog"), 1);
     EXPECT_EQ(log.copies.back().rfind("HomeFrog at 0.000 1.000 84.000", 0), 0u)
         << log.copies.back();
 
-    R::gotToTarget = false;
+    R::in(world.session()).gotToTarget = false;
     addFrog();
     hop(CtrlButtonsRecord::Up);
-    EXPECT_TRUE(R::isDead);
-    EXPECT_FALSE(R::gotToTarget);
+    EXPECT_TRUE(R::in(world.session()).isDead);
+    EXPECT_FALSE(R::in(world.session()).gotToTarget);
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 2 + 50);
 }
 
@@ -149,7 +149,7 @@ TEST_F(RetroFrogTest, AnInsectShownInTheSlotIsEatenWithTheArrival) {
     auto* insect = addObject("Fly", {0.1f, 1, 0}, {0.3f, 0.3f});
     addFrog();
     hop(CtrlButtonsRecord::Up);
-    EXPECT_TRUE(R::target1Done);
+    EXPECT_TRUE(R::in(world.session()).target1Done);
     EXPECT_FALSE(insect->activeSelf());
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 1 + 50 + 20);
 }
@@ -161,7 +161,7 @@ TEST_F(RetroFrogTest, AHazardAfterTheArrivalDoesNotKill) {
     addObject("RiverKill", {0, 1, 0});
     slot->setTag("Untagged");
     hop(CtrlButtonsRecord::Up);
-    EXPECT_FALSE(R::isDead);
+    EXPECT_FALSE(R::in(world.session()).isDead);
     EXPECT_NE(frog(), nullptr);
 }
 

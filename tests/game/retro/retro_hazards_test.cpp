@@ -107,7 +107,7 @@ TEST_F(RetroHazardTest, AnOpeningMouthKillsAFrogRidingTheCrocodile) {
     EXPECT_NE(frog(), nullptr);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_TRUE(R::isDead);
+    EXPECT_TRUE(R::in(world.session()).isDead);
 }
 
 class InsectTest : public RetroHazardTest {
@@ -144,7 +144,8 @@ TEST_F(InsectTest, AnInsectComesEveryFifteenSecondsForSevenSeconds) {
 }
 
 TEST_F(InsectTest, WithSlotsZeroTwoAndFourFilledOnlyOneAndThreeComeUpAlike) {
-    R::target0Done = R::target2Done = R::target4Done = true;
+    R::in(world.session()).target0Done = R::in(world.session()).target2Done =
+        R::in(world.session()).target4Done = true;
     runRetro(world, 0.01f);
     engine::seedRandom(7);
     std::map<int, int> counts;
@@ -162,7 +163,7 @@ TEST_F(InsectTest, NoInsectAfterTheFourthArrivalButTheLastStillGoes) {
     runRetro(world, 15.1f);
     const int first = shown();
     ASSERT_GE(first, 0);
-    R::targetCounter = 4;
+    R::in(world.session()).targetCounter = 4;
     runRetro(world, 6.8f);
     EXPECT_EQ(shown(), first);
     runRetro(world, 0.2f);

@@ -66,12 +66,12 @@ class RetroManagerTest : public ::testing::Test {
     }
     // Stands in for the frog: reports and removes itself.
     void arrive() {
-        R::gotToTarget = true;
+        R::in(world.session()).gotToTarget = true;
         if (auto* f = frog()) world.destroy(f);
         world.frame(kRetroFrame);
     }
     void die() {
-        R::isDead = true;
+        R::in(world.session()).isDead = true;
         if (auto* f = frog()) world.destroy(f);
         world.frame(kRetroFrame);
     }
@@ -87,31 +87,31 @@ class RetroManagerTest : public ::testing::Test {
 };
 
 TEST_F(RetroManagerTest, AFirstStageStartsWithFiveLivesAndTheFirstFrogFiveSecondsLater) {
-    R::lfeCount = 2;
-    R::target4Done = true;
-    R::targetCounter = 3;
-    R::isPlaying = true;  // left over from a stage quit in play
+    R::in(world.session()).lfeCount = 2;
+    R::in(world.session()).target4Done = true;
+    R::in(world.session()).targetCounter = 3;
+    R::in(world.session()).isPlaying = true;  // left over from a stage quit in play
     UI_TextManagerRecord::presentScore = 321;
     icons[3]->setActive(false);
     world.frame(kRetroFrame);
     EXPECT_EQ(world.frameRateTarget(), 300);
     EXPECT_FALSE(goPanel->activeSelf());
-    EXPECT_EQ(R::lfeCount, 5);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 5);
     EXPECT_EQ(iconsShown(), "1111");
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
     EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
-    EXPECT_FALSE(R::target4Done);
-    EXPECT_EQ(R::targetCounter, 0);
-    EXPECT_TRUE(R::STATIC_firstStge);
-    EXPECT_FLOAT_EQ(R::static_stgTme, 66);
-    EXPECT_FALSE(R::isPlaying);
+    EXPECT_FALSE(R::in(world.session()).target4Done);
+    EXPECT_EQ(R::in(world.session()).targetCounter, 0);
+    EXPECT_TRUE(R::in(world.session()).STATIC_firstStge);
+    EXPECT_FLOAT_EQ(R::in(world.session()).static_stgTme, 66);
+    EXPECT_FALSE(R::in(world.session()).isPlaying);
     EXPECT_FLOAT_EQ(slider->value(), 1);  // no drain before the first frog
 
     runRetro(world, 4.98f);
     EXPECT_EQ(frog(), nullptr);
     runRetro(world, 0.03f);
     ASSERT_NE(frog(), nullptr);
-    EXPECT_TRUE(R::isPlaying);
+    EXPECT_TRUE(R::in(world.session()).isPlaying);
     EXPECT_EQ(frog()->position(), spawn->position());
 }
 
@@ -124,7 +124,7 @@ TEST_F(RetroManagerTest, DeathsTakeIconsAndTheLastLifeEndsTheGame) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.lives);
         die();
-        EXPECT_EQ(R::lfeCount, s.lives);
+        EXPECT_EQ(R::in(world.session()).lfeCount, s.lives);
         EXPECT_EQ(iconsShown(), s.icons);
         runRetro(world, 1.98f);
         EXPECT_EQ(frog(), nullptr);
@@ -132,10 +132,10 @@ TEST_F(RetroManagerTest, DeathsTakeIconsAndTheLastLifeEndsTheGame) {
         ASSERT_NE(frog(), nullptr);
     }
     die();
-    EXPECT_EQ(R::lfeCount, 0);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 0);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
-    EXPECT_FALSE(R::isPlaying);
+    EXPECT_FALSE(R::in(world.session()).isPlaying);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
     EXPECT_TRUE(loaded.empty());
@@ -147,7 +147,7 @@ TEST_F(RetroManagerTest, ArrivalsBringTheNextFrogHalfASecondLaterAndTheFifthClea
     EXPECT_FALSE(notice->activeSelf());
     for (int n = 1; n <= 4; ++n) {
         arrive();
-        EXPECT_EQ(R::targetCounter, n);
+        EXPECT_EQ(R::in(world.session()).targetCounter, n);
         runRetro(world, 0.48f);
         EXPECT_EQ(frog(), nullptr);
         runRetro(world, 0.03f);
@@ -155,7 +155,7 @@ TEST_F(RetroManagerTest, ArrivalsBringTheNextFrogHalfASecondLaterAndTheFifthClea
     }
     const float barBefore = slider->value();
     arrive();
-    EXPECT_FALSE(R::isPlaying);
+    EXPECT_FALSE(R::in(world.session()).isPlaying);
     EXPECT_EQ(log.count("ClearSound"), 1);
     EXPECT_TRUE(notice->activeSelf());
     runRetro(world, 4.95f);
@@ -173,22 +173,22 @@ TEST_F(RetroManagerTest, ArrivalsBringTheNextFrogHalfASecondLaterAndTheFifthClea
 
 TEST_F(RetroManagerTest, ALaterStageKeepsLivesAndScoreButNotTheSlots) {
     m->firstStge = false;
-    R::lfeCount = 3;
+    R::in(world.session()).lfeCount = 3;
     UI_TextManagerRecord::presentScore = 456;
-    R::target0Done = R::target2Done = true;
-    R::targetCounter = 5;
+    R::in(world.session()).target0Done = R::in(world.session()).target2Done = true;
+    R::in(world.session()).targetCounter = 5;
     startWithFrog();
-    EXPECT_EQ(R::lfeCount, 3);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 3);
     EXPECT_EQ(iconsShown(), "1100");
     EXPECT_EQ(UI_TextManagerRecord::presentScore, 456);
-    EXPECT_FALSE(R::target0Done || R::target2Done);
-    EXPECT_EQ(R::targetCounter, 0);
-    EXPECT_FALSE(R::STATIC_firstStge);
+    EXPECT_FALSE(R::in(world.session()).target0Done || R::in(world.session()).target2Done);
+    EXPECT_EQ(R::in(world.session()).targetCounter, 0);
+    EXPECT_FALSE(R::in(world.session()).STATIC_firstStge);
 }
 
 TEST_F(RetroManagerTest, AnOutOfRangeLifeCountSpawnsNothing) {
     m->firstStge = false;
-    R::lfeCount = 7;
+    R::in(world.session()).lfeCount = 7;
     runRetro(world, 6);
     EXPECT_EQ(frog(), nullptr);
     EXPECT_FALSE(goPanel->activeSelf());
@@ -236,18 +236,18 @@ TEST_F(RetroManagerTest, TheBarTurnsRedInItsLastQuarter) {
 TEST_F(RetroManagerTest, AnEmptyBarEndsTheGameAtOnceWithLivesLeft) {
     startWithFrog();
     die();
-    EXPECT_EQ(R::lfeCount, 4);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 4);
     runRetro(world, 2.1f);
     ASSERT_NE(frog(), nullptr);
     slider->setValue(0.00012f);
     runRetro(world, 0.02f);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_EQ(R::lfeCount, 0);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 0);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_EQ(R::lfeCount, 0);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 0);
 }
 
 TEST_F(RetroManagerTest, TheGameOverSticksAgainstPendingSpawnsAndLateReports) {

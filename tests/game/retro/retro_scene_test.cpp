@@ -78,7 +78,7 @@ TEST_F(ShippedRetroStage, ADeathAtTheLastLifeOpensTheGameOverPanelWithPlayAgainS
         for (int i = 0; i < 5 && frog(); ++i) hop(CtrlButtonsRecord::Left);
         EXPECT_EQ(frog(), nullptr);
         runRetro(world, 0.02f);
-        EXPECT_EQ(R::lfeCount, lives - 1);
+        EXPECT_EQ(R::in(world.session()).lfeCount, lives - 1);
     }
     EXPECT_TRUE(at("Canvas/GameOver")->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), at("Canvas/GameOver/Retry"));
@@ -91,12 +91,12 @@ TEST_F(ShippedRetroStage, AnEmptyBarWithFourLivesLeftEndsTheGameAtOnce) {
     waitForFrog();
     for (int i = 0; i < 5 && frog(); ++i) hop(CtrlButtonsRecord::Left);
     waitForFrog();
-    EXPECT_EQ(R::lfeCount, 4);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 4);
     auto* bar = at("Canvas/TimerBar")->getComponent<engine::Slider>();
     bar->setValue(0.0002f);
     runRetro(world, 0.05f);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_EQ(R::lfeCount, 0);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 0);
     EXPECT_TRUE(at("Canvas/GameOver")->activeSelf());
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
@@ -114,22 +114,23 @@ TEST_F(ShippedRetroStage, LandingInAFilledSlotKills) {
         const int score = UI_TextManagerRecord::presentScore;
         hop(CtrlButtonsRecord::Up);
         if (n == 0) {
-            EXPECT_TRUE(R::target2Done);
+            EXPECT_TRUE(R::in(world.session()).target2Done);
             EXPECT_EQ(UI_TextManagerRecord::presentScore, score + 1 + 50);
             EXPECT_TRUE(at("Homes/Home2")->compareTag("RoadKill"));
-            EXPECT_EQ(R::lfeCount, 5);
+            EXPECT_EQ(R::in(world.session()).lfeCount, 5);
         } else {
             EXPECT_EQ(UI_TextManagerRecord::presentScore, score + 1);
             runRetro(world, 0.02f);
-            EXPECT_EQ(R::lfeCount, 4);
-            EXPECT_EQ(R::targetCounter, 1);
+            EXPECT_EQ(R::in(world.session()).lfeCount, 4);
+            EXPECT_EQ(R::in(world.session()).targetCounter, 1);
         }
     }
 }
 
 TEST_F(ShippedRetroStage, WithSlotsZeroTwoAndFourFilledInsectsComeOnlyToOneAndThree) {
     load("Retro_Stage1");
-    R::target0Done = R::target2Done = R::target4Done = true;
+    R::in(world.session()).target0Done = R::in(world.session()).target2Done =
+        R::in(world.session()).target4Done = true;
     std::set<std::string> seen;
     for (int k = 0; k < 12; ++k) {
         runRetro(world, 15);
@@ -167,7 +168,7 @@ TEST_F(ShippedRetroStage, PlacedCrocodilesAndPadsKeepTheirCycles) {
 }
 
 TEST_F(ShippedRetroStage, TheFinalStageHidesItsNoticeUntilTheClear) {
-    R::lfeCount = 3;
+    R::in(world.session()).lfeCount = 3;
     load("Retro_Stage3");
     at("Lanes")->setActive(false);
     EXPECT_FALSE(at("Canvas/MoreStages")->activeSelf());
@@ -179,10 +180,10 @@ TEST_F(ShippedRetroStage, TheFinalStageHidesItsNoticeUntilTheClear) {
         hop(CtrlButtonsRecord::Up);
         runRetro(world, 0.02f);
     }
-    EXPECT_EQ(R::targetCounter, 5);
-    EXPECT_FALSE(R::isPlaying);
+    EXPECT_EQ(R::in(world.session()).targetCounter, 5);
+    EXPECT_FALSE(R::in(world.session()).isPlaying);
     EXPECT_TRUE(at("Canvas/MoreStages")->activeSelf());
-    EXPECT_EQ(R::lfeCount, 3);
+    EXPECT_EQ(R::in(world.session()).lfeCount, 3);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ inline void runRetro(engine::World& world, float seconds) {
 
 inline void resetRetroWorldRecords() {
     resetAllRecords();
-    resetRetroRecord();
 }
 
 class RetroField {

@@ -51,8 +51,6 @@ class PanelsRun : public ::testing::Test {
     // navigation connected and one generic pad.
     static void resetAll() {
         lilyhop::resetArcadeRecords();
-        lilyhop::resetRetroRecord();
-        lilyhop::resetSurvivalRecords();
         UiSelection::reset();
         engine::inputSystem().reset();
         engine::inputSystem().gamepadAdded(5, "");
@@ -111,7 +109,7 @@ TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
         resetAll();
         scenes_test::ShippedStage stage("Retro_Stage1");
         stage.play(1);
-        lilyhop::AppManager_RetroRecord::lfeCount = 0;
+        lilyhop::AppManager_RetroRecord::in(stage.world.session()).lfeCount = 0;
         find<lilyhop::AppManager_Retro>(stage.world)->ChkLives();
         frame(stage);
         SceneObject* panel = stage.world.findByPath("Canvas/GameOver");
@@ -186,7 +184,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
     prefs.setInt("AdCnt", 2);
     scenes_test::ShippedStage stage("Survival_Endless");
     stage.play(1.5);
-    lilyhop::AppManager_SurvRecord::hsDed = true;
+    lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
     SceneObject* card = stage.world.findByPath("AdvertCard");
     ASSERT_NE(card, nullptr);
@@ -219,13 +217,13 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
 TEST_F(PanelsRun, EnterOnTheSurvivalGameOverPanelPlaysAgain) {
     scenes_test::ShippedStage stage("Survival_Endless");
     stage.play(1.5);
-    lilyhop::AppManager_SurvRecord::hsDed = true;
+    lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
     ASSERT_EQ(stage.world.findByPath("AdvertCard"), nullptr);
     key(stage, "enter");
     stage.play(3);
     EXPECT_EQ(stage.world.sceneName(), "Survival_Endless");
-    EXPECT_TRUE(lilyhop::AppManager_SurvRecord::gamIsActv);
+    EXPECT_TRUE(lilyhop::AppManager_SurvRecord::in(stage.world.session()).gamIsActv);
 }
 
 // The game over lowers the music from what it plays at: a track switched
@@ -239,7 +237,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverLowersTheMusicAndKeepsItMuted) {
         auto* music = stage.world.findWithTag("GameMusic")->getComponent<engine::AudioSource>();
         const float before = music->volume;
         EXPECT_FLOAT_EQ(before, stored ? 0 : 0.47f);
-        lilyhop::AppManager_SurvRecord::hsDed = true;
+        lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
         stage.play(0.2);
         EXPECT_FLOAT_EQ(music->volume, before * 0.5f) << "stored " << stored;
     }
@@ -260,12 +258,14 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
              lilyhop::AppManagerRecord::gotToTarget = true;
          }},
         {"Retro_Stage1", 5,
-         [](engine::World&) {
-             lilyhop::AppManager_RetroRecord::targetCounter = 4;
-             lilyhop::AppManager_RetroRecord::gotToTarget = true;
+         [](engine::World& w) {
+             lilyhop::AppManager_RetroRecord::in(w.session()).targetCounter = 4;
+             lilyhop::AppManager_RetroRecord::in(w.session()).gotToTarget = true;
          }},
         {"Survival_Stage1", 3,
-         [](engine::World&) { lilyhop::AppManager_SurvRecord::Stgs_rchdGol = true; }},
+         [](engine::World& w) {
+             lilyhop::AppManager_SurvRecord::in(w.session()).Stgs_rchdGol = true;
+         }},
     };
     for (const Case& c : cases) {
         resetAll();
@@ -297,9 +297,10 @@ TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
     frame(stage);
     frogPart->onTriggerEnter(*kill->getComponent<engine::Collider2D>());
     EXPECT_FALSE(frogPart->dead);
-    lilyhop::AppManager_SurvRecord::hsDed = true;  // a report that came anyway
+    lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed =
+        true;  // a report that came anyway
     stage.play(1);
-    EXPECT_TRUE(lilyhop::AppManager_SurvRecord::gamIsActv);
+    EXPECT_TRUE(lilyhop::AppManager_SurvRecord::in(stage.world.session()).gamIsActv);
     EXPECT_EQ(prefs.getInt("AdCnt"), 0);
     EXPECT_GT(stage.world.findByPath("Canvas/GameOver")->position().x - frog->position().x, 5);
     stage.play(2.5);

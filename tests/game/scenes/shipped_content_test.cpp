@@ -71,7 +71,6 @@ bool isMover(const engine::SceneObject& o) {
 void play(const std::string& scene, double seconds,
           const std::function<void(engine::World&)>& each) {
     resetArcadeRecords();
-    resetSurvivalRecords();
     engine::Preferences prefs;  // in memory: the checks store nothing
     engine::setActivePreferences(&prefs);
     engine::RunOptions options;
@@ -326,7 +325,8 @@ TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
     int seen = 0, worst = 0;
     std::string where;
     play("Survival_Endless", 12, [&](engine::World& world) {
-        AppManager_SurvRecord::multIsActv = true;  // every hop shows "+1" and "+2 x3"
+        AppManager_SurvRecord::in(world.session()).multIsActv =
+            true;  // every hop shows "+1" and "+2 x3"
         engine::SceneObject* frog = world.findWithTag("Player");
         const auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
         if (f && f->cnJmp && !f->dead && world.time() > 1.5)

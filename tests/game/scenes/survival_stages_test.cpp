@@ -38,10 +38,7 @@ using namespace lilyhop;
 
 class SurvivalStages : public ::testing::Test {
   protected:
-    void SetUp() override {
-        resetArcadeRecords();
-        resetSurvivalRecords();
-    }
+    void SetUp() override { resetArcadeRecords(); }
 
     // Plays `scene` for `seconds`, calling `each` after every frame.
     static int play(const std::string& scene, double seconds,
@@ -234,7 +231,9 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
                       }
                       // As a stage keeps the multiplier of the run before (a run
                       // starts with clean records, so it is switched on here).
-                      if (!multiplierOn) AppManager_SurvRecord::multIsActv = multiplierOn = true;
+                      if (!multiplierOn)
+                          AppManager_SurvRecord::in(world.session()).multIsActv = multiplierOn =
+                              true;
                       for (engine::SceneObject* root : world.roots())
                           for (TargMange* t : root->getComponentsInChildren<TargMange>())
                               world.destroy(&t->object());
@@ -243,13 +242,13 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
                       if (!f || !camera) return;
                       if (f->jmpCntr != hops) {
                           hops = f->jmpCntr;
-                          c.follows.push_back(cmFllwRecord::cnFll);
+                          c.follows.push_back(cmFllwRecord::in(world.session()).cnFll);
                           c.cameraY.push_back(camera->position().y);
                       }
                       if (c.goalAt < 0 && goalReached(world)) {
                           c.goalAt = world.time();
                           c.keyAtGoal = engine::activePreferences().getInt("Survival_Stage3") == 1;
-                          c.scoreAtGoal = Surv_TxtMgrRecord::cur_Scre;
+                          c.scoreAtGoal = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
                           c.camAtGoal = camera->position().y;
                       }
                       if (c.goalAt > 0) c.camLater = camera->position().y;
@@ -321,7 +320,6 @@ TEST_F(SurvivalStages, TheLastStageLeadsToTheFinaleAndTheFinaleToTheMenu) {
 TEST_F(SurvivalStages, TheBotReachesTheGoalOfEveryStageAndRidesTheTurningLogs) {
     int carried = 0;
     for (int n = 1; n <= 5; ++n) {
-        resetSurvivalRecords();
         const std::string scene = "Survival_Stage" + std::to_string(n);
         engine::RunOptions options;
         options.headless = true;

@@ -37,8 +37,8 @@ TEST(LeaderboardPost, WithSignInFailedAGameOverPostsNothingAndClearsTheRequest) 
     EXPECT_EQ(s.log.count("Login failed"), 1);
     s.survivalGameOver(50);
     s.run(0.5);
-    EXPECT_FALSE(Leaderboard_Google::postScore);
-    EXPECT_EQ(s.board().reportCount(Leaderboard_Google::thisLeaderBoard), 0);
+    EXPECT_FALSE(s.posting().postScore);
+    EXPECT_EQ(s.board().reportCount(s.posting().thisLeaderBoard), 0);
     EXPECT_EQ(emptyLines(s.log), 0);  // no report, so no report line
 }
 
@@ -47,14 +47,14 @@ TEST(LeaderboardPost, TwoGamesOverPostTwoReportsEachWithItsOwnScore) {
     s.enter("Services_Menu");
     s.survivalGameOver(120);
     s.world->frame(services_test::kDt);
-    EXPECT_FALSE(Leaderboard_Google::postScore);
+    EXPECT_FALSE(s.posting().postScore);
     EXPECT_EQ(emptyLines(s.log), 0);  // answered in a later frame
     s.run(2);                         // the next run
     s.survivalGameOver(45);
     s.run(0.1);
     const std::string world = s.board().shownBoard();
     EXPECT_FALSE(world.empty());
-    EXPECT_EQ(Leaderboard_Google::thisLeaderBoard, world);
+    EXPECT_EQ(s.posting().thisLeaderBoard, world);
     EXPECT_EQ(s.board().reportCount(world), 2);
     const auto top = s.board().top(world);
     ASSERT_EQ(top.size(), 2u);
@@ -67,7 +67,7 @@ TEST(LeaderboardPost, PostsGoToTheBoardOfTheInstanceStartedLast) {
     ServicesWorld s;
     s.enter("Services_Menu");  // signs in
     s.enter("Services_Two");
-    EXPECT_EQ(Leaderboard_Google::thisLeaderBoard, "second_board");
+    EXPECT_EQ(s.posting().thisLeaderBoard, "second_board");
     s.survivalGameOver(7);
     s.run(0.1);
     EXPECT_EQ(s.board().reportCount("second_board"), 1);  // one post, not one per instance
@@ -80,11 +80,11 @@ TEST(LeaderboardPost, ARequestWhereNoInstanceRunsIsServedByTheNextSceneWithOne) 
     s.enter("Services_Quiet");
     s.survivalGameOver(10);
     s.run(1);
-    EXPECT_TRUE(Leaderboard_Google::postScore);  // waits
-    lilyhop::postedSurvivalScore() = 33;         // the score current when it is served
+    EXPECT_TRUE(s.posting().postScore);                     // waits
+    lilyhop::postedSurvivalScore(s.world->session()) = 33;  // the score current when it is served
     s.enter("Services_Two");
     s.run(0.1);
-    EXPECT_FALSE(Leaderboard_Google::postScore);
+    EXPECT_FALSE(s.posting().postScore);
     EXPECT_EQ(s.board().top("second_board").at(0).score, 33);
 }
 
@@ -104,7 +104,7 @@ TEST(LeaderboardPost, SignedOutRunsStartedPastTheSplashPostNothing) {
     s.enter("Services_Two");  // no splash instance in this run: nobody signed in
     s.survivalGameOver(99);
     s.run(0.1);
-    EXPECT_FALSE(Leaderboard_Google::postScore);
+    EXPECT_FALSE(s.posting().postScore);
     EXPECT_EQ(s.board().reportCount("second_board"), 0);
 }
 
@@ -120,7 +120,7 @@ TEST(LeaderboardPost, AnArcadeGameOverPostsNothing) {
     }
     ASSERT_EQ(lilyhop::AppManagerRecord::lfeCount, 0) << "the frog never ran out of lives";
     s.run(3);
-    EXPECT_FALSE(Leaderboard_Google::postScore);
+    EXPECT_FALSE(s.posting().postScore);
     for (const auto& [id, record] : s.board().boards()) EXPECT_EQ(record.reports, 0) << id;
     EXPECT_EQ(emptyLines(s.log), 0);
 }

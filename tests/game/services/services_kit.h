@@ -69,9 +69,6 @@ class ServicesWorld {
         engine::dropLeaderboardCompletions();
         engine::clearQuitRequest();
         engine::UiSelection::clear();
-        lilyhop::Leaderboard_Google::postScore = false;
-        lilyhop::Leaderboard_Google::thisLeaderBoard.clear();
-        lilyhop::postedSurvivalScore() = 0;
         world = std::make_unique<engine::World>();
         assets.library->attach(*world);
     }
@@ -93,8 +90,8 @@ class ServicesWorld {
     void run(double seconds) { test_support::runFor(*world, seconds, kDt); }
     // A survival game over with this score, as the run manager makes one.
     void survivalGameOver(int score) {
-        lilyhop::postedSurvivalScore() = score;
-        lilyhop::Leaderboard_Google::postScore = true;
+        lilyhop::postedSurvivalScore(world->session()) = score;
+        posting().postScore = true;
     }
     void click(const std::string& path) {
         engine::SceneObject* o = world->findByPath(path);
@@ -104,6 +101,9 @@ class ServicesWorld {
         b->click();
     }
     engine::SceneObject* at(const std::string& path) const { return world->findByPath(path); }
+    lilyhop::Leaderboard_GoogleRecord& posting() const {
+        return lilyhop::Leaderboard_GoogleRecord::in(world->session());
+    }
     int count(const std::string& name) const { return test_support::countNamed(*world, name); }
     engine::LocalBoard& board() { return services->board(); }
 

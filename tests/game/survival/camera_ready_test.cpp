@@ -25,7 +25,7 @@ TEST_F(PresentationTest, TheCameraClosesATenthOfTheDistanceEachPhysicsStep) {
     camera->addComponent<cmFllw>();
     place("Frog", "Player", {3, 5, 0});
     world.frame(kSurvFrame);  // start: follow off
-    cmFllwRecord::cnFll = true;
+    cmFllwRecord::in(world.session()).cnFll = true;
     const auto steps = world.physicsStepCount();
     while (world.physicsStepCount() == steps) world.frame(kSurvFrame);
     EXPECT_NEAR(camera->position().y, 0.5f, 1e-5f);
@@ -33,7 +33,7 @@ TEST_F(PresentationTest, TheCameraClosesATenthOfTheDistanceEachPhysicsStep) {
     EXPECT_NEAR(camera->position().y, 0.95f, 1e-5f);
     EXPECT_EQ(camera->position().x, 0.5f);
     EXPECT_EQ(camera->position().z, -10);
-    cmFllwRecord::cnFll = false;  // game over: it stays
+    cmFllwRecord::in(world.session()).cnFll = false;  // game over: it stays
     runSurv(world, 1);
     EXPECT_NEAR(camera->position().y, 0.95f, 1e-5f);
 }
@@ -86,9 +86,9 @@ TEST_F(PresentationTest, AFlyingHeartReachesTheIconInAFifthOfASecondAndAsksOnce)
     }
     world.frame(kSurvFrame);
     runSurv(world, 0.19f);
-    EXPECT_FALSE(AppManager_SurvRecord::addMult);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).addMult);
     runSurv(world, 0.02f);
-    EXPECT_TRUE(AppManager_SurvRecord::addMult);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).addMult);
     EXPECT_EQ(log.count("HeartPop at 1.300 6.500"), 0);  // at the icon, with its depth
     EXPECT_EQ(log.count("HeartPop"), 2);
     EXPECT_NE(log.copies.back().find("1.300 6.500 50.000"), std::string::npos) << log.copies.back();

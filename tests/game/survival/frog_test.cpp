@@ -18,7 +18,7 @@ using testing::runSurv;
 
 class FrogTest : public ::testing::Test, public testing::SurvivalWorld {
   protected:
-    void SetUp() override { AppManager_SurvRecord::gamIsActv = true; }
+    void SetUp() override { AppManager_SurvRecord::in(world.session()).gamIsActv = true; }
     float y() const { return frog()->position().y; }
     // Presses up and runs until the hop lock is open again.
     void hopUp(float wait = 0.5f) {
@@ -75,38 +75,38 @@ TEST_F(FrogTest, HopsPayAPointAndTheCameraFollowsFromTheFourthHop) {
     frogComp = addFrog();
     for (int k = 1; k <= 3; ++k) {
         hopUp();
-        EXPECT_FALSE(cmFllwRecord::cnFll) << "hop " << k;
+        EXPECT_FALSE(cmFllwRecord::in(world.session()).cnFll) << "hop " << k;
     }
     hopUp();
-    EXPECT_TRUE(cmFllwRecord::cnFll);
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 4);
+    EXPECT_TRUE(cmFllwRecord::in(world.session()).cnFll);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 4);
     EXPECT_EQ(log.count("Txt_1pt"), 4);
 
-    AppManager_SurvRecord::multIsActv = true;
+    AppManager_SurvRecord::in(world.session()).multIsActv = true;
     hopUp();
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 4 + 3);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 4 + 3);
     EXPECT_EQ(log.count("Txt_X3"), 1);
     EXPECT_EQ(log.count("Exp_StarJmp"), 1);
 }
 
 TEST_F(FrogTest, StageHopsPayOnlyTheMultiplierAndTheCameraStopsInTheLastChunk) {
-    AppManager_SurvRecord::STA_isStgs = true;
+    AppManager_SurvRecord::in(world.session()).STA_isStgs = true;
     frogComp = addFrog();
     frogComp->is3BG = true;
     hopUp();
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 0);
-    AppManager_SurvRecord::multIsActv = true;
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 0);
+    AppManager_SurvRecord::in(world.session()).multIsActv = true;
     hopUp();
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 2);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 2);
     EXPECT_EQ(log.count("Txt_1pt"), 0);
     EXPECT_EQ(log.count("Txt_X3"), 1);
     // Hop 17 follows, hop 18 is still; the markers are not needed for the count.
     frogComp->jmpCntr = 16;
     frogComp->jmpCntt_Yposit = 2;
     hopUp();
-    EXPECT_TRUE(cmFllwRecord::cnFll);
+    EXPECT_TRUE(cmFllwRecord::in(world.session()).cnFll);
     hopUp();
-    EXPECT_FALSE(cmFllwRecord::cnFll);
+    EXPECT_FALSE(cmFllwRecord::in(world.session()).cnFll);
 }
 
 TEST_F(FrogTest, TheLockHoldsTheFirstSecondAndUpDropsALeftOfTheSameFrame) {
@@ -139,7 +139,7 @@ TEST_F(FrogTest, SidewaysHopsMoveOneUnitAndALeftHopReopensTheLockAtOnce) {
     EXPECT_TRUE(frogComp->cnJmp);
     EXPECT_NEAR(frog()->position().x, 0, 0.01f);
     EXPECT_EQ(frogComp->jmpCntr, 0);
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 0);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 0);
 }
 
 TEST_F(FrogTest, ChunksAreCopiedInOrderThenTheTailRepeats) {
@@ -175,7 +175,7 @@ TEST_F(FrogTest, AKillObjectEndsTheFrog) {
     frogComp = addFrog();
     addTrigger("Kill", {0, 1.9f, 0});
     hopUp(0.2f);
-    EXPECT_TRUE(AppManager_SurvRecord::hsDed);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).hsDed);
     EXPECT_EQ(log.count("Exp_FrgDeth"), 1);
     EXPECT_FALSE(frogComp->cnJmp);
     ASSERT_NE(frog(), nullptr);

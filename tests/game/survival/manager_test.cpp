@@ -43,7 +43,7 @@ class ManagerTest : public ::testing::Test, public testing::SurvivalWorld {
     }
     // Kills the run and waits for the panel.
     void gameOver() {
-        AppManager_SurvRecord::hsDed = true;
+        AppManager_SurvRecord::in(world.session()).hsDed = true;
         runSurv(world, 1);
     }
     engine::Slider* slide = nullptr;
@@ -51,40 +51,46 @@ class ManagerTest : public ::testing::Test, public testing::SurvivalWorld {
 };
 
 TEST_F(ManagerTest, AnEndlessRunStartsCleanAndPlacesTheFrog) {
-    AppManager_SurvRecord::multIsActv = AppManager_SurvRecord::addMult = true;
-    AppManager_SurvRecord::Sta_isStgs = true;  // a stage was played before
-    AppManager_SurvRecord::hsDed = true;
+    AppManager_SurvRecord::in(world.session()).multIsActv =
+        AppManager_SurvRecord::in(world.session()).addMult = true;
+    AppManager_SurvRecord::in(world.session()).Sta_isStgs = true;  // a stage was played before
+    AppManager_SurvRecord::in(world.session()).hsDed = true;
     addFrog(true);
     frog()->setPosition({-2, 9, 10});
     addManager();
     EXPECT_EQ(world.frameRateTarget(), 300);
-    EXPECT_FALSE(AppManager_SurvRecord::multIsActv || AppManager_SurvRecord::addMult);
-    EXPECT_FALSE(AppManager_SurvRecord::Sta_isStgs);
-    EXPECT_FALSE(AppManager_SurvRecord::hsDed || AppManager_SurvRecord::STA_isStgs);
-    EXPECT_TRUE(AppManager_SurvRecord::gamIsActv);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).multIsActv ||
+                 AppManager_SurvRecord::in(world.session()).addMult);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).Sta_isStgs);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).hsDed ||
+                 AppManager_SurvRecord::in(world.session()).STA_isStgs);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).gamIsActv);
     EXPECT_EQ(frog()->position(), (engine::Vec3{0, -6, 10}));
     EXPECT_TRUE(adverts->gameId.size() > 0);  // initialised with the identifier
 }
 
 TEST_F(ManagerTest, AStageStartsWithTheMultiplierOffWhateverTheRunBeforeLeftOn) {
     // An endless run left with the multiplier on must not pay it, unseen, in a stage.
-    AppManager_SurvRecord::multIsActv = true;
-    AppManager_SurvRecord::addMult = true;
+    AppManager_SurvRecord::in(world.session()).multIsActv = true;
+    AppManager_SurvRecord::in(world.session()).addMult = true;
     addManager(true);
-    EXPECT_FALSE(AppManager_SurvRecord::multIsActv || AppManager_SurvRecord::addMult);
-    EXPECT_TRUE(AppManager_SurvRecord::Sta_isStgs && AppManager_SurvRecord::STA_isStgs);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).multIsActv ||
+                 AppManager_SurvRecord::in(world.session()).addMult);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).Sta_isStgs &&
+                AppManager_SurvRecord::in(world.session()).STA_isStgs);
 }
 
 TEST_F(ManagerTest, GameOverStopsTheCameraDropsTheMusicAndSlidesThePanelIn) {
     engine::SceneObject* music = place("Music", "GameMusic", {0, 0, 0});
     auto* source = music->addComponent<engine::AudioSource>();
     addManager();
-    cmFllwRecord::cnFll = true;
-    AppManager_SurvRecord::hsDed = true;
+    cmFllwRecord::in(world.session()).cnFll = true;
+    AppManager_SurvRecord::in(world.session()).hsDed = true;
     world.frame(kSurvFrame);
-    EXPECT_FALSE(cmFllwRecord::cnFll || AppManager_SurvRecord::gamIsActv ||
-                 AppManager_SurvRecord::hsDed);
-    EXPECT_TRUE(Leaderboard_Google::postScore);
+    EXPECT_FALSE(cmFllwRecord::in(world.session()).cnFll ||
+                 AppManager_SurvRecord::in(world.session()).gamIsActv ||
+                 AppManager_SurvRecord::in(world.session()).hsDed);
+    EXPECT_TRUE(Leaderboard_GoogleRecord::in(world.session()).postScore);
     EXPECT_FLOAT_EQ(source->pitch, 0.9f);
     EXPECT_FLOAT_EQ(source->volume, 0.5f);
     runSurv(world, 0.49f);
@@ -117,16 +123,16 @@ TEST_F(ManagerTest, TheThirdGameOverShowsAnAdvertAndAnUnreadyOneWaits) {
 TEST_F(ManagerTest, HeartsFillTheSliderAndTheClampTurnsTheMultiplierOn) {
     addManager();
     slide->setValue(0.6f);
-    AppManager_SurvRecord::addMult = true;
+    AppManager_SurvRecord::in(world.session()).addMult = true;
     world.frame(kSurvFrame);
     EXPECT_NEAR(slide->value(), 0.93995f, 1e-5f);  // the frame's drain comes first
-    EXPECT_FALSE(AppManager_SurvRecord::multIsActv);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).multIsActv);
 
     slide->setValue(0.9f);
-    AppManager_SurvRecord::addMult = true;
+    AppManager_SurvRecord::in(world.session()).addMult = true;
     world.frame(kSurvFrame);
     EXPECT_FLOAT_EQ(slide->value(), 1);
-    EXPECT_TRUE(AppManager_SurvRecord::multIsActv);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).multIsActv);
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
     ASSERT_EQ(log.count("Exp_MultIsActv"), 1);
@@ -139,28 +145,30 @@ TEST_F(ManagerTest, HeartsFillTheSliderAndTheClampTurnsTheMultiplierOn) {
 TEST_F(ManagerTest, ThreeHeartsInQuickSuccessionClampTheSliderFull) {
     addManager();
     for (int k = 0; k < 3; ++k) {
-        AppManager_SurvRecord::addMult = true;
+        AppManager_SurvRecord::in(world.session()).addMult = true;
         world.frame(kSurvFrame);
-        EXPECT_EQ(AppManager_SurvRecord::multIsActv, k == 2) << "heart " << k + 1;
+        EXPECT_EQ(AppManager_SurvRecord::in(world.session()).multIsActv, k == 2)
+            << "heart " << k + 1;
     }
 }
 
 TEST_F(ManagerTest, AHeartCaughtWhileActiveWaitsUntilTheMultiplierEnds) {
     addManager();
     slide->setValue(0.9f);
-    AppManager_SurvRecord::addMult = true;
+    AppManager_SurvRecord::in(world.session()).addMult = true;
     world.frame(kSurvFrame);
-    ASSERT_TRUE(AppManager_SurvRecord::multIsActv);
-    AppManager_SurvRecord::addMult = true;
+    ASSERT_TRUE(AppManager_SurvRecord::in(world.session()).multIsActv);
+    AppManager_SurvRecord::in(world.session()).addMult = true;
     // A full slider drains in 2000 frames while active.
     for (int f = 0; f < 1990; ++f) world.frame(kSurvFrame);
-    EXPECT_TRUE(AppManager_SurvRecord::multIsActv);
-    EXPECT_TRUE(AppManager_SurvRecord::addMult);
-    for (int f = 0; f < 20 && AppManager_SurvRecord::multIsActv; ++f) world.frame(kSurvFrame);
-    EXPECT_FALSE(AppManager_SurvRecord::multIsActv);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).multIsActv);
+    EXPECT_TRUE(AppManager_SurvRecord::in(world.session()).addMult);
+    for (int f = 0; f < 20 && AppManager_SurvRecord::in(world.session()).multIsActv; ++f)
+        world.frame(kSurvFrame);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).multIsActv);
     EXPECT_TRUE(off->activeSelf());
     world.frame(kSurvFrame);
-    EXPECT_FALSE(AppManager_SurvRecord::addMult);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).addMult);
     EXPECT_FLOAT_EQ(slide->value(), 0.34f);
     // Not active: a heart's share drains in 6800 frames (22.7 s).
     for (int f = 0; f < 6750; ++f) world.frame(kSurvFrame);
@@ -174,10 +182,10 @@ TEST_F(ManagerTest, TheGoalOfAStageWritesTheUnlockAtOnceAndLoadsThreeSecondsLate
     m->Str_StgUnlckPrf = "Survival_Stage2";
     std::string loaded;
     world.setSceneLoader([&](engine::World&, const std::string& name) { loaded = name; });
-    AppManager_SurvRecord::Stgs_rchdGol = true;
+    AppManager_SurvRecord::in(world.session()).Stgs_rchdGol = true;
     world.frame(kSurvFrame);
     EXPECT_EQ(prefs.getInt("Survival_Stage2"), 1);
-    EXPECT_FALSE(AppManager_SurvRecord::Stgs_rchdGol);
+    EXPECT_FALSE(AppManager_SurvRecord::in(world.session()).Stgs_rchdGol);
     runSurv(world, 2.9f);
     EXPECT_EQ(loaded, "");
     runSurv(world, 0.2f);

@@ -42,14 +42,14 @@ TEST_F(RowObjectTest, LandingsArePaidByHowCloseToTheCentre) {
         {0.25f, false, false, 0, false, false, true}, {0.2f, true, false, 0, false, false, true},
     };
     for (const Case& c : cases) {
-        AppManager_SurvRecord::multIsActv = c.multiplier;
-        AppManager_SurvRecord::STA_isStgs = c.stage;
-        Surv_TxtMgrRecord::cur_Scre = 0;
+        AppManager_SurvRecord::in(world.session()).multIsActv = c.multiplier;
+        AppManager_SurvRecord::in(world.session()).STA_isStgs = c.stage;
+        Surv_TxtMgrRecord::in(world.session()).cur_Scre = 0;
         Surv_RiverObj* item = land(c.dx);
         SCOPED_TRACE(::testing::Message()
                      << "d " << c.dx << " mult " << c.multiplier << " stage " << c.stage);
-        EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, c.points);
-        EXPECT_TRUE(Surv_TxtMgrRecord::chkScre);
+        EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, c.points);
+        EXPECT_TRUE(Surv_TxtMgrRecord::in(world.session()).chkScre);
         EXPECT_EQ(shown(item->hitEff_Grn), c.green);
         EXPECT_EQ(shown(item->hitEff_Blu), c.blue);
         EXPECT_EQ(shown(item->hitEff_Purp), c.purple);
@@ -61,10 +61,10 @@ TEST_F(RowObjectTest, LandingsArePaidByHowCloseToTheCentre) {
 TEST_F(RowObjectTest, APerfectLandingRemovesTheGoodTextSoTheObjectNeverPaysAGoodOne) {
     Surv_RiverObj* item = land(0.01f);
     EXPECT_FALSE(item->Txt_GoodJmp);
-    Surv_TxtMgrRecord::cur_Scre = 0;
+    Surv_TxtMgrRecord::in(world.session()).cur_Scre = 0;
     frog()->setPosition({2.1f, 5, 0});
     item->onTriggerEnter(*frog()->getComponent<engine::BoxCollider2D>());
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 0);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 0);
     EXPECT_TRUE(shown(item->hitEff_Purp));
 }
 
@@ -93,7 +93,7 @@ TEST_F(RowObjectTest, HeartsShowOneTimeInThreeAndNeverOnceAStageWasStarted) {
     EXPECT_GT(shownCount, 15);
     EXPECT_LT(shownCount, 45);
 
-    AppManager_SurvRecord::Sta_isStgs = true;
+    AppManager_SurvRecord::in(world.session()).Sta_isStgs = true;
     Surv_RiverObj* item = addRowObject({0, 3, 0});
     item->hertObj = world.createObject("Heart", &item->object());
     runSurv(world, 0.01f);

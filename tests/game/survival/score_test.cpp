@@ -17,8 +17,8 @@ using testing::runSurv;
 class ScoreTest : public ::testing::Test, public testing::SurvivalWorld {
   protected:
     void SetUp() override {
-        AppManager_SurvRecord::gamIsActv = true;
-        Surv_TxtMgrRecord::cur_Scre = 77;  // left by the last scene
+        AppManager_SurvRecord::in(world.session()).gamIsActv = true;
+        Surv_TxtMgrRecord::in(world.session()).cur_Scre = 77;  // left by the last scene
         display = world.createObject("Score");
         score = display->addComponent<engine::Text>();
         best = world.createObject("Best")->addComponent<engine::Text>();
@@ -54,7 +54,7 @@ class ScoreTest : public ::testing::Test, public testing::SurvivalWorld {
 };
 
 TEST_F(ScoreTest, ASceneStartsAtZeroAndShowsTheStoredBest) {
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 0);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 0);
     EXPECT_EQ(score->text, "0");
     EXPECT_EQ(best->text, "10");
 }
@@ -65,19 +65,19 @@ TEST_F(ScoreTest, GainsOfOneToThreePulseByTheirFactorAndOthersDoNot) {
         float peak;
     };
     for (const Case& c : {Case{1, 1.4f}, Case{2, 1.5f}, Case{3, 1.6f}, Case{6, 1}, Case{4, 1}}) {
-        paySurvivalPoints(c.gain);
+        paySurvivalPoints(world.session(), c.gain);
         EXPECT_NEAR(peakScale(0.6f), c.peak, 0.01f) << "gain " << c.gain;
-        EXPECT_EQ(score->text, std::to_string(Surv_TxtMgrRecord::cur_Scre));
+        EXPECT_EQ(score->text, std::to_string(Surv_TxtMgrRecord::in(world.session()).cur_Scre));
         EXPECT_FLOAT_EQ(display->localScale().x, 1);
     }
 }
 
 TEST_F(ScoreTest, TheScreenLagsByAFifthOfASecondAndTheBestRisesDuringTheRun) {
-    Surv_TxtMgrRecord::cur_Scre = 10;  // equal to the best: nothing written
-    Surv_TxtMgrRecord::chkScre = true;
+    Surv_TxtMgrRecord::in(world.session()).cur_Scre = 10;  // equal to the best: nothing written
+    Surv_TxtMgrRecord::in(world.session()).chkScre = true;
     runSurv(world, 0.5f);  // the requests of every frame until the first refresh have all run
     EXPECT_EQ(prefs.getInt("BstScre"), 10);
-    paySurvivalPoints(1);
+    paySurvivalPoints(world.session(), 1);
     runSurv(world, 0.19f);
     EXPECT_EQ(score->text, "10");
     runSurv(world, 0.02f);
@@ -95,7 +95,7 @@ TEST_F(ScoreTest, AHopAndANearMissWithinAFifthOfASecondShowAsOneChangeOfThree) {
     runSurv(world, 0.1f);
     CtrlButtonsRecord::Up = true;  // +1 at 0.1 s, shown at 0.3 s with the near miss
     const float peak = peakScale(0.6f);
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 3);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 3);
     EXPECT_NEAR(peak, 1.6f, 0.01f);
     EXPECT_EQ(log.count("Txt_NrMis"), 1);
 }
@@ -104,19 +104,19 @@ TEST_F(ScoreTest, ANearMissPaysOnceAndNothingWhenTheFrogDiesWithinAQuarterSecond
     addFrog();
     Surv_NrMiss* miss = addNearMiss({0, 0, 0});
     engine::ObjectRef handle(&miss->object());
-    AppManager_SurvRecord::multIsActv = true;
+    AppManager_SurvRecord::in(world.session()).multIsActv = true;
     miss->onTriggerEnter(*frog()->getComponent<engine::BoxCollider2D>());
     miss->onTriggerEnter(*frog()->getComponent<engine::BoxCollider2D>());
     runSurv(world, 0.3f);
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 6);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 6);
     EXPECT_FALSE(handle);
 
     Surv_NrMiss* late = addNearMiss({0, 0, 0});
     late->onTriggerEnter(*frog()->getComponent<engine::BoxCollider2D>());
     runSurv(world, 0.1f);
-    AppManager_SurvRecord::gamIsActv = false;  // the frog died
+    AppManager_SurvRecord::in(world.session()).gamIsActv = false;  // the frog died
     runSurv(world, 0.3f);
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 6);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 6);
     EXPECT_EQ(log.count("Txt_NrMis"), 1);
     EXPECT_FALSE(late->object().isBeingDestroyed());
 }

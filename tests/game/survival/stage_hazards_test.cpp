@@ -33,7 +33,6 @@ class RiverGapsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::resetAllRecords();
-        resetSurvivalRecords();
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         registerSurvivalComponents();
@@ -282,9 +281,9 @@ TEST_F(StageHazardsTest, ATargetPaysFiveWithinPointFourOfItsCentreAndFifteenWith
     int misses = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " mult " << c.multiplier);
-        AppManager_SurvRecord::multIsActv = c.multiplier;
-        Surv_TxtMgrRecord::cur_Scre = 0;
-        Surv_TxtMgrRecord::chkScre = false;
+        AppManager_SurvRecord::in(world.session()).multIsActv = c.multiplier;
+        Surv_TxtMgrRecord::in(world.session()).cur_Scre = 0;
+        Surv_TxtMgrRecord::in(world.session()).chkScre = false;
         TargMange* t = keptTarget({0, 2, 0});
         ASSERT_TRUE(t);
         t->object().setPosition({0, 2, 0});
@@ -294,8 +293,8 @@ TEST_F(StageHazardsTest, ATargetPaysFiveWithinPointFourOfItsCentreAndFifteenWith
         t->onTriggerEnter(*box);
         frog->setPosition({20, 20, 0});  // judged once, here
         EXPECT_NEAR(t->hitXpositDiff, std::fabs(c.dx), 1e-6f);
-        EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, c.points);
-        EXPECT_EQ(Surv_TxtMgrRecord::chkScre, c.points > 0);
+        EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, c.points);
+        EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).chkScre, c.points > 0);
         EXPECT_EQ(log.count("Txt_Clr") - hitsBefore, c.points > 0 ? 1 : 0);
         if (c.points == 0) ++misses;
         EXPECT_EQ(log.count("SFX_TargFail"), misses);
@@ -315,7 +314,7 @@ TEST_F(StageHazardsTest, ATargetIgnoresAnythingButTheFrog) {
     ASSERT_TRUE(t);
     engine::SceneObject* other = place("Log", "Plat_1pt", {0, 2, 0});
     t->onTriggerEnter(*other->addComponent<engine::BoxCollider2D>());
-    EXPECT_EQ(Surv_TxtMgrRecord::cur_Scre, 0);
+    EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 0);
     EXPECT_EQ(log.count("SFX_TargFail"), 0);
 }
 

@@ -47,7 +47,6 @@ class SurvivalWorld {
   public:
     SurvivalWorld() {
         resetAllRecords();
-        resetSurvivalRecords();
         engine::setLogToStderr(false);  // frogs without chunk lists report it
         engine::setActivePreferences(&prefs);
         auto fake = std::make_unique<FakeAdverts>();
@@ -104,7 +103,7 @@ class SurvivalWorld {
         f->jmpingTme = kT;
         f->curBG = chunk;
         f->BG_List = std::move(chunks);
-        f->isStgs = AppManager_SurvRecord::STA_isStgs;
+        f->isStgs = AppManager_SurvRecord::in(world.session()).STA_isStgs;
         for (const char* name :
              {"SFX_NewFrgJmp", "SFX_Yipee", "SFX_Thd", "SFX_PrizeTckr", "Txt_1pt", "Txt_X3",
               "Exp_StarJmp", "Exp_FrgDeth", "Exp_HrtColl", "Prf_FlyinHrt"})

@@ -22,7 +22,8 @@ TEST(SurvTestFrog, AMissedHopKillsTheFrog0301sAfterItStartedAndTheSceneReloads) 
     ASSERT_NE(f.frog(), nullptr) << "no death before the hop is judged";
     f.runFor(0.015f);
     EXPECT_EQ(f.frog(), nullptr);
-    EXPECT_FALSE(Surv_AppManager::hsDie) << "the manager takes the death in its next frame";
+    EXPECT_FALSE(Surv_AppManagerDeath::in(f.world.session()).hsDie)
+        << "the manager takes the death in its next frame";
     ASSERT_EQ(f.loads.size(), 1u);
     EXPECT_EQ(f.loads[0], "Survival_Test");
 }
@@ -35,7 +36,7 @@ TEST(SurvTestFrog, ASidewaysHopThatEndsOffEveryDiskAlsoKills) {
     ASSERT_NE(f.frog(), nullptr);
     f.hop(CtrlButtonsRecord::Right, 0.4f);
     EXPECT_EQ(f.frog(), nullptr);
-    EXPECT_TRUE(Surv_AppManager::hsDie);
+    EXPECT_TRUE(Surv_AppManagerDeath::in(f.world.session()).hsDie);
 }
 
 TEST(SurvTestFrog, LandingOnADiskRidesItSquashesBothAndFlashesTheOppositeNumber) {
@@ -73,7 +74,7 @@ TEST(SurvTestFrog, AKillObjectEndsTheHopAtOnce) {
     f.addFrog({0, -kRowGap, 10});
     f.hop(CtrlButtonsRecord::Up, 0.25f);
     EXPECT_EQ(f.frog(), nullptr);
-    EXPECT_TRUE(Surv_AppManager::hsDie);
+    EXPECT_TRUE(Surv_AppManagerDeath::in(f.world.session()).hsDie);
 }
 
 // A column of wide disks, one per row, all drifting alike (wide, since the
@@ -106,12 +107,13 @@ TEST(SurvTestFrog, TheCameraStaysStillForTwoForwardHopsAndFollowsFromTheThird) {
     f.runFor(0.2f);  // the camera finds the frog
     for (int hop = 0; hop < 2; ++hop) {
         f.hop(CtrlButtonsRecord::Up, 0.5f);
-        EXPECT_FALSE(camFllw::cnFoll);
+        EXPECT_FALSE(camFllwFollow::in(f.world.session()).cnFoll);
         EXPECT_FLOAT_EQ(camera->position().y, 5.3f);
     }
     CtrlButtonsRecord::Up = true;
     f.step();
-    EXPECT_TRUE(camFllw::cnFoll) << "set in the frame of the third forward hop";
+    EXPECT_TRUE(camFllwFollow::in(f.world.session()).cnFoll)
+        << "set in the frame of the third forward hop";
     // The camera takes the frog's height in its per-frame step, before the
     // hop's tween moves the frog on in that frame.
     for (int frame = 0; frame < 60; ++frame) {
