@@ -11,7 +11,7 @@
 JOBS ?= $(shell nproc)
 # What the game needs to build, and what the tests, checks and fuzz runs add.
 GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev \
-  libx11-dev
+  libx11-dev libcpp-httplib-dev
 # Building Box2D from Debian's source package (scripts/debian-source).
 SOURCE_PACKAGES = dpkg-dev patch
 GAME_PACKAGES += $(SOURCE_PACKAGES)

@@ -1,0 +1,112 @@
+#include "engine/services/board_http.h"
+
+#include "engine/services/leaderboard_completions.h"
+
+#ifndef __EMSCRIPTEN__
+#include <httplib.h>
+#endif
+
+namespace engine {
+
+#ifndef __EMSCRIPTEN__
+
+struct BoardHttp::Client {
+    explicit Client(const BoardAddress& address) : http(address.text()) {
+        http.set_connection_timeout(3, 0);
+        http.set_read_timeout(5, 0);
+        http.set_write_timeout(5, 0);
+        http.set_keep_alive(false);
+    }
+    httplib::Client http;
+};
+
+BoardHttp::BoardHttp(BoardAddress address)
+    : address_(std::move(address)), client_(std::make_shared<Client>(address_)) {
+    worker_ = std::thread([this] { work(); });
+}
+
+BoardHttp::~BoardHttp() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    client_->http.stop();  // ends a request in flight
+    worker_.join();
+}
+
+void BoardHttp::send(BoardRequest request, Done done) {
+    installLeaderboardPumpInCurrentWorld();
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.emplace_back(std::move(request), std::move(done));
+    }
+    wake_.notify_one();
+}
+
+void BoardHttp::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return (jobs_.empty() && !busy_) || stopping_; });
+}
+
+void BoardHttp::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) break;
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        BoardAnswer answer = exchange(job.first);
+        if (job.second)
+            postLeaderboardCompletion(
+                [done = std::move(job.second), answer = std::move(answer)] { done(answer); });
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+    busy_ = false;
+    idle_.notify_all();
+}
+
+BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
+    httplib::Headers headers(request.headers.begin(), request.headers.end());
+    httplib::Result result = request.post ? client_->http.Post(request.path, headers, request.body,
+                                                               request.contentType.c_str())
+                                          : client_->http.Get(request.path, headers);
+    BoardAnswer answer;
+    if (!result) {
+        answer.error = httplib::to_string(result.error());
+        return answer;
+    }
+    answer.status = result->status;
+    answer.body = result->body;
+    return answer;
+}
+
+#else  // the browser: no threads, no online board
+
+struct BoardHttp::Client {};
+
+BoardHttp::BoardHttp(BoardAddress address) : address_(std::move(address)) {}
+BoardHttp::~BoardHttp() = default;
+
+void BoardHttp::send(BoardRequest, Done done) {
+    if (!done) return;
+    installLeaderboardPumpInCurrentWorld();
+    postLeaderboardCompletion([done = std::move(done)] {
+        done(BoardAnswer{0, {}, "the browser build has no online board"});
+    });
+}
+
+void BoardHttp::waitIdle() {}
+void BoardHttp::work() {}
+BoardAnswer BoardHttp::exchange(const BoardRequest&) {
+    return {};
+}
+
+#endif
+
+}  // namespace engine
