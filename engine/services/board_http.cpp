@@ -1,5 +1,7 @@
 #include "engine/services/board_http.h"
 
+#include <chrono>
+
 #include "engine/services/leaderboard_completions.h"
 
 #ifndef __EMSCRIPTEN__
@@ -48,6 +50,12 @@ void BoardHttp::send(BoardRequest request, Done done) {
 void BoardHttp::waitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return (jobs_.empty() && !busy_) || stopping_; });
+}
+
+bool BoardHttp::waitIdleFor(double seconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds),
+                          [this] { return (jobs_.empty() && !busy_) || stopping_; });
 }
 
 void BoardHttp::work() {
@@ -102,6 +110,9 @@ void BoardHttp::send(BoardRequest, Done done) {
 }
 
 void BoardHttp::waitIdle() {}
+bool BoardHttp::waitIdleFor(double) {
+    return true;
+}
 void BoardHttp::work() {}
 BoardAnswer BoardHttp::exchange(const BoardRequest&) {
     return {};

@@ -51,6 +51,8 @@ class BoardHttp {
     // Blocks until every request sent so far has its answer posted to the
     // game thread (tests step frames after it).
     void waitIdle();
+    // The same for at most `seconds`; false when a request is still on its way.
+    bool waitIdleFor(double seconds);
 
     const BoardAddress& address() const { return address_; }
 

@@ -1,12 +1,14 @@
 #include "engine/services/online_board.h"
 
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
+#include "engine/services/leaderboard_completions.h"
 
 namespace engine {
 namespace {
@@ -135,6 +137,11 @@ void OnlineBoard::installTickerInCurrentWorld() {
     if (World* world = World::currentOrNull()) installTicker(*world);
 }
 
+void OnlineBoard::send(BoardRequest request, BoardHttp::Done done) {
+    http_.send(std::move(request), std::move(done));
+    if (waitForAnswers_) http_.waitIdle();
+}
+
 void OnlineBoard::initialize(const LeaderboardConfig& config) {
     local_.initialize(config);
 }
@@ -176,10 +183,9 @@ void OnlineBoard::tick() {
     request.contentType = "application/octet-stream";
     postInFlight_ = true;
     ++postsSent_;
-    http_.send(std::move(request), whileAlive([serial = post->serial, mode = post->mode](
-                                                  OnlineBoard& b, const BoardAnswer& a) {
-                   b.answered(serial, mode, a);
-               }));
+    send(std::move(request),
+         whileAlive([serial = post->serial, mode = post->mode](
+                        OnlineBoard& b, const BoardAnswer& a) { b.answered(serial, mode, a); }));
 }
 
 void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
@@ -204,6 +210,12 @@ void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
     tick();
 }
 
+void OnlineBoard::finish(double seconds) {
+    if (!postInFlight_ && !readInFlight_) return;
+    http_.waitIdleFor(seconds);
+    deliverLeaderboardCompletions(std::numeric_limits<std::uint64_t>::max());
+}
+
 void OnlineBoard::showLeaderboard() {
     installTickerInCurrentWorld();
     if (readInFlight_) return;
@@ -211,18 +223,17 @@ void OnlineBoard::showLeaderboard() {
     BoardRequest request;
     request.path = "/v1/boards/" + shownMode_ + "?period=all&limit=" + std::to_string(shownRows_) +
                    "&around=" + account_.playerId();
-    http_.send(
-        std::move(request), whileAlive([](OnlineBoard& b, const BoardAnswer& a) {
-            b.readInFlight_ = false;
-            if (a.status != 200)
-                return b.showDevice("no board from " + b.server().text() + " (" + whyNoAnswer(a) +
-                                    ")");
-            BoardView view;
-            if (!readWorldBoard(a.body, b.account_.playerId(), b.shownRows_, view))
-                return b.showDevice("the board from " + b.server().text() + " cannot be read");
-            view.mode = b.shownMode_;
-            b.show(view);
-        }));
+    send(std::move(request), whileAlive([](OnlineBoard& b, const BoardAnswer& a) {
+             b.readInFlight_ = false;
+             if (a.status != 200)
+                 return b.showDevice("no board from " + b.server().text() + " (" + whyNoAnswer(a) +
+                                     ")");
+             BoardView view;
+             if (!readWorldBoard(a.body, b.account_.playerId(), b.shownRows_, view))
+                 return b.showDevice("the board from " + b.server().text() + " cannot be read");
+             view.mode = b.shownMode_;
+             b.show(view);
+         }));
 }
 
 void OnlineBoard::showDevice(const std::string& why) {

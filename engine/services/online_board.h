@@ -95,6 +95,15 @@ class OnlineBoard : public LeaderboardService {
     // Adds the per-frame tick to `world` (done on every request, for the
     // current world).
     void installTicker(World& world);
+    // Waits for each answer right after asking (headless runs: frames run
+    // back to back, so an answer then arrives on the next frame every time,
+    // however fast the machine; the wait is at most the HTTP time limits).
+    void setWaitForAnswers(bool wait) { waitForAnswers_ = wait; }
+
+    // At quit: waits at most `seconds` for the requests on their way and
+    // takes their answers, so a post the service has taken leaves the queue
+    // now rather than going out again at the next start.
+    void finish(double seconds = 2);
 
     // ---- settings
     // The mode the board screen shows (default "survival") and its rows.
@@ -125,6 +134,7 @@ class OnlineBoard : public LeaderboardService {
     template <class F>
     BoardHttp::Done whileAlive(F f);
     void installTickerInCurrentWorld();
+    void send(BoardRequest request, BoardHttp::Done done);
 
     LocalBoard& local_;
     BoardAccount& account_;
@@ -134,7 +144,7 @@ class OnlineBoard : public LeaderboardService {
     std::function<double()> now_;
     std::vector<std::pair<int, Screen>> screens_;
     int nextScreen_ = 1;
-    bool postInFlight_ = false, readInFlight_ = false;
+    bool postInFlight_ = false, readInFlight_ = false, waitForAnswers_ = false;
     std::int64_t postsSent_ = 0;
     std::shared_ptr<OnlineBoard*> alive_;  // answers and tickers hold it weakly
     BoardHttp http_;                       // last: its thread ends before the rest goes

@@ -1,14 +1,16 @@
 #pragma once
 // A small online board service in the test process, on 127.0.0.1 and a free
 // port, answering as the real one does towards the game: POST /v1/runs
-// takes a replay and ranks its "final score" at once (or answers with the
-// status set in `postAnswer`), GET /v1/boards/MODE gives the top and the
-// rows around a player (or `boardAnswer` with `boardBody`, when either is
-// set). It can be stopped and started again on the same
-// port, which is how a test takes the service away and brings it back.
+// takes a replay and ranks its "final score" on its mode's board at once
+// (or answers with the status set in `postAnswer`); GET /v1/boards/MODE
+// gives the top and the rows around a player (or `boardAnswer` with
+// `boardBody`, when either is set). It can be stopped and started again on
+// the same port, which is how a test takes the service away and brings it
+// back.
 #include <httplib.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -50,13 +52,19 @@ class FakeBoardService {
             const auto at = req.body.find("\nfinal score ");
             const long long score =
                 at == std::string::npos ? 0 : std::stoll(req.body.substr(at + 13));
+            const auto modeAt = req.body.find("\nmode ");
+            const std::string mode =
+                modeAt == std::string::npos
+                    ? ""
+                    : req.body.substr(modeAt + 6, req.body.find('\n', modeAt + 6) - modeAt - 6);
             const std::string id = req.get_header_value("X-Player-Id");
             std::string name = req.get_header_value("X-Player-Name");
             if (name.empty()) name = "FROG-" + id.substr(0, 4);
-            auto it = std::find_if(ranked.begin(), ranked.end(),
+            auto& board = ranked[mode];
+            auto it = std::find_if(board.begin(), board.end(),
                                    [&](const Ranked& r) { return r.player == id; });
-            if (it == ranked.end())
-                ranked.push_back({id, name, score});
+            if (it == board.end())
+                board.push_back({id, name, score});
             else
                 it->score = std::max(it->score, score);
             res.status = 202;
@@ -73,7 +81,7 @@ class FakeBoardService {
                     res.set_content(boardBody, "application/json");
                     return;
                 }
-                std::vector<Ranked> order = ranked;
+                std::vector<Ranked> order = ranked[req.matches[1].str()];
                 std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
                     return a.score > b.score;
                 });
@@ -126,7 +134,7 @@ class FakeBoardService {
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
     std::vector<Run> runs;
     std::vector<std::string> boardReads;
-    std::vector<Ranked> ranked;
+    std::map<std::string, std::vector<Ranked>> ranked;  // by mode
     int postAnswer = 202, boardAnswer = 200;
     std::string postBody, boardBody;
 

@@ -289,9 +289,9 @@ TEST_F(OnlineBoardTest, TheBoardIsTheWorldsWhenTheServiceAnswersElseThisDevices)
     {
         auto lock = service.lock();
         for (int i = 0; i < 30; ++i)
-            service.ranked.push_back(
+            service.ranked["survival"].push_back(
                 {"p" + std::to_string(i), "Frog " + std::to_string(i), 10000 - i * 100});
-        service.ranked.push_back({account->playerId(), "Me", 50});  // 31st
+        service.ranked["survival"].push_back({account->playerId(), "Me", 50});  // 31st
     }
     board->showLeaderboard();
     board->showLeaderboard();  // while one is asked: nothing more
