@@ -52,6 +52,17 @@ void BoardHttp::waitIdle() {
     idle_.wait(lock, [this] { return (jobs_.empty() && !busy_) || stopping_; });
 }
 
+void BoardHttp::collect() {
+    std::vector<std::pair<Done, BoardAnswer>> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(answers_);
+    }
+    for (auto& [done, answer] : ready)
+        postLeaderboardCompletion(
+            [done = std::move(done), answer = std::move(answer)] { done(answer); });
+}
+
 bool BoardHttp::waitIdleFor(double seconds) {
     std::unique_lock lock(mutex_);
     return idle_.wait_for(lock, std::chrono::duration<double>(seconds),
@@ -68,10 +79,8 @@ void BoardHttp::work() {
         busy_ = true;
         lock.unlock();
         BoardAnswer answer = exchange(job.first);
-        if (job.second)
-            postLeaderboardCompletion(
-                [done = std::move(job.second), answer = std::move(answer)] { done(answer); });
         lock.lock();
+        if (job.second) answers_.emplace_back(std::move(job.second), std::move(answer));
         busy_ = false;
         idle_.notify_all();
     }
@@ -86,7 +95,7 @@ BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
                                           : client_->http.Get(request.path, headers);
     BoardAnswer answer;
     if (!result) {
-        answer.error = httplib::to_string(result.error());
+        answer.error = "no answer: " + httplib::to_string(result.error());
         return answer;
     }
     answer.status = result->status;
@@ -108,6 +117,8 @@ void BoardHttp::send(BoardRequest, Done done) {
         done(BoardAnswer{0, {}, "the browser build has no online board"});
     });
 }
+
+void BoardHttp::collect() {}
 
 void BoardHttp::waitIdle() {}
 bool BoardHttp::waitIdleFor(double) {

@@ -1,9 +1,12 @@
 #pragma once
 // HTTP requests to the online board service, made on a thread of their own
 // (cpp-httplib), so the game thread never waits on the network. Requests
-// are sent one at a time, in order; each answer is handed to the game
-// thread through the leaderboard completions (leaderboard_completions.h):
-// `done` runs there in a later frame, never inside send().
+// are sent one at a time, in order. Answers wait on this object until the
+// game thread collects them (collect(), every frame): they are then handed
+// on through the leaderboard completions (leaderboard_completions.h), so
+// `done` runs on the game thread in a later frame, never inside send(). The
+// worker thread itself never touches the world or the completion queue (a
+// world may be gone by the time an answer arrives).
 //
 // Time limits: 3 s to connect, 5 s to send or read. Ending the object stops
 // the request in flight and drops those not yet sent (their `done` is never
@@ -48,11 +51,13 @@ class BoardHttp {
     using Done = std::function<void(const BoardAnswer&)>;
     void send(BoardRequest request, Done done);
 
-    // Blocks until every request sent so far has its answer posted to the
-    // game thread (tests step frames after it).
+    // Blocks until every request sent so far has its answer waiting.
     void waitIdle();
     // The same for at most `seconds`; false when a request is still on its way.
     bool waitIdleFor(double seconds);
+
+    // Game thread: hands the waiting answers to the completion queue.
+    void collect();
 
     const BoardAddress& address() const { return address_; }
 
@@ -64,6 +69,7 @@ class BoardHttp {
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::pair<BoardRequest, Done>> jobs_;
+    std::vector<std::pair<Done, BoardAnswer>> answers_;
     bool busy_ = false, stopping_ = false;
     struct Client;
     std::shared_ptr<Client> client_;  // the worker's connection; stopped from outside at the end

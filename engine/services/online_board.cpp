@@ -139,7 +139,7 @@ void OnlineBoard::installTickerInCurrentWorld() {
 
 void OnlineBoard::send(BoardRequest request, BoardHttp::Done done) {
     http_.send(std::move(request), std::move(done));
-    if (waitForAnswers_) http_.waitIdle();
+    if (waitForAnswers_) settle();
 }
 
 void OnlineBoard::initialize(const LeaderboardConfig& config) {
@@ -170,6 +170,7 @@ void OnlineBoard::submitRun(const std::string& mode, std::string replay) {
 }
 
 void OnlineBoard::tick() {
+    http_.collect();
     if (postInFlight_) return;
     const PostQueue::Post* post = queue_.due(now_());
     if (!post) return;
@@ -213,6 +214,7 @@ void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
 void OnlineBoard::finish(double seconds) {
     if (!postInFlight_ && !readInFlight_) return;
     http_.waitIdleFor(seconds);
+    http_.collect();
     deliverLeaderboardCompletions(std::numeric_limits<std::uint64_t>::max());
 }
 

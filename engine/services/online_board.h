@@ -88,7 +88,8 @@ class OnlineBoard : public LeaderboardService {
     // ---- runs
     // Queues a best run of `mode` (its replay file's text) for posting.
     void submitRun(const std::string& mode, std::string replay);
-    // Sends the first post that is due, unless one is on its way.
+    // Hands on the answers that have arrived and sends the first post that
+    // is due, unless one is on its way. Game thread.
     void tick();
     // The clock of the back-off, in seconds (default: a steady clock).
     void setClock(std::function<double()> now) { now_ = std::move(now); }
@@ -122,9 +123,12 @@ class OnlineBoard : public LeaderboardService {
     const PostQueue& queue() const { return queue_; }
     const BoardAddress& server() const { return http_.address(); }
     std::int64_t postsSent() const { return postsSent_; }
-    // Blocks until every request made so far has its answer waiting for the
-    // game thread (tests).
-    void settle() { http_.waitIdle(); }
+    // Blocks until every request made so far has its answer in the
+    // completion queue, for the next frame (tests).
+    void settle() {
+        http_.waitIdle();
+        http_.collect();
+    }
 
   private:
     void show(const BoardView& view);
