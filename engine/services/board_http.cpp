@@ -89,17 +89,35 @@ void BoardHttp::work() {
 }
 
 BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
-    httplib::Headers headers(request.headers.begin(), request.headers.end());
-    httplib::Result result = request.post ? client_->http.Post(request.path, headers, request.body,
-                                                               request.contentType.c_str())
-                                          : client_->http.Get(request.path, headers);
     BoardAnswer answer;
-    if (!result) {
-        answer.error = "no answer: " + httplib::to_string(result.error());
+    httplib::Request req;
+    req.method = request.post ? "POST" : "GET";
+    req.path = request.path;
+    req.headers = httplib::Headers(request.headers.begin(), request.headers.end());
+    if (request.post) {
+        req.body = request.body;
+        req.headers.emplace("Content-Type", request.contentType);
+    }
+    // The service's answers are a few kilobytes: a longer one is cut off
+    // rather than kept in memory.
+    bool tooLong = false;
+    req.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+        if (answer.body.size() + size > kMaxBoardAnswerBytes) {
+            tooLong = true;
+            return false;
+        }
+        answer.body.append(data, size);
+        return true;
+    };
+    httplib::Result result = client_->http.send(req);
+    if (!result || tooLong) {
+        answer.body.clear();
+        answer.error =
+            tooLong ? "an answer longer than " + std::to_string(kMaxBoardAnswerBytes) + " bytes"
+                    : "no answer: " + httplib::to_string(result.error());
         return answer;
     }
     answer.status = result->status;
-    answer.body = result->body;
     return answer;
 }
 

@@ -15,6 +15,7 @@
 // The browser build has no threads: there every request answers at once
 // with no answer (status 0), and the game uses its local board.
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@
 #include "engine/services/board_address.h"
 
 namespace engine {
+
+// The longest answer taken from the service; a longer one counts as none.
+inline constexpr std::size_t kMaxBoardAnswerBytes = 1024 * 1024;
 
 struct BoardRequest {
     bool post = false;  // else GET

@@ -324,8 +324,11 @@ TEST_F(OnlineBoardTest, TheBoardIsTheWorldsWhenTheServiceAnswersElseThisDevices)
     board->showLeaderboard();
     answer();
     service.start();
-    for (auto [status, body] :
-         {std::pair{500, R"({"error":"x"})"}, {200, R"({"top":[{"rank":1}]})"}}) {
+    // A service error, a malformed board, and a well-formed one too long to take.
+    const std::string huge = R"({"top":[],"pad":")" + std::string(1100 * 1024, 'x') + R"("})";
+    const std::pair<int, std::string> answers[] = {
+        {500, R"({"error":"x"})"}, {200, R"({"top":[{"rank":1}]})"}, {200, huge}};
+    for (const auto& [status, body] : answers) {
         {
             auto lock = service.lock();
             service.boardAnswer = status;
@@ -334,8 +337,8 @@ TEST_F(OnlineBoardTest, TheBoardIsTheWorldsWhenTheServiceAnswersElseThisDevices)
         board->showLeaderboard();
         answer();
     }
-    ASSERT_EQ(shown.size(), 4u);
-    for (std::size_t i = 1; i < 4; ++i) {
+    ASSERT_EQ(shown.size(), 5u);
+    for (std::size_t i = 1; i < 5; ++i) {
         EXPECT_EQ(shown[i].source, BoardView::Source::Device) << i;
         ASSERT_EQ(shown[i].device.size(), 1u) << i;
         EXPECT_EQ(shown[i].device[0].score, 77) << i;
