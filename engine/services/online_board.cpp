@@ -84,7 +84,7 @@ bool readWorldBoard(const std::string& body, const std::string& playerId, std::s
         if (view.world.size() >= rows) break;
         WorldEntry entry;
         if (!readEntry(e, entry)) return false;
-        entry.you = entry.player == playerId;
+        entry.you = !youShown && entry.player == playerId;  // one row is the player's
         youShown = youShown || entry.you;
         view.world.push_back(std::move(entry));
     }

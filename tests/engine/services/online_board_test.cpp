@@ -354,6 +354,11 @@ TEST(ReadWorldBoard, TakesOnlyAnAnswerOfTheRightForm) {
     ASSERT_EQ(view.world.size(), 2u);
     EXPECT_TRUE(view.world[1].you);
     EXPECT_EQ(view.world[1].name, "?");  // a name the game would refuse is not drawn
+    const std::string twice = R"({"top":[{"rank":1,"player":"me","name":"A","score":5},)"
+                              R"({"rank":2,"player":"me","name":"A","score":3}]})";
+    ASSERT_TRUE(engine::readWorldBoard(twice, "me", 10, view));
+    EXPECT_TRUE(view.world[0].you);
+    EXPECT_FALSE(view.world[1].you);  // one row is the player's, whatever the answer says
     for (const char* bad : {"", "[]", R"({"top":{}})", R"({"top":[{"rank":"1"}]})",
                             R"({"top":[{"rank":0,"player":"a","name":"A","score":1}]})"})
         EXPECT_FALSE(engine::readWorldBoard(bad, "me", 10, view)) << bad;
