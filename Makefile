@@ -11,7 +11,7 @@
 JOBS ?= $(shell nproc)
 # What the game needs to build, and what the tests, checks and fuzz runs add.
 GAME_PACKAGES = build-essential cmake pkg-config libsdl2-dev libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev \
-  libx11-dev
+  libx11-dev libcpp-httplib-dev
 # Building Box2D from Debian's source package (scripts/debian-source).
 SOURCE_PACKAGES = dpkg-dev patch
 GAME_PACKAGES += $(SOURCE_PACKAGES)
@@ -23,7 +23,7 @@ WEB_PACKAGES = emscripten node-acorn nlohmann-json3-dev python3 chromium dpkg-de
 WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script fuzz_replay fuzz_local_board \
-  fuzz_pad_mappings fuzz_bindings fuzz_settings
+  fuzz_pad_mappings fuzz_bindings fuzz_settings fuzz_board_answer
 
 .PHONY: deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean \
   web-deps web web-play test-web bench-web

@@ -168,13 +168,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<lilyhop::DesktopServices> services;
     try {
         services = std::make_unique<lilyhop::DesktopServices>(
-            library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt);
+            library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt,
+            lilyhop::OnlineBoardChoice{options.board, options.boardName});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
         engine::setActivePreferences(nullptr);
         return 1;
     }
 
+    // Headless frames run back to back: each board answer is waited for, so
+    // it arrives on the next frame every time.
+    if (options.headless && services->online()) services->online()->setWaitForAnswers(true);
     int code;
     if (options.headless) {
         engine::HeadlessHooks hooks;

@@ -21,11 +21,12 @@ seeds() {
     pad_mappings) echo "$here/seeds/pad_mappings" ;;
     bindings) echo "$here/seeds/prefs" ;;  # and a seed of stored bindings it writes
     settings) echo "" ;;  # the target writes the shipped settings as its seeds
+    board_answer) echo "$here/seeds/board_answer" ;;
   esac
 }
 
 # NAMES (default: every target) picks some, e.g. NAMES="replay local_board".
-names=${NAMES:-"prefs scene input_actions script replay local_board pad_mappings bindings settings"}
+names=${NAMES:-"prefs scene input_actions script replay local_board pad_mappings bindings settings board_answer"}
 pids=""
 for name in $names; do
   corpus="$build/fuzz-corpus/$name"

@@ -6,8 +6,10 @@ preferences, round after round, and reports what the kills did to them.
 
 Files: the preferences (an arcade bot raising the best score), the local
 leaderboard (a survival game over, reached from the splash so the board is
-signed in), a best-run replay (a short arcade run with a new best) and a
---record recording. Each kind runs in its own folder, all kinds side by side.
+signed in), a best-run replay (a short arcade run with a new best), a
+--record recording, and the online board's queue of runs to post (a short
+arcade run with a new best, the service away). Each kind runs in its own
+folder, all kinds side by side.
 
 A round starts the game, waits until a temporary file of the target appears
 beside it (the write has begun), waits 0 to 3 ms more (so some kills land
@@ -69,6 +71,10 @@ def board_ok(d):
     return isinstance(d, dict) and isinstance(d.get("boards"), dict)
 
 
+def queue_ok(d):
+    return isinstance(d, dict) and isinstance(d.get("posts"), list)
+
+
 def survival_script():
     lines = ["8.5 key enter", "9.5 key enter", "12 click Canvas/First/Play",
              "13.5 click Canvas/Modes/Survival"]
@@ -86,6 +92,9 @@ KINDS = {
              "--scene Arcade_Stage1 --seconds 4", "3 key w\n", True),
     "record": ("rec.replay", replay_reads,
                "--scene Arcade_Stage1 --seconds 4 --record {dir}/rec.replay", "3 key w\n", False),
+    # nothing listens on port 9: the best run stays queued for the online board
+    "queue": ("board-queue.json", lambda p: json_reads(p, queue_ok),
+              "--scene Arcade_Stage1 --seconds 4 --board http://127.0.0.1:9", "3 key w\n", True),
 }
 
 

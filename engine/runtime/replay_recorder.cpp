@@ -6,6 +6,7 @@
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/replay_hooks.h"
+#include "engine/services/best_run_hook.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,7 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
         }
     }
     bestRuns_[best.mode] = text;
+    notifyBestRun(best.mode, text);
 }
 
 std::string ReplayRecorder::finish() {

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/runtime/script.h"
+#include "engine/services/board_account.h"
+#include "engine/services/board_address.h"
 
 namespace engine {
 
@@ -21,6 +23,11 @@ const char* runOptionsHelp() {
            "                         with --headless, play it and check that it ends as recorded\n"
            "  --record FILE          write this session as a replay when it ends\n"
            "  --stats                print frame-time statistics at exit (F3 shows them live)\n"
+           "  --board URL            post best runs to the online board at URL (http://HOST:PORT\n"
+           "                         or https://HOST:PORT) and show its world ranks; kept for\n"
+           "                         later runs; --board off goes back to this device's board\n"
+           "  --board-name NAME      your name on the online board (1-16 letters, digits,\n"
+           "                         spaces, _ - .), kept for later runs"
            "  --script FILE          timed input lines (\"2.5 key w\", \"3 button dpad_up\",\n"
            "                         \"4 gamepad ps start\", \"5.2 click Canvas/Button\",\n"
            "                         \"6 screenshot shot.png\"), at game time, in a window or\n"
@@ -119,6 +126,22 @@ bool parseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
             if (!value(out.replay)) return false;
         } else if (a == "--record") {
             if (!value(out.record)) return false;
+        } else if (a == "--board") {
+            if (!value(v)) return false;
+            std::string problem;
+            if (v != "off" && !parseBoardAddress(v, &problem)) {
+                error = "--board: " + problem;
+                return false;
+            }
+            out.board = v;
+        } else if (a == "--board-name") {
+            if (!value(v)) return false;
+            if (!isBoardPlayerName(v)) {
+                error = "--board-name: \"" + v +
+                        "\" is not 1-16 letters, digits, spaces, _ - . (no space at either end)";
+                return false;
+            }
+            out.boardName = v;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!parseSeconds(v, kMaxRunSeconds, out.seconds)) {

@@ -27,6 +27,9 @@ struct RunOptions {
     // view letterboxed, as a phone of that shape would.
     int screenWidth = 540, screenHeight = 960;
     int iconSize = 128;  // --write-icon's size in pixels
+    // --board URL / --board off: the online board's address, saved for later
+    // runs (board_account.h); --board-name NAME: the player's display name.
+    std::optional<std::string> board, boardName;
 };
 
 // Parses argv; on a bad option fills `error` and returns false.

@@ -7,6 +7,7 @@
 #include "engine/services/leaderboard_service.h"
 #include "engine/services/leaderboard_settings.h"
 #include "engine/services/local_board.h"
+#include "engine/services/online_board.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/posted_score.h"
 
@@ -20,6 +21,9 @@ std::string Leaderboard_Google::resolveBoard(const std::string& name) {
 
 void Leaderboard_Google::start() {
     Leaderboard_GoogleRecord::in(session()).thisLeaderBoard = resolveBoard(leaderBoard);
+    // Runs waiting for the online board are sent from the first scene with a board.
+    if (auto* online = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient()))
+        online->installTicker(world());
     if (isSplashScreen) AuthenticateUser();
 }
 
@@ -58,7 +62,7 @@ void registerLeaderboardStateRecord() {
         const auto& posting = Leaderboard_GoogleRecord::in(s);
         nlohmann::json record{{"postScore", posting.postScore},
                               {"thisLeaderBoard", posting.thisLeaderBoard}};
-        if (auto* board = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient())) {
+        if (auto* board = engine::localBoardOf(engine::leaderboardClient())) {
             auto boards = nlohmann::json::parse(engine::formatBoardText(board->boards()))["boards"];
             record["localBoard"] = {{"signedIn", board->isAuthenticated()},
                                     {"boards", std::move(boards)}};

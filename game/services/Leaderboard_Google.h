@@ -14,7 +14,9 @@
 //
 // `leaderBoard` is a board id, or the name of a board in the service
 // settings (resolved to its id), or empty for the world-ranking board.
-// Showing the board uses the activated client, or the platform's client
+// With an online board as the client, every instance's start adds its
+// per-frame tick to the world, so runs waiting to be posted go out from the
+// splash on. Showing the board uses the activated client, or the platform's client
 // when nothing has been activated in this run (a desktop run started past
 // the splash), since showing needs no sign-in there.
 #include <string>

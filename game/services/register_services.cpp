@@ -14,6 +14,7 @@
 #include "game/services/PrivyBtn.h"
 #include "game/services/RateButton.h"
 #include "game/services/SteamManager.h"
+#include "game/services/WorldBoardPanel.h"
 #include "game/services/ratBtn.h"
 
 namespace lilyhop {
@@ -27,6 +28,7 @@ void registerServicesComponents() {
     engine::registerComponent<LB_ExitBtn>();
     engine::registerComponent<LiveLeaderboardObj>();
     engine::registerComponent<LocalBoardPanel>();
+    engine::registerComponent<WorldBoardPanel>();
     engine::registerComponent<ratBtn>();
     engine::registerComponent<RateButton>();
     engine::registerComponent<Private>();

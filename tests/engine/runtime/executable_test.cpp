@@ -89,6 +89,10 @@ TEST(ExecutableTest, BadCommandLinesAndScriptFilesExitWithTwoAndAMessage) {
         {"--headless --scene Demo --seconds 0.1 --script " + fifo.string(), "is a named pipe"},
         {"--headless --scene Demo --seconds 0.1 --script " + (dir / "missing").string(),
          "no such file"},
+        {"--headless --board 'http://host;touch x'", "--board: board address"},
+        {"--headless --board file:///etc/passwd", "must start with http:// or https://"},
+        {"--headless --board-name 'Ada <3'", "--board-name"},
+        {"--headless --board-name 'ThisNameIsTooLong'", "--board-name"},
     };
     for (const auto& [args, expected] : cases) {
         RunResult r = run("timeout 20 " + std::string(LILYHOP_BINARY) + " " + args, true);

@@ -1,0 +1,274 @@
+#include "engine/services/online_board.h"
+
+#include <chrono>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_system.h"
+#include "engine/services/leaderboard_completions.h"
+
+namespace engine {
+namespace {
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Calls the bound board's tick() after every frame's delayed calls.
+class OnlineBoardTicker : public WorldSystem {
+  public:
+    explicit OnlineBoardTicker(std::weak_ptr<OnlineBoard*> board) : board_(std::move(board)) {}
+    void bind(std::weak_ptr<OnlineBoard*> board) { board_ = std::move(board); }
+    void lateUpdate(World&, float) override {
+        if (auto board = board_.lock()) (*board)->tick();
+    }
+
+  private:
+    std::weak_ptr<OnlineBoard*> board_;
+};
+
+bool readEntry(const nlohmann::json& j, WorldEntry& out) {
+    if (!j.is_object()) return false;
+    auto rank = j.find("rank"), player = j.find("player"), name = j.find("name"),
+         score = j.find("score");
+    if (rank == j.end() || !rank->is_number_integer() || player == j.end() ||
+        !player->is_string() || name == j.end() || !name->is_string() || score == j.end() ||
+        !score->is_number_integer())
+        return false;
+    out.rank = rank->get<std::int64_t>();
+    out.player = player->get<std::string>();
+    out.name = name->get<std::string>();
+    out.score = score->get<std::int64_t>();
+    // A name the game would not accept is not drawn as it came.
+    if (!isBoardPlayerName(out.name)) out.name = "?";
+    return out.rank >= 1;
+}
+
+std::string errorCode(const std::string& body) {
+    const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_object())
+        if (auto e = j.find("error"); e != j.end() && e->is_string()) return e->get<std::string>();
+    return {};
+}
+
+double retryAfter(const std::string& body) {
+    const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_object())
+        if (auto r = j.find("retryAfter"); r != j.end() && r->is_number())
+            return std::min(r->get<double>(), 3600.0);
+    return 0;
+}
+
+std::string whyNoAnswer(const BoardAnswer& a) {
+    return a.status ? "status " + std::to_string(a.status) : a.error;
+}
+
+}  // namespace
+
+bool readWorldBoard(const std::string& body, const std::string& playerId, std::size_t rows,
+                    BoardView& out) {
+    const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (!j.is_object()) return false;
+    auto top = j.find("top"), around = j.find("around"), total = j.find("total");
+    if (top == j.end() || !top->is_array()) return false;
+    BoardView view;
+    view.source = BoardView::Source::World;
+    if (auto mode = j.find("mode"); mode != j.end() && mode->is_string()) view.mode = *mode;
+    if (total != j.end() && total->is_number_integer()) view.total = total->get<std::int64_t>();
+    bool youShown = false;
+    for (const auto& e : *top) {
+        if (view.world.size() >= rows) break;
+        WorldEntry entry;
+        if (!readEntry(e, entry)) return false;
+        entry.you = !youShown && entry.player == playerId;  // one row is the player's
+        youShown = youShown || entry.you;
+        view.world.push_back(std::move(entry));
+    }
+    if (!youShown && rows > 0 && around != j.end() && around->is_array()) {
+        for (const auto& e : *around) {
+            WorldEntry entry;
+            if (!readEntry(e, entry)) return false;
+            if (entry.player != playerId) continue;
+            entry.you = true;
+            if (view.world.size() >= rows) view.world.pop_back();
+            view.world.push_back(std::move(entry));
+            break;
+        }
+    }
+    out = std::move(view);
+    return true;
+}
+
+OnlineBoard::OnlineBoard(LocalBoard& local, BoardAccount& account, BoardAddress server,
+                         std::optional<std::filesystem::path> queueFile)
+    : local_(local),
+      account_(account),
+      queue_(queueFile ? PostQueue(*queueFile) : PostQueue()),
+      now_(steadySeconds),
+      alive_(std::make_shared<OnlineBoard*>(this)),
+      http_(std::move(server)) {
+    installTickerInCurrentWorld();
+}
+
+OnlineBoard::~OnlineBoard() {
+    if (socialPlatform() == this) setSocialPlatform(nullptr);
+    alive_.reset();
+}
+
+template <class F>
+BoardHttp::Done OnlineBoard::whileAlive(F f) {
+    return [alive = std::weak_ptr<OnlineBoard*>(alive_), f = std::move(f)](const BoardAnswer& a) {
+        if (auto board = alive.lock()) f(**board, a);
+    };
+}
+
+void OnlineBoard::installTicker(World& world) {
+    if (auto* ticker = world.system<OnlineBoardTicker>())
+        ticker->bind(alive_);
+    else
+        world.addSystem(std::make_unique<OnlineBoardTicker>(alive_));
+}
+
+void OnlineBoard::installTickerInCurrentWorld() {
+    if (World* world = World::currentOrNull()) installTicker(*world);
+}
+
+void OnlineBoard::send(BoardRequest request, BoardHttp::Done done) {
+    http_.send(std::move(request), std::move(done));
+    if (waitForAnswers_) settle();
+}
+
+void OnlineBoard::initialize(const LeaderboardConfig& config) {
+    local_.initialize(config);
+}
+
+void OnlineBoard::activate() {
+    setSocialPlatform(this);
+    installTickerInCurrentWorld();
+}
+
+void OnlineBoard::authenticate(LeaderboardCallback done) {
+    installTickerInCurrentWorld();
+    local_.authenticate(std::move(done));
+}
+
+void OnlineBoard::reportScore(std::int64_t score, const std::string& boardId,
+                              LeaderboardCallback done) {
+    installTickerInCurrentWorld();
+    local_.reportScore(score, boardId, std::move(done));
+}
+
+void OnlineBoard::submitRun(const std::string& mode, std::string replay) {
+    installTickerInCurrentWorld();
+    if (queue_.add(mode, std::move(replay)))
+        logDetail("online board: the best " + mode + " run waits to be posted");
+    tick();
+}
+
+void OnlineBoard::tick() {
+    http_.collect();
+    if (postInFlight_) return;
+    const PostQueue::Post* post = queue_.due(now_());
+    if (!post) return;
+    BoardRequest request;
+    request.post = true;
+    request.path = "/v1/runs";
+    request.headers = {{"Authorization", "Bearer " + account_.secret()},
+                       {"X-Player-Id", account_.playerId()}};
+    if (!account_.name().empty()) request.headers.emplace_back("X-Player-Name", account_.name());
+    request.body = post->replay;
+    request.contentType = "application/octet-stream";
+    postInFlight_ = true;
+    ++postsSent_;
+    send(std::move(request),
+         whileAlive([serial = post->serial, mode = post->mode](
+                        OnlineBoard& b, const BoardAnswer& a) { b.answered(serial, mode, a); }));
+}
+
+void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
+                           const BoardAnswer& answer) {
+    postInFlight_ = false;
+    const std::string where = " to " + server().text();
+    if (answer.status == 202) {
+        queue_.remove(serial);
+        logDetail("online board: posted the best " + mode + " run" + where);
+    } else if (answer.status >= 400 && answer.status < 500 && answer.status != 429) {
+        queue_.remove(serial);
+        const std::string code = errorCode(answer.body);
+        logEngine("online board: " + server().text() + " refused the best " + mode + " run (" +
+                  whyNoAnswer(answer) + (code.empty() ? "" : ", " + code) +
+                  "); it is not posted again");
+    } else {
+        const double wait = answer.status == 429 ? retryAfter(answer.body) : 0;
+        queue_.failed(serial, now_(), wait);
+        logDetail("online board: the best " + mode + " run was not posted" + where + " (" +
+                  whyNoAnswer(answer) + "); it is tried again later");
+    }
+    tick();
+}
+
+void OnlineBoard::finish(double seconds) {
+    if (!postInFlight_ && !readInFlight_) return;
+    http_.waitIdleFor(seconds);
+    http_.collect();
+    deliverLeaderboardCompletions(std::numeric_limits<std::uint64_t>::max());
+}
+
+void OnlineBoard::showLeaderboard() {
+    installTickerInCurrentWorld();
+    if (readInFlight_) return;
+    readInFlight_ = true;
+    BoardRequest request;
+    request.path = "/v1/boards/" + shownMode_ + "?period=all&limit=" + std::to_string(shownRows_) +
+                   "&around=" + account_.playerId();
+    send(std::move(request), whileAlive([](OnlineBoard& b, const BoardAnswer& a) {
+             b.readInFlight_ = false;
+             if (a.status != 200)
+                 return b.showDevice("no board from " + b.server().text() + " (" + whyNoAnswer(a) +
+                                     ")");
+             BoardView view;
+             if (!readWorldBoard(a.body, b.account_.playerId(), b.shownRows_, view))
+                 return b.showDevice("the board from " + b.server().text() + " cannot be read");
+             view.mode = b.shownMode_;
+             b.show(view);
+         }));
+}
+
+void OnlineBoard::showDevice(const std::string& why) {
+    logDetail("online board: " + why + "; showing this device's board");
+    BoardView view;
+    view.source = BoardView::Source::Device;
+    view.mode = shownMode_;
+    view.device = local_.top(local_.shownBoard());
+    show(view);
+}
+
+void OnlineBoard::show(const BoardView& view) {
+    if (screens_.empty()) {
+        logEngine("online board: no panel to show the board in this scene");
+        return;
+    }
+    Screen screen = screens_.back().second;  // a copy: the screen may install or remove screens
+    screen(view);
+}
+
+int OnlineBoard::installScreen(Screen screen) {
+    screens_.emplace_back(nextScreen_, std::move(screen));
+    return nextScreen_++;
+}
+
+void OnlineBoard::removeScreen(int token) {
+    std::erase_if(screens_, [token](const auto& s) { return s.first == token; });
+}
+
+LocalBoard* localBoardOf(LeaderboardService& client) {
+    if (auto* local = dynamic_cast<LocalBoard*>(&client)) return local;
+    if (auto* online = dynamic_cast<OnlineBoard*>(&client)) return &online->local();
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+// The leaderboard client of a game pointed at an online board service
+// (HTTP contract: docs/leaderboard.md; the address is a setting, see
+// board_account.h). It stands in front of the local board:
+//
+// - Sign-in and score reports go to the local board, as without a service,
+//   so this device's board is always kept.
+// - A new best run (submitRun, from the replay recorder's best-run hook) is
+//   queued durably (post_queue.h) and posted with its replay on the
+//   background thread (board_http.h): the mode and score come from the
+//   replay, which the service plays again before it ranks it. A post leaves
+//   the queue when the service answers 202, or when it refuses it for good
+//   (4xx other than 429: dropped with a log line); otherwise it is tried
+//   again after the queue's back-off. tick() sends what is due; a world
+//   system calls it every frame, whatever the time scale.
+// - "Show leaderboard" asks the service for the shown mode's board (its top
+//   rows and the rows around the player). When it answers, the screen gets
+//   the world ranks (source World); when it does not (stopped, offline, an
+//   error or an answer that cannot be read), the screen gets this device's
+//   board (source Device) and a log line says why. Either arrives in a later
+//   frame on the game thread; a second show while one is asked is ignored.
+//
+// Answers that arrive after the board is gone are dropped.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/board_account.h"
+#include "engine/services/board_http.h"
+#include "engine/services/leaderboard_service.h"
+#include "engine/services/local_board.h"
+#include "engine/services/post_queue.h"
+
+namespace engine {
+
+class World;
+
+// One row of a world board.
+struct WorldEntry {
+    std::int64_t rank = 0;
+    std::string player, name;
+    std::int64_t score = 0;
+    bool you = false;  // the player's own row
+};
+
+// What the board screen shows.
+struct BoardView {
+    enum class Source { World, Device } source = Source::Device;
+    std::string mode;
+    // World: the top rows; when the player ranks below them, the last row is
+    // the player's own. `total` is the number of players ranked.
+    std::vector<WorldEntry> world;
+    std::int64_t total = 0;
+    // Device: this device's kept scores.
+    std::vector<BoardEntry> device;
+};
+
+// Reads a board answer of the service (the JSON of GET /v1/boards/MODE):
+// the top `rows`, the player's own row in place of the last when ranked
+// below them. Returns false for an answer that is not of that form.
+bool readWorldBoard(const std::string& body, const std::string& playerId, std::size_t rows,
+                    BoardView& out);
+
+class OnlineBoard : public LeaderboardService {
+  public:
+    // `local` and `account` outlive the board. `queueFile`: where posts wait
+    // (none: in memory).
+    OnlineBoard(LocalBoard& local, BoardAccount& account, BoardAddress server,
+                std::optional<std::filesystem::path> queueFile);
+    ~OnlineBoard() override;
+    OnlineBoard(const OnlineBoard&) = delete;
+    OnlineBoard& operator=(const OnlineBoard&) = delete;
+
+    // ---- the service
+    LeaderboardConfig buildConfiguration() const override { return local_.buildConfiguration(); }
+    void initialize(const LeaderboardConfig& config) override;
+    void activate() override;
+    void authenticate(LeaderboardCallback done) override;
+    bool isAuthenticated() const override { return local_.isAuthenticated(); }
+    void reportScore(std::int64_t score, const std::string& boardId,
+                     LeaderboardCallback done) override;
+    void showLeaderboard() override;
+
+    // ---- runs
+    // Queues a best run of `mode` (its replay file's text) for posting.
+    void submitRun(const std::string& mode, std::string replay);
+    // Hands on the answers that have arrived and sends the first post that
+    // is due, unless one is on its way. Game thread.
+    void tick();
+    // The clock of the back-off, in seconds (default: a steady clock).
+    void setClock(std::function<double()> now) { now_ = std::move(now); }
+    // Adds the per-frame tick to `world` (done on every request, for the
+    // current world).
+    void installTicker(World& world);
+    // Waits for each answer right after asking (headless runs: frames run
+    // back to back, so an answer then arrives on the next frame every time,
+    // however fast the machine; the wait is at most the HTTP time limits).
+    void setWaitForAnswers(bool wait) { waitForAnswers_ = wait; }
+
+    // At quit: waits at most `seconds` for the requests on their way and
+    // takes their answers, so a post the service has taken leaves the queue
+    // now rather than going out again at the next start.
+    void finish(double seconds = 2);
+
+    // ---- settings
+    // The mode the board screen shows (default "survival") and its rows.
+    void setShownMode(std::string mode) { shownMode_ = std::move(mode); }
+    const std::string& shownMode() const { return shownMode_; }
+    void setShownRows(std::size_t rows) { shownRows_ = rows; }
+
+    // ---- the screen
+    using Screen = std::function<void(const BoardView&)>;
+    int installScreen(Screen screen);  // the newest installed is shown
+    void removeScreen(int token);
+
+    // ---- reading
+    LocalBoard& local() { return local_; }
+    BoardAccount& account() { return account_; }
+    const PostQueue& queue() const { return queue_; }
+    const BoardAddress& server() const { return http_.address(); }
+    std::int64_t postsSent() const { return postsSent_; }
+    // Blocks until every request made so far has its answer in the
+    // completion queue, for the next frame (tests).
+    void settle() {
+        http_.waitIdle();
+        http_.collect();
+    }
+
+  private:
+    void show(const BoardView& view);
+    void showDevice(const std::string& why);
+    void answered(std::uint64_t serial, const std::string& mode, const BoardAnswer& answer);
+    // Wraps a member call for an answer, dropped once this board is gone.
+    template <class F>
+    BoardHttp::Done whileAlive(F f);
+    void installTickerInCurrentWorld();
+    void send(BoardRequest request, BoardHttp::Done done);
+
+    LocalBoard& local_;
+    BoardAccount& account_;
+    PostQueue queue_;
+    std::string shownMode_ = "survival";
+    std::size_t shownRows_ = 10;
+    std::function<double()> now_;
+    std::vector<std::pair<int, Screen>> screens_;
+    int nextScreen_ = 1;
+    bool postInFlight_ = false, readInFlight_ = false, waitForAnswers_ = false;
+    std::int64_t postsSent_ = 0;
+    std::shared_ptr<OnlineBoard*> alive_;  // answers and tickers hold it weakly
+    BoardHttp http_;                       // last: its thread ends before the rest goes
+};
+
+// The local board behind the platform's client: the client itself when it
+// is a local board, the online board's local one, else nullptr.
+LocalBoard* localBoardOf(LeaderboardService& client);
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// The board panel of a game pointed at an online board, against a fake
+// service in this process: the world ranks with the player's own row and
+// "WORLD", this device's board with "THIS DEVICE" when the service is
+// stopped, and back; world rows that never overprint; and, through the
+// executable, a bot-played survival run posted (queued at the end of the
+// session, delivered at the next start) and then ranked on SCORES.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/components/text.h"
+#include "engine/gfx/font.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/WorldBoardPanel.h"
+#include "services_kit.h"
+#include "tests/engine/services/fake_board_service.h"
+
+namespace {
+
+using board_test::FakeBoardService;
+using services_test::ServicesWorld;
+
+engine::Text* textAt(const ServicesWorld& s, const std::string& path) {
+    engine::SceneObject* o = s.at(path);
+    return o ? o->getComponent<engine::Text>() : nullptr;
+}
+
+std::string said(const ServicesWorld& s, const std::string& path) {
+    engine::Text* t = textAt(s, path);
+    return t ? t->text : "<none>";
+}
+
+// The shipped menu with the game pointed at the fake service.
+class WorldBoardTest : public ::testing::Test {
+  protected:
+    WorldBoardTest() {
+        s.services.reset();
+        s.services = std::make_unique<lilyhop::DesktopServices>(
+            s.fixture.root(), std::nullopt, lilyhop::OnlineBoardChoice{service.url(), "Ada"});
+        s.board().setDateSource([] { return std::string("2026-12-24"); });
+        s.enter("Steam_MainMenu");
+        online().setClock([this] { return now; });
+    }
+    engine::OnlineBoard& online() { return *s.services->online(); }
+    // Presses SCORES and lets the answer arrive.
+    void openScores() {
+        s.click("Canvas/First/Services/Scores");
+        online().settle();
+        s.run(0.02);
+    }
+    void closeScores() {
+        s.click("Canvas/Board/Exit/Continue");
+        s.run(0.2);
+    }
+    bool active(const std::string& path) const { return s.at(path)->activeInHierarchy(); }
+    std::vector<engine::SceneObject*> rows() const {
+        return s.at("Canvas/Board/Exit/Rows")->children();
+    }
+
+    FakeBoardService service;
+    ServicesWorld s;
+    double now = 0;
+};
+
+TEST_F(WorldBoardTest, ScoresShowsTheWorldWhenTheServiceAnswersAndThisDeviceWhenNot) {
+    {
+        auto lock = service.lock();
+        for (int i = 0; i < 12; ++i)
+            service.ranked["survival"].push_back(
+                {"p" + std::to_string(i), "Frog " + std::to_string(i), 900 - i * 10});
+        service.ranked["survival"].push_back({online().account().playerId(), "Ada", 5});
+    }
+    s.board().authenticate({});
+    s.board().reportScore(300, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(), {});
+    s.run(0.02);
+
+    openScores();
+    ASSERT_TRUE(active("Canvas/Board/Exit"));
+    EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "WORLD");
+    EXPECT_TRUE(active("Canvas/Board/Exit/WorldHeads"));
+    EXPECT_FALSE(active("Canvas/Board/Exit/DateHead"));
+    ASSERT_EQ(rows().size(), 10u);
+    EXPECT_EQ(said(s, rows()[0]->path() + "/Rank"), "1.");
+    EXPECT_EQ(said(s, rows()[0]->path() + "/Name"), "Frog 0");
+    EXPECT_EQ(said(s, rows()[0]->path() + "/Score"), "900");
+    EXPECT_EQ(said(s, rows()[9]->path() + "/Rank"), "13.");  // the player, below the top
+    EXPECT_EQ(said(s, rows()[9]->path() + "/Name"), "Ada");
+    auto* panel = s.at("Canvas/Board")->getComponent<lilyhop::WorldBoardPanel>();
+    EXPECT_EQ(textAt(s, rows()[9]->path() + "/Name")->color(), panel->youColor);
+    EXPECT_NE(textAt(s, rows()[8]->path() + "/Name")->color(), panel->youColor);
+    closeScores();
+    EXPECT_TRUE(rows().empty());
+
+    service.stop();
+    openScores();
+    ASSERT_TRUE(active("Canvas/Board/Exit"));
+    EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "THIS DEVICE");
+    EXPECT_FALSE(active("Canvas/Board/Exit/WorldHeads"));
+    EXPECT_TRUE(active("Canvas/Board/Exit/DateHead"));
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(said(s, rows()[0]->path() + "/Score"), "300");
+    EXPECT_EQ(said(s, rows()[0]->path() + "/Date"), "2026-12-24");
+    closeScores();
+
+    service.start();
+    openScores();
+    EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "WORLD");
+    EXPECT_EQ(rows().size(), 10u);
+}
+
+// The longest names, ranks far down and ten-digit scores stay clear of one
+// another and inside the card.
+TEST_F(WorldBoardTest, WorldRowsNeverOverprint) {
+    {
+        auto lock = service.lock();
+        for (int i = 0; i < 99990; ++i)
+            service.ranked["survival"].push_back(
+                {"p" + std::to_string(i), "WWWWWWWWWWWWWWWW", 9999999999LL - i});
+        service.ranked["survival"].push_back({online().account().playerId(), "Ada", 0});
+    }
+    openScores();
+    ASSERT_EQ(rows().size(), 10u);
+    EXPECT_EQ(said(s, rows()[9]->path() + "/Rank"), "99991.");
+    const engine::Font font = engine::Font::load(LILYHOP_ASSET_DIR "/fonts/pixel.json");
+    auto edges = [&](engine::SceneObject& row, const char* child) {
+        engine::SceneObject* o = row.findChild(child);
+        auto* t = o->getComponent<engine::Text>();
+        const float width =
+            static_cast<float>(font.measure(t->text).width) * t->fontSize / font.lineHeight();
+        const float x = o->position().x;
+        return t->align == "left" ? std::pair{x, x + width} : std::pair{x - width, x};
+    };
+    const float cardHalf = 3.6f;
+    for (engine::SceneObject* row : rows()) {
+        const auto [rankLeft, rankRight] = edges(*row, "Rank");
+        const auto [nameLeft, nameRight] = edges(*row, "Name");
+        const auto [scoreLeft, scoreRight] = edges(*row, "Score");
+        EXPECT_GT(rankLeft, -cardHalf) << row->name();
+        EXPECT_LT(rankRight + 0.1f, nameLeft) << row->name();
+        EXPECT_LT(nameRight + 0.1f, scoreLeft) << row->name();
+        EXPECT_LT(scoreRight, cardHalf) << row->name();
+    }
+}
+
+struct Launch {
+    int code = -1;
+    std::string out;
+};
+
+Launch lilyhop(const std::string& args) {
+    const std::string cmd = std::string(LILYHOP_BINARY) + " " + args + " 2>&1";
+    Launch r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    while (p && std::fgets(buf, sizeof buf, p)) r.out += buf;
+    const int status = p ? pclose(p) : -1;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The shipped game: the bot plays survival with the game pointed at a
+// service that is down; its best run waits in the queue. At the next start
+// (the address is kept) the service is back: the run goes out from the
+// menu, and SCORES shows it ranked.
+TEST(WorldBoardRun, ABotsBestRunWaitsForTheServiceAndIsRankedOnScores) {
+    FakeBoardService service;
+    service.stop();
+    prefs_test::TempFolder dir;
+    const std::string prefs = " --prefs " + (dir / "prefs.json").string();
+    Launch played =
+        lilyhop("--headless --autopilot --scene Survival_Endless --seconds 20 --seed 3" + prefs +
+                " --board " + service.url() + " --board-name Bot-1");
+    ASSERT_EQ(played.code, 0) << played.out;
+    ASSERT_TRUE(std::filesystem::exists(dir / "best-survival.replay"));
+    const std::string best = prefs_test::readText(dir / "best-survival.replay");
+    const auto queue = nlohmann::json::parse(prefs_test::readText(dir / "board-queue.json"));
+    ASSERT_EQ(queue["posts"].size(), 1u);
+    EXPECT_EQ(queue["posts"][0]["mode"], "survival");
+    EXPECT_EQ(queue["posts"][0]["replay"], best);
+
+    service.start();
+    prefs_test::writeText(dir / "s.txt",
+                          "1 click Canvas/First/Services/Scores\n"
+                          "2 screenshot " +
+                              (dir / "world.png").string() + "\n");
+    Launch menu = lilyhop("--headless --scene Steam_MainMenu --seconds 3" + prefs + " --script " +
+                          (dir / "s.txt").string());
+    ASSERT_EQ(menu.code, 0) << menu.out;
+    {
+        auto lock = service.lock();
+        ASSERT_EQ(service.runs.size(), 1u) << menu.out;
+        EXPECT_EQ(service.runs[0].body, best);
+        EXPECT_EQ(service.runs[0].name, "Bot-1");
+        ASSERT_EQ(service.ranked["survival"].size(), 1u);
+        EXPECT_GT(service.ranked["survival"][0].score, 0);
+        EXPECT_EQ(service.boardReads.size(), 1u);
+    }
+    EXPECT_EQ(nlohmann::json::parse(prefs_test::readText(dir / "board-queue.json"))["posts"].size(),
+              0u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "world.png"));
+    if (const char* keep = std::getenv("LILYHOP_KEEP_SHOTS"))
+        std::filesystem::copy_file(dir / "world.png", std::filesystem::path(keep) / "world.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
