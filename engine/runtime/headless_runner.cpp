@@ -73,10 +73,11 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    const std::uint64_t seed = beginSession(options.seed, library, options.scene);
+    Session session;
+    const std::uint64_t seed = beginSession(session, options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
-    World world;
+    World world(session);
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;

@@ -109,10 +109,11 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
     Preferences* before = &activePreferences();
     setActivePreferences(&prefs);
 
-    beginSession(replay.seed, library, replay.scene);
+    Session session;
+    beginSession(session, replay.seed, library, replay.scene);
     int code = 0;
     {
-        World world;
+        World world(session);
         library.attach(world);
         int navigation = UiSelection::connectInput();
         if (hooks.setup) hooks.setup(world);

@@ -560,6 +560,7 @@ struct WindowRun {
     std::optional<AudioOutput> audio;
     std::optional<SdlInput> input;
     std::optional<TouchInput> touch;
+    Session session;  // the records of the run, kept by its world
     std::optional<World> world;
     std::optional<WindowReplay> replay;
     std::optional<ScriptPlayer> player;
@@ -678,7 +679,8 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
+    const std::uint64_t seed =
+        beginSession(run->session, options.seed, *assets.library, options.scene);
 
     SdlInput& input = run->input.emplace();
     TouchInput& touch = run->touch.emplace();
@@ -690,7 +692,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
-    World& world = run->world.emplace();
+    World& world = run->world.emplace(run->session);
     assets.library->attach(world);
     WindowReplay& replay =
         run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);

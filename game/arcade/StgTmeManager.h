@@ -10,12 +10,19 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class StgTmeManager : public engine::Component, public StgTmeManagerRecord {
+class StgTmeManager : public engine::Component {
   public:
+    // The arcade stage record, read every frame.
+    CachedRecord<AppManagerRecord> stage{*this};
+
+    // Its record, in the session (shared_state.h).
+    CachedRecord<StgTmeManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "StgTmeManager";
     static void describe(engine::TypeBuilder<StgTmeManager>& t) {
         t.field("Text_White", &StgTmeManager::Text_White);

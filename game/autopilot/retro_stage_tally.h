@@ -13,8 +13,9 @@
 #include "game/autopilot/stage_tally.h"
 
 namespace engine {
+class Session;
 class World;
-}
+}  // namespace engine
 
 namespace lilyhop::autopilot {
 
@@ -42,7 +43,7 @@ class RetroStageWatch {
     }
 
   private:
-    void close();
+    void close(engine::Session& session);
     float barValue() const;
 
     std::optional<unsigned long long> seed_;

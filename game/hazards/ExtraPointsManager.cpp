@@ -13,7 +13,7 @@ void ExtraPointsManager::start() {
 }
 
 void ExtraPointsManager::update(float dt) {
-    if (!AppManagerRecord::isPlaying) return;
+    if (!stage().isPlaying) return;
     spnTimer += dt;
     if (randomNxtSpawn < spnTimer) {
         spnTimer = 0;

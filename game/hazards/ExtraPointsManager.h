@@ -18,6 +18,8 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -27,6 +29,9 @@ namespace lilyhop {
 
 class ExtraPointsManager : public engine::Component {
   public:
+    // The arcade stage record, read every frame.
+    CachedRecord<AppManagerRecord> stage{*this};
+
     static constexpr const char* kTypeName = "ExtraPointsManager";
     static void describe(engine::TypeBuilder<ExtraPointsManager>& t) {
         t.field("spnPosition", &ExtraPointsManager::spnPosition);

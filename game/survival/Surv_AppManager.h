@@ -5,7 +5,7 @@
 // (hsDie) it reloads the scene in its next per-frame step, so the scene loops:
 // spawn, hop, die, reload.
 //
-// The test mode's static flags live for the whole program: isPlaying (from
+// The test mode's flags live for the whole session: isPlaying (in
 // Surv_AppManagerRecord, shared with the arcade frog) is set at the first
 // start and never cleared; hsDie is set by the test frog and cleared here.
 // Like every survival scene it runs at 300 frames per second.
@@ -13,12 +13,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
 
-class Surv_AppManager : public engine::Component, public Surv_AppManagerRecord {
+class Surv_AppManager : public engine::Component {
   public:
+    // Its record, in the session (test_mode_flags.h).
+    CachedRecord<Surv_AppManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "Surv_AppManager";
     static void describe(engine::TypeBuilder<Surv_AppManager>& t) {
         t.field("Prf_Froggy", &Surv_AppManager::Prf_Froggy);

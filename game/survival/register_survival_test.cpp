@@ -21,11 +21,12 @@ void registerSurvivalTestComponents() {
     engine::registerComponent<Surv_DethObj>();
     engine::registerComponent<camFllw>();
     using nlohmann::json;
-    engine::registerStateRecord("Surv_AppManager", [](engine::Session&) {
-        return json{{"isPlaying", Surv_AppManager::isPlaying}, {"hsDie", Surv_AppManager::hsDie}};
+    engine::registerStateRecord("Surv_AppManager", [](engine::Session& s) {
+        return json{{"isPlaying", s.record<Surv_AppManagerRecord>().isPlaying},
+                    {"hsDie", Surv_AppManager::hsDie}};
     });
-    engine::registerStateRecord("ObjGen", [](engine::Session&) {
-        return json{{"genNewRw", ObjGen::genNewRw}};
+    engine::registerStateRecord("ObjGen", [](engine::Session& s) {
+        return json{{"genNewRw", s.record<ObjGenRecord>().genNewRw}};
     });
     engine::registerStateRecord("camFllw", [](engine::Session&) {
         return json{{"cnFoll", camFllw::cnFoll}};
@@ -33,9 +34,7 @@ void registerSurvivalTestComponents() {
 }
 
 void resetSurvivalTestRecords() {
-    Surv_AppManager::isPlaying = false;
     Surv_AppManager::hsDie = false;
-    ObjGen::genNewRw = false;
     camFllw::cnFoll = false;
 }
 

@@ -23,12 +23,11 @@ inline constexpr float kFrameGap = 0.02f;  // JmpAnimGap
 class FrogWorld {
   public:
     FrogWorld() {
-        resetAllRecords();
         world.createObject("Bottom")->setTag("BottomReference");
         auto* top = world.createObject("Top");
         top->setTag("TopReference");
         top->setPosition({0, 12, 0});
-        AppManagerRecord::isPlaying = true;
+        world.session().record<AppManagerRecord>().isPlaying = true;
     }
 
     // A frog at `at`, started (one frame run) and, unless `fresh`, past its first second.

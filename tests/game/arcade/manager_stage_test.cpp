@@ -23,7 +23,6 @@ using testing::run;
 class StageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::resetAllRecords();
         engine::UiSelection::reset();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
@@ -69,7 +68,7 @@ class StageManagerTest : public ::testing::Test {
     }
     // Stands in for the frog reaching a slot: it reports and removes itself.
     void arrive() {
-        AppManagerRecord::gotToTarget = true;
+        world.session().record<AppManagerRecord>().gotToTarget = true;
         if (auto* f = frog()) world.destroy(f);
         world.frame(kFrame);
     }
@@ -85,29 +84,31 @@ class StageManagerTest : public ::testing::Test {
 
 TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSecondsLater) {
     m->firstStge = true;
-    AppManagerRecord::lfeCount = 1;
-    AppManagerRecord::AddFrg = true;
-    AppManagerRecord::target2Done = true;
-    LfeReplenRecord::rchd_750 = LfeReplenRecord::rchd_6750 = true;
+    world.session().record<AppManagerRecord>().lfeCount = 1;
+    world.session().record<AppManagerRecord>().AddFrg = true;
+    world.session().record<AppManagerRecord>().target2Done = true;
+    world.session().record<LfeReplenRecord>().rchd_750 =
+        world.session().record<LfeReplenRecord>().rchd_6750 = true;
     icons[2]->setActive(false);
 
     world.frame(kFrame);
     EXPECT_EQ(world.frameRateTarget(), 600);
     EXPECT_FALSE(goPanel->activeSelf());
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
     EXPECT_EQ(iconsShown(), "111");
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
-    EXPECT_FALSE(AppManagerRecord::target2Done);
-    EXPECT_FALSE(LfeReplenRecord::rchd_750 || LfeReplenRecord::rchd_6750);
-    EXPECT_TRUE(AppManagerRecord::STATIC_firstStge);
-    EXPECT_FLOAT_EQ(AppManagerRecord::static_stgTme, 60);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().target2Done);
+    EXPECT_FALSE(world.session().record<LfeReplenRecord>().rchd_750 ||
+                 world.session().record<LfeReplenRecord>().rchd_6750);
+    EXPECT_TRUE(world.session().record<AppManagerRecord>().STATIC_firstStge);
+    EXPECT_FLOAT_EQ(world.session().record<AppManagerRecord>().static_stgTme, 60);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
 
     run(world, 1.99f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.02f);
     ASSERT_NE(frog(), nullptr);
-    EXPECT_TRUE(AppManagerRecord::isPlaying);
+    EXPECT_TRUE(world.session().record<AppManagerRecord>().isPlaying);
     EXPECT_EQ(frog()->position(), spawn->position());
     // Grows to its stage size over 0.5 s, then lands with a thud and a shake.
     run(world, 0.25f);
@@ -122,15 +123,15 @@ TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSe
 }
 
 TEST_F(StageManagerTest, LaterStageKeepsLivesAndMilestones) {
-    AppManagerRecord::lfeCount = 2;
-    LfeReplenRecord::rchd_1500 = true;
-    UI_TextManagerRecord::presentScore = 1600;
+    world.session().record<AppManagerRecord>().lfeCount = 2;
+    world.session().record<LfeReplenRecord>().rchd_1500 = true;
+    world.session().record<UI_TextManagerRecord>().presentScore = 1600;
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 2);
-    EXPECT_TRUE(LfeReplenRecord::rchd_1500);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1600);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 2);
+    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_1500);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 1600);
     EXPECT_EQ(iconsShown(), "100");
-    EXPECT_FALSE(AppManagerRecord::STATIC_firstStge);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().STATIC_firstStge);
 }
 
 TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
@@ -139,7 +140,7 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
         const char* shown;
     } cases[] = {{4, "111"}, {3, "110"}, {2, "100"}, {1, "000"}};
     for (const auto& c : cases) {
-        AppManagerRecord::lfeCount = c.lives;
+        world.session().record<AppManagerRecord>().lfeCount = c.lives;
         m->ChkLives();
         EXPECT_EQ(iconsShown(), c.shown) << c.lives << " lives";
     }
@@ -148,13 +149,14 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
 TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
     m->firstStge = true;
     startWithFrog();
-    AppManagerRecord::isDead = true;
+    world.session().record<AppManagerRecord>().isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::isDead);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isDead);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
-    EXPECT_TRUE(AppManagerRecord::isPlaying);  // the clock keeps running meanwhile
+    EXPECT_TRUE(
+        world.session().record<AppManagerRecord>().isPlaying);  // the clock keeps running meanwhile
     run(world, 1.98f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.03f);
@@ -162,16 +164,16 @@ TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
 }
 
 TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
-    AppManagerRecord::lfeCount = 1;
+    world.session().record<AppManagerRecord>().lfeCount = 1;
     auto* countdown = world.createObject("Countdown");
     countdown->setTag("CntDwnAud");
     startWithFrog();
     EXPECT_TRUE(goPanel->activeSelf() == false);
-    AppManagerRecord::isDead = true;
+    world.session().record<AppManagerRecord>().isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 0);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 0);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
@@ -183,13 +185,13 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     m->firstStge = true;
     startWithFrog();
     engine::SceneObject* inPlay = frog();
-    AppManagerRecord::outOfTime = true;
+    world.session().record<AppManagerRecord>().outOfTime = true;
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::outOfTime);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().outOfTime);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
     EXPECT_EQ(frog(), inPlay);
 }
 
@@ -210,10 +212,10 @@ TEST_F(StageManagerTest, ArrivalsPlayTheirDittiesAndTheFourthClearsTheStage) {
     }
     arrive();
     EXPECT_EQ(log.count("Dittie3"), 1);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
     EXPECT_TRUE(clearBanner->activeSelf());
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
 
     m->SpnFrog();  // a late spawn request finds the stage cleared
     EXPECT_EQ(frog(), nullptr);
@@ -237,18 +239,18 @@ TEST_F(StageManagerTest, PendingSpawnsYieldOneFrog) {
 TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
     m->firstStge = true;
     startWithFrog();
-    AppManagerRecord::AddFrg = true;
+    world.session().record<AppManagerRecord>().AddFrg = true;
     run(world, 0.1f);
-    EXPECT_TRUE(AppManagerRecord::AddFrg);  // stays due at four lives
+    EXPECT_TRUE(world.session().record<AppManagerRecord>().AddFrg);  // stays due at four lives
     EXPECT_EQ(log.count("LifeBanner"), 0);
 
-    AppManagerRecord::isDead = true;
+    world.session().record<AppManagerRecord>().isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
     EXPECT_EQ(log.count("LifeBanner"), 1);
     EXPECT_EQ(iconsShown(), "111");
     run(world, 2.1f);
@@ -256,11 +258,11 @@ TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
 }
 
 TEST_F(StageManagerTest, ExtraLifeWithFewerLivesIsGrantedAtOnce) {
-    AppManagerRecord::lfeCount = 2;
+    world.session().record<AppManagerRecord>().lfeCount = 2;
     startWithFrog();
-    AppManagerRecord::AddFrg = true;
+    world.session().record<AppManagerRecord>().AddFrg = true;
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
     EXPECT_EQ(log.count("LifeBanner"), 1);
     run(world, 2.1f);
@@ -279,42 +281,43 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     enum class End { TimeOut, LastLife, PauseExit };
     for (End end : {End::TimeOut, End::LastLife, End::PauseExit}) {
         SCOPED_TRACE(static_cast<int>(end));
-        testing::resetAllRecords();
+        resetArcadeRecords(world.session());  // each round is a run of its own in this world
         engine::UiSelection::reset();
-        AppManagerRecord::lfeCount = 2;
+        world.session().record<AppManagerRecord>().lfeCount = 2;
         goPanel->setActive(false);
         world.frame(kFrame);  // the first round starts the manager
         m->SpnFrog();
         ASSERT_NE(frog(), nullptr);
         // The frog dies: a spawn is due 2 s later.
-        AppManagerRecord::isDead = true;
+        world.session().record<AppManagerRecord>().isDead = true;
         world.destroy(frog());
         world.frame(kFrame);
-        ASSERT_EQ(AppManagerRecord::lfeCount, 1);
+        ASSERT_EQ(world.session().record<AppManagerRecord>().lfeCount, 1);
         switch (end) {
             case End::TimeOut:
-                AppManagerRecord::outOfTime = true;
+                world.session().record<AppManagerRecord>().outOfTime = true;
                 break;
             case End::LastLife:
-                AppManagerRecord::lfeCount = 1;
+                world.session().record<AppManagerRecord>().lfeCount = 1;
                 m->SpnFrog();  // a frog in play, then its death
-                AppManagerRecord::isDead = true;
+                world.session().record<AppManagerRecord>().isDead = true;
                 world.destroy(frog());
                 break;
             case End::PauseExit:
-                AppManagerRecord::isPlaying = false;  // what the dialog's exit does
-                AppManagerRecord::isGameOver = true;
+                world.session().record<AppManagerRecord>().isPlaying =
+                    false;  // what the dialog's exit does
+                world.session().record<AppManagerRecord>().isGameOver = true;
                 break;
         }
         world.frame(kFrame);
-        const int lives = AppManagerRecord::lfeCount;
-        AppManagerRecord::gotToTarget = true;
-        AppManagerRecord::AddFrg = true;
-        AppManagerRecord::isDead = true;
+        const int lives = world.session().record<AppManagerRecord>().lfeCount;
+        world.session().record<AppManagerRecord>().gotToTarget = true;
+        world.session().record<AppManagerRecord>().AddFrg = true;
+        world.session().record<AppManagerRecord>().isDead = true;
         run(world, 3);
         EXPECT_EQ(frog(), nullptr);
-        EXPECT_FALSE(AppManagerRecord::isPlaying);
-        EXPECT_EQ(AppManagerRecord::lfeCount, lives);
+        EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
+        EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, lives);
         EXPECT_EQ(m->targetCounter, 0);
         EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
         EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
@@ -325,7 +328,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     // The end belongs to the stage: its manager goes with the scene.
     world.destroy(&m->object());
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::isGameOver);
+    EXPECT_FALSE(world.session().record<AppManagerRecord>().isGameOver);
 }
 
 }  // namespace
@@ -352,14 +355,14 @@ TEST(DirectStageLaunch, SetsUpARunOnlyForAStageWithNoRunInProgress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        testing::resetAllRecords();
-        AppManagerRecord::lfeCount = c.livesBefore;
-        UI_TextManagerRecord::presentScore = 70;
-        LfeReplenRecord::rchd_750 = true;
-        EXPECT_EQ(prepareDirectStageLaunch(library, c.scene), c.prepared);
-        EXPECT_EQ(AppManagerRecord::lfeCount, c.livesAfter);
-        EXPECT_EQ(UI_TextManagerRecord::presentScore, c.prepared ? 0 : 70);
-        EXPECT_EQ(LfeReplenRecord::rchd_750, !c.prepared);
+        engine::Session session;
+        session.record<AppManagerRecord>().lfeCount = c.livesBefore;
+        session.record<UI_TextManagerRecord>().presentScore = 70;
+        session.record<LfeReplenRecord>().rchd_750 = true;
+        EXPECT_EQ(prepareDirectStageLaunch(session, library, c.scene), c.prepared);
+        EXPECT_EQ(session.record<AppManagerRecord>().lfeCount, c.livesAfter);
+        EXPECT_EQ(session.record<UI_TextManagerRecord>().presentScore, c.prepared ? 0 : 70);
+        EXPECT_EQ(session.record<LfeReplenRecord>().rchd_750, !c.prepared);
     }
 }
 

@@ -40,7 +40,6 @@ TEST(ScoreFormat, PadsToFiveDigitsAndShowsLongerNumbersWhole) {
 class ScoreDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetArcadeRecords();
         auto* o = world.createObject("ScoreDisplay");
         display = o->addComponent<UI_TextManager>();
         display->TEXT_presentScore = text("Score");
@@ -60,8 +59,8 @@ class ScoreDisplayTest : public ::testing::Test {
         return {shown(display->TEXT_presentScore), shown(display->TEXT_bestScore)};
     }
     void pay(int points) {
-        UI_TextManagerRecord::presentScore += points;
-        UI_TextManagerRecord::checkScoreDisplay = true;
+        world.session().record<UI_TextManagerRecord>().presentScore += points;
+        world.session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
     }
 
     ScopedPrefs prefs;
@@ -79,12 +78,12 @@ TEST_F(ScoreDisplayTest, FreshInstallShowsZerosAndTheFirstPointBecomesTheBest) {
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 1);
     EXPECT_EQ(panels(), std::make_pair(std::string("00001"), std::string("00001")));
-    EXPECT_FALSE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_FALSE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
 }
 
 TEST_F(ScoreDisplayTest, ALowerScoreKeepsTheStoredBest) {
     prefs.table.setInt("TopScore", 250);
-    UI_TextManagerRecord::presentScore = 249;
+    world.session().record<UI_TextManagerRecord>().presentScore = 249;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 250);
     EXPECT_EQ(panels(), std::make_pair(std::string("00249"), std::string("00250")));
@@ -100,7 +99,7 @@ TEST_F(ScoreDisplayTest, ALowerScoreKeepsTheStoredBest) {
 TEST_F(ScoreDisplayTest, RetroUsesOnlyItsOwnKey) {
     display->isRetro = true;
     prefs.table.setInt("TopScore", 900);
-    UI_TextManagerRecord::presentScore = 40;
+    world.session().record<UI_TextManagerRecord>().presentScore = 40;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore_Retro"), 40);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 900);
@@ -108,38 +107,39 @@ TEST_F(ScoreDisplayTest, RetroUsesOnlyItsOwnKey) {
 }
 
 TEST_F(ScoreDisplayTest, FirstStageZeroesTheScoreALaterStageKeepsIt) {
-    UI_TextManagerRecord::presentScore = 77;
-    UI_TextManagerRecord::checkScoreDisplay = true;  // left over from the last scene
-    AppManagerRecord::STATIC_firstStge = true;
+    world.session().record<UI_TextManagerRecord>().presentScore = 77;
+    world.session().record<UI_TextManagerRecord>().checkScoreDisplay =
+        true;  // left over from the last scene
+    world.session().record<AppManagerRecord>().STATIC_firstStge = true;
     world.frame(kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
-    EXPECT_FALSE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
+    EXPECT_FALSE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
     EXPECT_EQ(panels().first, "00000");
 
-    engine::World next;  // the next stage
-    AppManagerRecord::STATIC_firstStge = false;
-    UI_TextManagerRecord::presentScore = 77;
+    engine::World next(world.session());  // the next stage, in the same session
+    world.session().record<AppManagerRecord>().STATIC_firstStge = false;
+    world.session().record<UI_TextManagerRecord>().presentScore = 77;
     auto* carried = next.createObject("ScoreDisplay")->addComponent<UI_TextManager>();
     auto* score = next.createObject("Score")->addComponent<engine::Text>();
     carried->TEXT_presentScore = score;
     next.frame(kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 77);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 77);
     EXPECT_EQ(score->text, "00077");
 }
 
 TEST_F(ScoreDisplayTest, ANewScoreWaitsForTheFlag) {
     world.frame(kDt);
-    UI_TextManagerRecord::presentScore = 5;  // paid without the flag
+    world.session().record<UI_TextManagerRecord>().presentScore = 5;  // paid without the flag
     world.frame(kDt);
     EXPECT_EQ(panels().first, "00000");
-    UI_TextManagerRecord::checkScoreDisplay = true;
+    world.session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
     world.frame(kDt);
     EXPECT_EQ(panels().first, "00005");
 }
 
 TEST_F(ScoreDisplayTest, MissingTextsStillStoreTheBest) {
     world.destroy(&display->TEXT_bestScore.get()->object());
-    UI_TextManagerRecord::presentScore = 12;
+    world.session().record<UI_TextManagerRecord>().presentScore = 12;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 12);
     EXPECT_EQ(shown(display->TEXT_presentScore), "00012");

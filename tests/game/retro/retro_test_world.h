@@ -24,7 +24,6 @@ inline void runRetro(engine::World& world, float seconds) {
 }
 
 inline void resetRetroWorldRecords() {
-    resetAllRecords();
     resetRetroRecord();
 }
 

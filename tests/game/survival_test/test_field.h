@@ -27,9 +27,8 @@ inline constexpr float kSurvFrame = 1.0f / 300;
 class TestField {
   public:
     TestField() {
-        resetAllRecords();
         resetSurvivalTestRecords();
-        Surv_AppManager::isPlaying = true;
+        world.session().record<Surv_AppManagerRecord>().isPlaying = true;
         border("LeftBorder", "L_HorizReset", -6);
         border("RightBorder", "R_HorizReset", 6);
         world.setSceneLoader(
