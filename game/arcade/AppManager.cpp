@@ -163,7 +163,7 @@ void AppManager::update(float) {
 
 void AppManager::stageClear() {
     play(SFX_Dittie3);
-    rec().isPlaying = false;
+    setPlaying(false);
     setShown(Clear_Display, true);
     invoke("loadNxtStge", kNextStageAfterClear);
     invoke("TmeBnsSeqFrst", kTimeBonusAfterClear);
@@ -171,12 +171,17 @@ void AppManager::stageClear() {
 }
 
 void AppManager::gameOver() {
-    rec().isPlaying = false;
+    setPlaying(false);
     rec().isGameOver = true;
     setShown(GO_Display, true);
     destroyCountdownSound();
     // The panel's buttons own the keys from DefBttn on.
     engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+}
+
+void AppManager::setPlaying(bool on) {
+    rec().isPlaying = on;
+    world().setPlaying(on);
 }
 
 void AppManager::destroyCountdownSound() {
@@ -214,7 +219,7 @@ void AppManager::showLifeIcons(int lives) {
 void AppManager::SpnFrog() {
     // Several pending calls yield one frog; none after the fourth slot.
     if (world().findWithTag("Player") || targetCounter > 3 || rec().isGameOver) return;
-    rec().isPlaying = true;
+    setPlaying(true);
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
     thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});

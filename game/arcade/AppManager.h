@@ -107,6 +107,8 @@ class AppManager : public engine::Component {
     void gameOver();
     void stageClear();
     void destroyCountdownSound();
+    // Play runs or stops: the record's isPlaying and the world's playing state.
+    void setPlaying(bool on);
 };
 
 }  // namespace lilyhop

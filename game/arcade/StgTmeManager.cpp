@@ -35,9 +35,12 @@ void StgTmeManager::allowStart() {
     couldStart = true;
 }
 
-void StgTmeManager::update(float dt) {
+void StgTmeManager::onCreate() {
     // Frozen while no play runs (awaiting the first frog, stage clear, game over).
-    if (!stage().isPlaying) return;
+    object().setProcessMode(engine::ProcessMode::WhilePlaying);
+}
+
+void StgTmeManager::update(float dt) {
     if (couldStart) {
         rec().tmr -= dt;
         write(clockText(rec().tmr));

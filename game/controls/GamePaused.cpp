@@ -81,6 +81,7 @@ void GamePaused::ExitPressed() {
     // Stops the frog and the stage clock for the wait, in every mode, and
     // ends the arcade game: no frog spawns and nothing scores while leaving.
     session().record<AppManagerRecord>().isPlaying = false;
+    world().setPlaying(false);
     session().record<AppManagerRecord>().isGameOver = true;
     leaving = true;
 }

@@ -105,6 +105,7 @@ void AttractDemo::finish(engine::World& world) {
     if (engine::SceneObject* banner = banner_.get()) world.destroy(banner);
     world.setTimeScale(1);
     world.session().record<AppManagerRecord>().isPlaying = false;
+    world.setPlaying(false);
     world.requestSceneLoad(back_);
 }
 

@@ -51,7 +51,7 @@ class StageClockTest : public ::testing::Test {
     }
     // Starts the stage and lets the countdown begin (2 s), play running.
     void startCounting() {
-        world.session().record<AppManagerRecord>().isPlaying = true;
+        world.setPlaying(true);
         run(world, 2.0f + 2 * kFrame);
         ASSERT_TRUE(clock->couldStart);
     }
@@ -83,14 +83,14 @@ TEST_F(StageClockTest, LoadsTheStageTimeAndCountsOnlyOnceAllowedAndPlaying) {
     EXPECT_TRUE(clock->couldStart);
     EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 60);
 
-    world.session().record<AppManagerRecord>().isPlaying = true;
+    world.setPlaying(true);
     run(world, 0.5f, 0.01f);
     EXPECT_NEAR(world.session().record<StgTmeManagerRecord>().tmr, 59.5f, 1e-3f);
     EXPECT_EQ(whiteText->text, "59.50");
 }
 
 TEST_F(StageClockTest, DoesNotCountBeforeAllowStartEvenWhilePlaying) {
-    world.session().record<AppManagerRecord>().isPlaying = true;
+    world.setPlaying(true);
     run(world, 1.9f);
     EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 60);
     run(world, 0.2f);
@@ -150,7 +150,7 @@ TEST_F(StageClockTest, TimeOutShowsZerosRaisesOutOfTimeAndStops) {
 TEST_F(StageClockTest, FrozenWhilePlayStops) {
     startCounting();
     run(world, 1, 0.01f);
-    world.session().record<AppManagerRecord>().isPlaying = false;  // stage clear
+    world.setPlaying(false);  // stage clear
     const float left = world.session().record<StgTmeManagerRecord>().tmr;
     const std::string shown = whiteText->text;
     run(world, 2, 0.01f);

@@ -47,7 +47,7 @@ class BonusPointsTest : public ::testing::Test {
         world.loadSceneNow("BonusField");
         spawner = world.findByPath("Points")->getComponent<ExtraPointsManager>();
         ASSERT_NE(spawner, nullptr);
-        world.session().record<AppManagerRecord>().isPlaying = true;
+        world.setPlaying(true);
         world.frame(kFrame);  // start steps
     }
 
@@ -119,12 +119,12 @@ TEST_F(BonusPointsTest, LaterWaitsAreTwentyTwoToTwentyFourSeconds) {
 TEST_F(BonusPointsTest, ClockHoldsWhilePlayIsStopped) {
     runFor(world, 5);
     const float held = spawner->spnTimer;
-    world.session().record<AppManagerRecord>().isPlaying = false;
+    world.setPlaying(false);
     spawner->randomNxtSpawn = 0;  // would spawn at once if the clock were looked at
     runFor(world, 30);
     EXPECT_EQ(spawner->spnTimer, held);
     EXPECT_FALSE(spawner->thisBnsObject);
-    world.session().record<AppManagerRecord>().isPlaying = true;
+    world.setPlaying(true);
     world.frame(kFrame);
     EXPECT_TRUE(spawner->thisBnsObject);
 }
