@@ -42,7 +42,7 @@ class StageTimeBonusTest : public ::testing::Test {
         m->SFX_TmeBns = kit.make("BonusSound");
         m->SFX_TmeBnsAdd = kit.make("BonusAddSound");
         world.frame(kFrame);  // start step: finds "Score"
-        world.session().record<UI_TextManagerRecord>().presentScore = 100;
+        scoreRecord.presentScore = 100;
     }
 
     // Runs the show from its first step, recording each new count-up text.
@@ -60,6 +60,9 @@ class StageTimeBonusTest : public ::testing::Test {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    StgTmeManagerRecord& clockRecord = world.session().record<StgTmeManagerRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     testing::TemplateKit kit;
     testing::CopyLog log{world};
     engine::SceneObject *clockDisplay, *bonusDisplay, *scoreDisplay;
@@ -69,7 +72,7 @@ class StageTimeBonusTest : public ::testing::Test {
 };
 
 TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
-    world.session().record<StgTmeManagerRecord>().tmr = 23.4f;
+    clockRecord.tmr = 23.4f;
     m->TmeBnsSeqFrst();
     EXPECT_EQ(m->TmeBnsAmnt, 23);
     EXPECT_EQ(copyText("ClockCopy"), "23");
@@ -83,8 +86,7 @@ TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
         world.frame(kFrame);
         if (counts.back() != counter->text) counts.push_back(counter->text);
         if (countDoneAtFrame < 0 && m->currBnsCnt == 23) countDoneAtFrame = i;
-        if (paidAtFrame < 0 && world.session().record<UI_TextManagerRecord>().presentScore != 100)
-            paidAtFrame = i;
+        if (paidAtFrame < 0 && scoreRecord.presentScore != 100) paidAtFrame = i;
     }
     EXPECT_EQ(log.count("BonusSound"), 1);
     ASSERT_EQ(counts.size(), 24u);  // "" then 01 .. 23
@@ -99,19 +101,19 @@ TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
     // The number reaches the score about 1 s after the count-up ends.
     ASSERT_GT(paidAtFrame, 0);
     EXPECT_NEAR((paidAtFrame - countDoneAtFrame) * kFrame, 1.0f, 0.01f);
-    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 123);
-    EXPECT_TRUE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 123);
+    EXPECT_TRUE(scoreRecord.checkScoreDisplay);
     EXPECT_EQ(log.count("BonusAddSound"), 1);
     EXPECT_EQ(world.findByPath("FlyingBonus")->position(), scoreDisplay->position());
 
     run(world, 2);
-    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 123);  // paid once
+    EXPECT_EQ(scoreRecord.presentScore, 123);                      // paid once
     EXPECT_EQ(bonusDisplay->position(), (engine::Vec3{0, 2, 0}));  // the shakes settle
     EXPECT_EQ(scoreDisplay->position(), (engine::Vec3{3, 6, 5}));
 }
 
 TEST_F(StageTimeBonusTest, FlyingNumberStartsAtTheBonusDisplay) {
-    world.session().record<StgTmeManagerRecord>().tmr = 2;
+    clockRecord.tmr = 2;
     runShow(1.2f);
     EXPECT_EQ(copyText("FlyingBonus"), "2");
     const std::vector<std::string> copies{
@@ -121,27 +123,27 @@ TEST_F(StageTimeBonusTest, FlyingNumberStartsAtTheBonusDisplay) {
 }
 
 TEST_F(StageTimeBonusTest, HalvesRoundToTheEvenNeighbour) {
-    world.session().record<StgTmeManagerRecord>().tmr = 7.5f;
+    clockRecord.tmr = 7.5f;
     runShow(1.5f);
     EXPECT_EQ(copyText("ClockCopy"), "08");
     EXPECT_EQ(counter->text, "08");
     run(world, 1.5f);
-    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 108);
+    EXPECT_EQ(scoreRecord.presentScore, 108);
 }
 
 TEST_F(StageTimeBonusTest, NoTimeLeftShowsZerosAndPaysNothing) {
-    world.session().record<StgTmeManagerRecord>().tmr = 0.5f;
+    clockRecord.tmr = 0.5f;
     runShow(4);
     EXPECT_EQ(copyText("ClockCopy"), "00");
     EXPECT_EQ(counter->text, "");
     EXPECT_EQ(log.count("Confetti"), 0);
     EXPECT_EQ(log.count("FlyingBonus"), 0);
-    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 100);
-    EXPECT_FALSE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 100);
+    EXPECT_FALSE(scoreRecord.checkScoreDisplay);
 }
 
 TEST_F(StageTimeBonusTest, CountUpStepsAtMostOncePerFrame) {
-    world.session().record<StgTmeManagerRecord>().tmr = 30;
+    clockRecord.tmr = 30;
     m->TmeBnsSeqFrst();
     run(world, 1.0f, 0.1f);
     EXPECT_EQ(m->currBnsCnt, 1);
@@ -190,66 +192,67 @@ class ExtraLifeTest : public ::testing::Test {
   protected:
     void SetUp() override { world.createObject("Lives")->addComponent<LfeReplen>(); }
     void score(int points) {
-        world.session().record<UI_TextManagerRecord>().presentScore = points;
+        scoreRecord.presentScore = points;
         world.frame(kFrame);
     }
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    LfeReplenRecord& milestones = world.session().record<LfeReplenRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
 };
 
 TEST_F(ExtraLifeTest, EachMilestoneEarnsItsLifeOnce) {
     score(749);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
     score(750);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_750);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().AddFrg);
-    world.session().record<AppManagerRecord>().AddFrg = false;  // granted
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(stageRecord.AddFrg);
+    stageRecord.AddFrg = false;  // granted
     score(800);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
     score(1490);
     score(1530);  // a time bonus across 1500
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_1500);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().AddFrg);
-    EXPECT_FALSE(world.session().record<LfeReplenRecord>().rchd_2250);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_TRUE(stageRecord.AddFrg);
+    EXPECT_FALSE(milestones.rchd_2250);
 }
 
 TEST_F(ExtraLifeTest, AJumpOverTwoMilestonesSetsBothFlagsButEarnsOneLife) {
-    world.session().record<AppManagerRecord>().lfeCount = 2;
+    stageRecord.lfeCount = 2;
     world.createObject("Manager")->addComponent<AppManager>();
     world.frame(kFrame);
     score(700);
     score(1600);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_750);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_1500);
-    EXPECT_FALSE(world.session().record<LfeReplenRecord>().rchd_2250);
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_FALSE(milestones.rchd_2250);
     run(world, 0.1f);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
+    EXPECT_FALSE(stageRecord.AddFrg);
 }
 
 TEST_F(ExtraLifeTest, NoLivesAfterTheLastMilestone) {
     score(6750);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_750 &&
-                world.session().record<LfeReplenRecord>().rchd_6000 &&
-                world.session().record<LfeReplenRecord>().rchd_6750);
-    world.session().record<AppManagerRecord>().AddFrg = false;
+    EXPECT_TRUE(milestones.rchd_750 && milestones.rchd_6000 && milestones.rchd_6750);
+    stageRecord.AddFrg = false;
     score(7500);
     score(20000);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
 }
 
 TEST_F(ExtraLifeTest, ARestartFromTheFirstStageLetsMilestonesBeEarnedAgain) {
     score(800);
-    world.session().record<AppManagerRecord>().AddFrg = false;
+    stageRecord.AddFrg = false;
     auto* m = world.createObject("Manager")->addComponent<AppManager>();
     m->firstStge = true;
-    world.session().record<UI_TextManagerRecord>().presentScore =
-        0;  // the score display's own reset
+    scoreRecord.presentScore = 0;  // the score display's own reset
     world.frame(kFrame);
-    EXPECT_FALSE(world.session().record<LfeReplenRecord>().rchd_750);
+    EXPECT_FALSE(milestones.rchd_750);
     score(760);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_750);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().AddFrg);  // due, held at four lives
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(stageRecord.AddFrg);  // due, held at four lives
+    EXPECT_EQ(stageRecord.lfeCount, 4);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class StageClockTest : public ::testing::Test {
         clock = world.createObject("Clock")->addComponent<StgTmeManager>();
         clock->Text_White = white;
         clock->Text_Red = red;
-        world.session().record<AppManagerRecord>().static_stgTme = 60;
+        stageRecord.static_stgTme = 60;
     }
     // Starts the stage and lets the countdown begin (2 s), play running.
     void startCounting() {
@@ -57,44 +57,47 @@ class StageClockTest : public ::testing::Test {
     }
     // Runs frames of `dt` until tmr gets to `seconds` or below.
     void runDownTo(float seconds, float dt = 0.01f) {
-        while (world.session().record<StgTmeManagerRecord>().tmr > seconds) world.frame(dt);
+        while (clockRecord.tmr > seconds) world.frame(dt);
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    StgTmeManagerRecord& clockRecord = world.session().record<StgTmeManagerRecord>();
     engine::SceneObject *white, *red;
     engine::Text *whiteText, *redText;
     StgTmeManager* clock;
 };
 
 TEST_F(StageClockTest, LoadsTheStageTimeAndCountsOnlyOnceAllowedAndPlaying) {
-    world.session().record<StgTmeManagerRecord>().tmr = 5;  // left from the previous stage
-    world.frame(kFrame);                                    // the stage starts
+    clockRecord.tmr = 5;  // left from the previous stage
+    world.frame(kFrame);  // the stage starts
     EXPECT_TRUE(white->activeSelf());
     EXPECT_FALSE(red->activeSelf());
     EXPECT_EQ(whiteText->text, "5.00");
     world.frame(0.009f);
-    EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 5);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 5);
     world.frame(0.002f);
-    EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
     EXPECT_EQ(whiteText->text, "60.00");
 
     // Waiting for the first frog: nothing counts, not even after allowStart.
     run(world, 3);
     EXPECT_TRUE(clock->couldStart);
-    EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
 
     world.setPlaying(true);
     run(world, 0.5f, 0.01f);
-    EXPECT_NEAR(world.session().record<StgTmeManagerRecord>().tmr, 59.5f, 1e-3f);
+    EXPECT_NEAR(clockRecord.tmr, 59.5f, 1e-3f);
     EXPECT_EQ(whiteText->text, "59.50");
 }
 
 TEST_F(StageClockTest, DoesNotCountBeforeAllowStartEvenWhilePlaying) {
     world.setPlaying(true);
     run(world, 1.9f);
-    EXPECT_FLOAT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
     run(world, 0.2f);
-    EXPECT_LT(world.session().record<StgTmeManagerRecord>().tmr, 60);
+    EXPECT_LT(clockRecord.tmr, 60);
 }
 
 TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
@@ -109,7 +112,7 @@ TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
     EXPECT_EQ(redText->text.substr(0, 3), "09.");
 
     runDownTo(5);
-    world.session().record<StgTmeManagerRecord>().tmr += 10;  // a time bonus
+    clockRecord.tmr += 10;  // a time bonus
     world.frame(0.01f);
     world.frame(0.01f);
     EXPECT_TRUE(white->activeSelf());
@@ -119,9 +122,9 @@ TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
 
 TEST_F(StageClockTest, AtExactlyTenSecondsBothSwitchesFireAndWhiteShows) {
     startCounting();
-    world.session().record<StgTmeManagerRecord>().tmr = 10.25f;
+    clockRecord.tmr = 10.25f;
     world.frame(0.25f);
-    ASSERT_EQ(world.session().record<StgTmeManagerRecord>().tmr, 10.0f);
+    ASSERT_EQ(clockRecord.tmr, 10.0f);
     EXPECT_TRUE(white->activeSelf());
     EXPECT_FALSE(red->activeSelf());
     EXPECT_FALSE(clock->TenSecLeft);
@@ -131,19 +134,19 @@ TEST_F(StageClockTest, AtExactlyTenSecondsBothSwitchesFireAndWhiteShows) {
 TEST_F(StageClockTest, TimeOutShowsZerosRaisesOutOfTimeAndStops) {
     startCounting();
     runDownTo(5);
-    world.session().record<StgTmeManagerRecord>().tmr = 0.5f;
+    clockRecord.tmr = 0.5f;
     world.frame(0.25f);
     EXPECT_EQ(redText->text, "00.25");
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().outOfTime);
+    EXPECT_FALSE(stageRecord.outOfTime);
     world.frame(0.25f);  // lands on exactly 0
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().outOfTime);
+    EXPECT_TRUE(stageRecord.outOfTime);
     EXPECT_EQ(redText->text, "00:00");
     EXPECT_FALSE(clock->couldStart);
-    const float left = world.session().record<StgTmeManagerRecord>().tmr;
-    world.session().record<AppManagerRecord>().outOfTime = false;
+    const float left = clockRecord.tmr;
+    stageRecord.outOfTime = false;
     run(world, 1, 0.01f);
-    EXPECT_EQ(world.session().record<StgTmeManagerRecord>().tmr, left);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().outOfTime);
+    EXPECT_EQ(clockRecord.tmr, left);
+    EXPECT_FALSE(stageRecord.outOfTime);
     EXPECT_EQ(redText->text, "00:00");
 }
 
@@ -151,24 +154,24 @@ TEST_F(StageClockTest, FrozenWhilePlayStops) {
     startCounting();
     run(world, 1, 0.01f);
     world.setPlaying(false);  // stage clear
-    const float left = world.session().record<StgTmeManagerRecord>().tmr;
+    const float left = clockRecord.tmr;
     const std::string shown = whiteText->text;
     run(world, 2, 0.01f);
-    EXPECT_EQ(world.session().record<StgTmeManagerRecord>().tmr, left);
+    EXPECT_EQ(clockRecord.tmr, left);
     EXPECT_EQ(whiteText->text, shown);
 
     // Frozen also means no time-out test.
-    world.session().record<StgTmeManagerRecord>().tmr = -1;
+    clockRecord.tmr = -1;
     world.frame(0.01f);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().outOfTime);
+    EXPECT_FALSE(stageRecord.outOfTime);
 }
 
 TEST_F(StageClockTest, PausedTimeScaleHoldsTheClock) {
     startCounting();
     world.setTimeScale(0);
-    const float left = world.session().record<StgTmeManagerRecord>().tmr;
+    const float left = clockRecord.tmr;
     run(world, 1, 0.01f);
-    EXPECT_EQ(world.session().record<StgTmeManagerRecord>().tmr, left);
+    EXPECT_EQ(clockRecord.tmr, left);
 }
 
 }  // namespace

@@ -68,12 +68,16 @@ class StageManagerTest : public ::testing::Test {
     }
     // Stands in for the frog reaching a slot: it reports and removes itself.
     void arrive() {
-        world.session().record<AppManagerRecord>().gotToTarget = true;
+        stageRecord.gotToTarget = true;
         if (auto* f = frog()) world.destroy(f);
         world.frame(kFrame);
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    LfeReplenRecord& milestones = world.session().record<LfeReplenRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     testing::TemplateKit kit;
     testing::CopyLog log{world};
     std::vector<std::string> loaded;
@@ -84,31 +88,29 @@ class StageManagerTest : public ::testing::Test {
 
 TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSecondsLater) {
     m->firstStge = true;
-    world.session().record<AppManagerRecord>().lfeCount = 1;
-    world.session().record<AppManagerRecord>().AddFrg = true;
-    world.session().record<AppManagerRecord>().target2Done = true;
-    world.session().record<LfeReplenRecord>().rchd_750 =
-        world.session().record<LfeReplenRecord>().rchd_6750 = true;
+    stageRecord.lfeCount = 1;
+    stageRecord.AddFrg = true;
+    stageRecord.target2Done = true;
+    milestones.rchd_750 = milestones.rchd_6750 = true;
     icons[2]->setActive(false);
 
     world.frame(kFrame);
     EXPECT_EQ(world.frameRateTarget(), 600);
     EXPECT_FALSE(goPanel->activeSelf());
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
     EXPECT_EQ(iconsShown(), "111");
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().target2Done);
-    EXPECT_FALSE(world.session().record<LfeReplenRecord>().rchd_750 ||
-                 world.session().record<LfeReplenRecord>().rchd_6750);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().STATIC_firstStge);
-    EXPECT_FLOAT_EQ(world.session().record<AppManagerRecord>().static_stgTme, 60);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
+    EXPECT_FALSE(stageRecord.AddFrg);
+    EXPECT_FALSE(stageRecord.target2Done);
+    EXPECT_FALSE(milestones.rchd_750 || milestones.rchd_6750);
+    EXPECT_TRUE(stageRecord.STATIC_firstStge);
+    EXPECT_FLOAT_EQ(stageRecord.static_stgTme, 60);
+    EXPECT_FALSE(stageRecord.isPlaying);
 
     run(world, 1.99f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.02f);
     ASSERT_NE(frog(), nullptr);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().isPlaying);
+    EXPECT_TRUE(stageRecord.isPlaying);
     EXPECT_EQ(frog()->position(), spawn->position());
     // Grows to its stage size over 0.5 s, then lands with a thud and a shake.
     run(world, 0.25f);
@@ -123,15 +125,15 @@ TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSe
 }
 
 TEST_F(StageManagerTest, LaterStageKeepsLivesAndMilestones) {
-    world.session().record<AppManagerRecord>().lfeCount = 2;
-    world.session().record<LfeReplenRecord>().rchd_1500 = true;
-    world.session().record<UI_TextManagerRecord>().presentScore = 1600;
+    stageRecord.lfeCount = 2;
+    milestones.rchd_1500 = true;
+    scoreRecord.presentScore = 1600;
     world.frame(kFrame);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 2);
-    EXPECT_TRUE(world.session().record<LfeReplenRecord>().rchd_1500);
-    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 1600);
+    EXPECT_EQ(stageRecord.lfeCount, 2);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_EQ(scoreRecord.presentScore, 1600);
     EXPECT_EQ(iconsShown(), "100");
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().STATIC_firstStge);
+    EXPECT_FALSE(stageRecord.STATIC_firstStge);
 }
 
 TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
@@ -140,7 +142,7 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
         const char* shown;
     } cases[] = {{4, "111"}, {3, "110"}, {2, "100"}, {1, "000"}};
     for (const auto& c : cases) {
-        world.session().record<AppManagerRecord>().lfeCount = c.lives;
+        stageRecord.lfeCount = c.lives;
         m->ChkLives();
         EXPECT_EQ(iconsShown(), c.shown) << c.lives << " lives";
     }
@@ -149,14 +151,13 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
 TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
     m->firstStge = true;
     startWithFrog();
-    world.session().record<AppManagerRecord>().isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isDead);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
+    EXPECT_FALSE(stageRecord.isDead);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
-    EXPECT_TRUE(
-        world.session().record<AppManagerRecord>().isPlaying);  // the clock keeps running meanwhile
+    EXPECT_TRUE(stageRecord.isPlaying);  // the clock keeps running meanwhile
     run(world, 1.98f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.03f);
@@ -164,16 +165,16 @@ TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
 }
 
 TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
-    world.session().record<AppManagerRecord>().lfeCount = 1;
+    stageRecord.lfeCount = 1;
     auto* countdown = world.createObject("Countdown");
     countdown->setTag("CntDwnAud");
     startWithFrog();
     EXPECT_TRUE(goPanel->activeSelf() == false);
-    world.session().record<AppManagerRecord>().isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 0);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
+    EXPECT_EQ(stageRecord.lfeCount, 0);
+    EXPECT_FALSE(stageRecord.isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
@@ -185,13 +186,13 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     m->firstStge = true;
     startWithFrog();
     engine::SceneObject* inPlay = frog();
-    world.session().record<AppManagerRecord>().outOfTime = true;
+    stageRecord.outOfTime = true;
     world.frame(kFrame);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().outOfTime);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
+    EXPECT_FALSE(stageRecord.outOfTime);
+    EXPECT_FALSE(stageRecord.isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
     EXPECT_EQ(frog(), inPlay);
 }
 
@@ -212,10 +213,10 @@ TEST_F(StageManagerTest, ArrivalsPlayTheirDittiesAndTheFourthClearsTheStage) {
     }
     arrive();
     EXPECT_EQ(log.count("Dittie3"), 1);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
+    EXPECT_FALSE(stageRecord.isPlaying);
     EXPECT_TRUE(clearBanner->activeSelf());
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
 
     m->SpnFrog();  // a late spawn request finds the stage cleared
     EXPECT_EQ(frog(), nullptr);
@@ -239,18 +240,18 @@ TEST_F(StageManagerTest, PendingSpawnsYieldOneFrog) {
 TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
     m->firstStge = true;
     startWithFrog();
-    world.session().record<AppManagerRecord>().AddFrg = true;
+    stageRecord.AddFrg = true;
     run(world, 0.1f);
-    EXPECT_TRUE(world.session().record<AppManagerRecord>().AddFrg);  // stays due at four lives
+    EXPECT_TRUE(stageRecord.AddFrg);  // stays due at four lives
     EXPECT_EQ(log.count("LifeBanner"), 0);
 
-    world.session().record<AppManagerRecord>().isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     world.frame(kFrame);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 4);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().AddFrg);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
+    EXPECT_FALSE(stageRecord.AddFrg);
     EXPECT_EQ(log.count("LifeBanner"), 1);
     EXPECT_EQ(iconsShown(), "111");
     run(world, 2.1f);
@@ -258,11 +259,11 @@ TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
 }
 
 TEST_F(StageManagerTest, ExtraLifeWithFewerLivesIsGrantedAtOnce) {
-    world.session().record<AppManagerRecord>().lfeCount = 2;
+    stageRecord.lfeCount = 2;
     startWithFrog();
-    world.session().record<AppManagerRecord>().AddFrg = true;
+    stageRecord.AddFrg = true;
     world.frame(kFrame);
-    EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, 3);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
     EXPECT_EQ(log.count("LifeBanner"), 1);
     run(world, 2.1f);
@@ -283,41 +284,40 @@ TEST_F(StageManagerTest, AGameOverSticks) {
         SCOPED_TRACE(static_cast<int>(end));
         resetArcadeRecords(world.session());  // each round is a run of its own in this world
         engine::UiSelection::reset();
-        world.session().record<AppManagerRecord>().lfeCount = 2;
+        stageRecord.lfeCount = 2;
         goPanel->setActive(false);
         world.frame(kFrame);  // the first round starts the manager
         m->SpnFrog();
         ASSERT_NE(frog(), nullptr);
         // The frog dies: a spawn is due 2 s later.
-        world.session().record<AppManagerRecord>().isDead = true;
+        stageRecord.isDead = true;
         world.destroy(frog());
         world.frame(kFrame);
-        ASSERT_EQ(world.session().record<AppManagerRecord>().lfeCount, 1);
+        ASSERT_EQ(stageRecord.lfeCount, 1);
         switch (end) {
             case End::TimeOut:
-                world.session().record<AppManagerRecord>().outOfTime = true;
+                stageRecord.outOfTime = true;
                 break;
             case End::LastLife:
-                world.session().record<AppManagerRecord>().lfeCount = 1;
+                stageRecord.lfeCount = 1;
                 m->SpnFrog();  // a frog in play, then its death
-                world.session().record<AppManagerRecord>().isDead = true;
+                stageRecord.isDead = true;
                 world.destroy(frog());
                 break;
             case End::PauseExit:
-                world.session().record<AppManagerRecord>().isPlaying =
-                    false;  // what the dialog's exit does
-                world.session().record<AppManagerRecord>().isGameOver = true;
+                stageRecord.isPlaying = false;  // what the dialog's exit does
+                stageRecord.isGameOver = true;
                 break;
         }
         world.frame(kFrame);
-        const int lives = world.session().record<AppManagerRecord>().lfeCount;
-        world.session().record<AppManagerRecord>().gotToTarget = true;
-        world.session().record<AppManagerRecord>().AddFrg = true;
-        world.session().record<AppManagerRecord>().isDead = true;
+        const int lives = stageRecord.lfeCount;
+        stageRecord.gotToTarget = true;
+        stageRecord.AddFrg = true;
+        stageRecord.isDead = true;
         run(world, 3);
         EXPECT_EQ(frog(), nullptr);
-        EXPECT_FALSE(world.session().record<AppManagerRecord>().isPlaying);
-        EXPECT_EQ(world.session().record<AppManagerRecord>().lfeCount, lives);
+        EXPECT_FALSE(stageRecord.isPlaying);
+        EXPECT_EQ(stageRecord.lfeCount, lives);
         EXPECT_EQ(m->targetCounter, 0);
         EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
         EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
@@ -328,7 +328,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     // The end belongs to the stage: its manager goes with the scene.
     world.destroy(&m->object());
     world.frame(kFrame);
-    EXPECT_FALSE(world.session().record<AppManagerRecord>().isGameOver);
+    EXPECT_FALSE(stageRecord.isGameOver);
 }
 
 }  // namespace

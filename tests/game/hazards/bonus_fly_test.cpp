@@ -19,7 +19,7 @@ namespace {
 class BonusFlyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        world.session().record<AppManagerRecord>().isPlaying = true;
+        stageRecord.isPlaying = true;
         for (int i = 0; i < 4; ++i) {
             slots[i] = world.createObject("Slot" + std::to_string(i));
             slots[i]->setPosition({slotX(i), 5, 2});
@@ -43,6 +43,8 @@ class BonusFlyTest : public ::testing::Test {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
     bonus_test::TemplateKit kit;
     CopyLog copies{world};
     std::array<engine::SceneObject*, 4> slots{};
@@ -50,9 +52,8 @@ class BonusFlyTest : public ::testing::Test {
 };
 
 TEST_F(BonusFlyTest, FlyAtTwentySecondsAboveTheSlotWithItsEffectOnTheSlot) {
-    world.session().record<AppManagerRecord>().target0Done =
-        world.session().record<AppManagerRecord>().target1Done = true;
-    world.session().record<AppManagerRecord>().target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     // 1279 frames of 1/64 s: 19.984 s, not yet; the 1280th reaches exactly 20 s.
     for (int i = 0; i < 1279; ++i) world.frame(kFrame);
     EXPECT_EQ(copies.count("Fly"), 0);
@@ -73,9 +74,8 @@ TEST_F(BonusFlyTest, FlyAtTwentySecondsAboveTheSlotWithItsEffectOnTheSlot) {
 }
 
 TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
-    world.session().record<AppManagerRecord>().target0Done =
-        world.session().record<AppManagerRecord>().target1Done = true;
-    world.session().record<AppManagerRecord>().target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     engine::seedRandom(7);
     for (int i = 0; i < 40; ++i) choose();
     ASSERT_EQ(copies.count("Fly"), 40);
@@ -85,7 +85,7 @@ TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
 }
 
 TEST_F(BonusFlyTest, FreeSlotsShareTheFliesAndFilledOnesGetNone) {
-    world.session().record<AppManagerRecord>().target1Done = true;
+    stageRecord.target1Done = true;
     engine::seedRandom(11);
     std::array<int, 4> perSlot{};
     for (int i = 0; i < 300; ++i) choose();
@@ -99,10 +99,8 @@ TEST_F(BonusFlyTest, FreeSlotsShareTheFliesAndFilledOnesGetNone) {
 }
 
 TEST_F(BonusFlyTest, AllSlotsFilledTheClockStillResetsAndNoFlyComes) {
-    world.session().record<AppManagerRecord>().target0Done =
-        world.session().record<AppManagerRecord>().target1Done = true;
-    world.session().record<AppManagerRecord>().target2Done =
-        world.session().record<AppManagerRecord>().target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target2Done = stageRecord.target3Done = true;
     runUntil(world, 20);
     EXPECT_EQ(ins->tmr, 0);
     EXPECT_FALSE(ins->targetSelected);
@@ -113,11 +111,11 @@ TEST_F(BonusFlyTest, AllSlotsFilledTheClockStillResetsAndNoFlyComes) {
 
 TEST_F(BonusFlyTest, ClockHoldsWhilePlayIsStoppedAndGoesOnAfterwards) {
     runUntil(world, 15);
-    world.session().record<AppManagerRecord>().isPlaying = false;
+    stageRecord.isPlaying = false;
     runUntil(world, 45);
     EXPECT_FLOAT_EQ(ins->tmr, 15);
     EXPECT_TRUE(copies.copies.empty());
-    world.session().record<AppManagerRecord>().isPlaying = true;
+    stageRecord.isPlaying = true;
     runUntil(world, 50 - kFrame);
     EXPECT_EQ(copies.count("Fly"), 0);
     runUntil(world, 50);
@@ -125,17 +123,15 @@ TEST_F(BonusFlyTest, ClockHoldsWhilePlayIsStoppedAndGoesOnAfterwards) {
 }
 
 TEST_F(BonusFlyTest, MissingSlotObjectOrTemplatePlacesNothingAndTheClockGoesOn) {
-    world.session().record<AppManagerRecord>().target0Done =
-        world.session().record<AppManagerRecord>().target1Done = true;
-    world.session().record<AppManagerRecord>().target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     world.destroy(slots[2]);
     choose();
     EXPECT_TRUE(copies.copies.empty());
     EXPECT_EQ(ins->tmr, 0);
 
-    world.session().record<AppManagerRecord>().target2Done = true;
-    world.session().record<AppManagerRecord>().target3Done =
-        false;  // only slot 3 free, and it exists
+    stageRecord.target2Done = true;
+    stageRecord.target3Done = false;  // only slot 3 free, and it exists
     ins->Prf_Fly = {};
     choose();
     EXPECT_EQ(copies.count("Fly"), 0);
