@@ -332,7 +332,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
         bool destroyed;
         float seconds;  // added to the stage clock 1 s later; 0 = none
     };
-    static const Reward kRewards[] = {
+    static constexpr Reward kRewards[] = {
         {"Bonus10", &FrgMain::Text_Bns10, true, 0},
         {"Bonus20", &FrgMain::Text_Bns20, true, 0},
         {"Bonus30", &FrgMain::Text_Bns30, false, 0},  // stays in play, pays at every contact
