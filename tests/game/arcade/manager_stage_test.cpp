@@ -111,6 +111,7 @@ TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSe
     run(world, 0.02f);
     ASSERT_NE(frog(), nullptr);
     EXPECT_TRUE(stageRecord.isPlaying);
+    EXPECT_TRUE(world.playing());  // the clock and the spawners step with it
     EXPECT_EQ(frog()->position(), spawn->position());
     // Grows to its stage size over 0.5 s, then lands with a thud and a shake.
     run(world, 0.25f);
@@ -175,6 +176,7 @@ TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
     world.frame(kFrame);
     EXPECT_EQ(stageRecord.lfeCount, 0);
     EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
@@ -190,6 +192,7 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     world.frame(kFrame);
     EXPECT_FALSE(stageRecord.outOfTime);
     EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     EXPECT_EQ(stageRecord.lfeCount, 4);
@@ -214,6 +217,7 @@ TEST_F(StageManagerTest, ArrivalsPlayTheirDittiesAndTheFourthClearsTheStage) {
     arrive();
     EXPECT_EQ(log.count("Dittie3"), 1);
     EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(clearBanner->activeSelf());
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
     EXPECT_EQ(stageRecord.lfeCount, 4);

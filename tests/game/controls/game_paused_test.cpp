@@ -126,10 +126,12 @@ TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
     runFor(0.31f);
     ASSERT_EQ(world.timeScale(), 0);
     world.session().record<lilyhop::AppManagerRecord>().isPlaying = true;
+    world.setPlaying(true);
 
     dialog->ExitPressed();
     EXPECT_EQ(world.timeScale(), 1);
     EXPECT_FALSE(world.session().record<lilyhop::AppManagerRecord>().isPlaying);
+    EXPECT_FALSE(world.playing());  // the stage clock stops for the wait
     EXPECT_EQ(soundsPlayed(), 2);
     tapKey("p");  // leaving: the dialog does not open again
     EXPECT_EQ(soundsPlayed(), 2);
