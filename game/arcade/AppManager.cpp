@@ -76,9 +76,9 @@ void AppManager::onCreate() {
     frogControl = std::make_unique<FrogCtrl>();
     // Before any lane mover's start step, which reads the lap for its speed.
     if (firstStge)
-        lap = 0;
+        rec().lap = 0;
     else if (lapStart)
-        ++lap;
+        ++rec().lap;
 }
 
 void AppManager::onEnable() {
@@ -91,25 +91,25 @@ void AppManager::onDisable() {
 
 void AppManager::onDestroy() {
     // The end of this stage's game ends with its scene.
-    isGameOver = false;
+    rec().isGameOver = false;
 }
 
 void AppManager::start() {
     world().setFrameRateTarget(kStageFrameRate);
-    isGameOver = false;
+    rec().isGameOver = false;
     setShown(GO_Display, false);
-    STATIC_firstStge = firstStge;
-    static_stgTme = stgTme;
+    rec().STATIC_firstStge = firstStge;
+    rec().static_stgTme = stgTme;
     invoke("ChkLives", 0);  // runs once this start step is over
-    gotToTarget = false;
-    target0Done = target1Done = target2Done = target3Done = false;
+    rec().gotToTarget = false;
+    rec().target0Done = rec().target1Done = rec().target2Done = rec().target3Done = false;
     scoreTarg = world().findWithTag("Score");
     // An extra life still pending from the previous stage is dropped.
-    AddFrg = false;
-    if (STATIC_firstStge) {
-        lfeCount = 4;
+    rec().AddFrg = false;
+    if (rec().STATIC_firstStge) {
+        rec().lfeCount = 4;
         showLifeIcons(4);
-        LfeReplenRecord::clearAll();
+        session().record<LfeReplenRecord>().clearAll();
     }
     // On a later stage the life count and the milestones carry over.
 }
@@ -119,24 +119,24 @@ void AppManager::start() {
 void AppManager::update(float) {
     // After the game over only the panel's buttons lead on: whatever the
     // frog, the clock or the milestones report is dropped.
-    if (isGameOver) {
-        AddFrg = isDead = gotToTarget = outOfTime = false;
+    if (rec().isGameOver) {
+        rec().AddFrg = rec().isDead = rec().gotToTarget = rec().outOfTime = false;
         return;
     }
     // Extra life; with four lives it stays due until a death in this stage.
-    if (AddFrg && lfeCount <= 3) {
+    if (rec().AddFrg && rec().lfeCount <= 3) {
         engine::instantiate(Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
-        AddFrg = false;
-        ++lfeCount;
+        rec().AddFrg = false;
+        ++rec().lfeCount;
         ChkLives();
     }
-    if (isDead) {
-        isDead = false;
-        --lfeCount;
+    if (rec().isDead) {
+        rec().isDead = false;
+        --rec().lfeCount;
         ChkLives();
     }
-    if (gotToTarget) {
-        gotToTarget = false;
+    if (rec().gotToTarget) {
+        rec().gotToTarget = false;
         ++targetCounter;
         switch (targetCounter) {
             case 1:
@@ -155,15 +155,15 @@ void AppManager::update(float) {
         if (targetCounter == kSlots) stageClear();
     }
     // Running out of time ends the game at once, whatever the life count.
-    if (outOfTime) {
-        outOfTime = false;
+    if (rec().outOfTime) {
+        rec().outOfTime = false;
         gameOver();
     }
 }
 
 void AppManager::stageClear() {
     play(SFX_Dittie3);
-    isPlaying = false;
+    setPlaying(false);
     setShown(Clear_Display, true);
     invoke("loadNxtStge", kNextStageAfterClear);
     invoke("TmeBnsSeqFrst", kTimeBonusAfterClear);
@@ -171,12 +171,17 @@ void AppManager::stageClear() {
 }
 
 void AppManager::gameOver() {
-    isPlaying = false;
-    isGameOver = true;
+    setPlaying(false);
+    rec().isGameOver = true;
     setShown(GO_Display, true);
     destroyCountdownSound();
     // The panel's buttons own the keys from DefBttn on.
     engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+}
+
+void AppManager::setPlaying(bool on) {
+    rec().isPlaying = on;
+    world().setPlaying(on);
 }
 
 void AppManager::destroyCountdownSound() {
@@ -186,18 +191,18 @@ void AppManager::destroyCountdownSound() {
 // ---------------------------------------------------------------- delayed calls
 
 void AppManager::ChkLives() {
-    if (lfeCount == 4) {
+    if (rec().lfeCount == 4) {
         showLifeIcons(4);
         invoke("SpnFrog", kFrogAfterDeath);
     }
-    switch (lfeCount) {
+    switch (rec().lfeCount) {
         case 0:
             gameOver();
             break;
         case 1:
         case 2:
         case 3:
-            showLifeIcons(lfeCount);
+            showLifeIcons(rec().lfeCount);
             invoke("SpnFrog", kFrogAfterDeath);
             break;
         default:
@@ -213,8 +218,8 @@ void AppManager::showLifeIcons(int lives) {
 
 void AppManager::SpnFrog() {
     // Several pending calls yield one frog; none after the fourth slot.
-    if (world().findWithTag("Player") || targetCounter > 3 || isGameOver) return;
-    isPlaying = true;
+    if (world().findWithTag("Player") || targetCounter > 3 || rec().isGameOver) return;
+    setPlaying(true);
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
     thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
@@ -232,7 +237,7 @@ void AppManager::EntranceThud() {
 
 void AppManager::loadNxtStge() {
     // The pause dialog's exit during the clear's wait: the menu wins.
-    if (isGameOver) return;
+    if (rec().isGameOver) return;
     world().requestSceneLoad(nxtStgeString);
 }
 

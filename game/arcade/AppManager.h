@@ -30,13 +30,17 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 #include "game/controls/FrogCtrl.h"
 
 namespace lilyhop {
 
-class AppManager : public engine::Component, public AppManagerRecord {
+class AppManager : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<AppManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "AppManager";
     static void describe(engine::TypeBuilder<AppManager>& t);
 
@@ -103,6 +107,8 @@ class AppManager : public engine::Component, public AppManagerRecord {
     void gameOver();
     void stageClear();
     void destroyCountdownSound();
+    // Play runs or stops: the record's isPlaying and the world's playing state.
+    void setPlaying(bool on);
 };
 
 }  // namespace lilyhop

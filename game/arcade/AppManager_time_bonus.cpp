@@ -38,7 +38,7 @@ void shakeDisplay(engine::SceneObject& display) {
 void AppManager::TmeBnsSeqFrst() {
     tmeBnsTarg = world().findWithTag("TmeBns");
     // The clock stands still from the clear on: this is the time left at the fourth arrival.
-    TmeBnsAmnt = roundHalfToEven(StgTmeManagerRecord::tmr);
+    TmeBnsAmnt = roundHalfToEven(session().record<StgTmeManagerRecord>().tmr);
     tmeBnsTxtSpnPosit = world().findWithTag("Tme");
     engine::SceneObject* clock = tmeBnsTxtSpnPosit.get();
     if (!clock) return;
@@ -87,8 +87,8 @@ void AppManager::AddTmeBns() {
     engine::SceneObject* score = scoreTarg.get();
     if (!score) return;
     shakeDisplay(*score);
-    UI_TextManagerRecord::presentScore += TmeBnsAmnt;
-    UI_TextManagerRecord::checkScoreDisplay = true;
+    session().record<UI_TextManagerRecord>().presentScore += TmeBnsAmnt;
+    session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
 }
 
 void AppManager::PlyTmeBnsSfx() {

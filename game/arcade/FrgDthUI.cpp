@@ -41,7 +41,7 @@ const engine::SpriteRef& FrgDthUI::frame(int index) const {
 }
 
 void FrgDthUI::start() {
-    plyFrgDthAnima = false;
+    rec().plyFrgDthAnima = false;
     auto* image = object().getComponent<engine::ImageWidget>();
     if (!image) return;
     thsSprt = image->sprite;
@@ -49,9 +49,9 @@ void FrgDthUI::start() {
 }
 
 void FrgDthUI::update(float) {
-    if (!plyFrgDthAnima) return;
-    plyFrgDthAnima = false;
-    const engine::Vec3 at = plyFrgDthAnimaPosit;
+    if (!rec().plyFrgDthAnima) return;
+    rec().plyFrgDthAnima = false;
+    const engine::Vec3 at = rec().plyFrgDthAnimaPosit;
     engine::moveTo(object(), engine::xy(at.x, at.y + kRaise), {.time = 0});
     invoke("sprte0", kLeadIn);
 }

@@ -12,12 +12,16 @@
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class FrgDthUI : public engine::Component, public FrgDthUIRecord {
+class FrgDthUI : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<FrgDthUIRecord> rec{*this};
+
     static constexpr const char* kTypeName = "FrgDthUI";
     // Editor fields sprt0..sprt15, sprtItvl, fdeFrg; operations sprte0..sprte15,
     // EndAnima, plyAnima, FdeFrgg.

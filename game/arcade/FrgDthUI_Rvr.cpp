@@ -40,7 +40,7 @@ const engine::SpriteRef& FrgDthUI_Rvr::frame(int index) const {
 }
 
 void FrgDthUI_Rvr::start() {
-    plyFrgDthAnimaRvr = false;
+    rec().plyFrgDthAnimaRvr = false;
     auto* image = object().getComponent<engine::ImageWidget>();
     if (!image) return;
     thsSprt = image->sprite;
@@ -48,9 +48,9 @@ void FrgDthUI_Rvr::start() {
 }
 
 void FrgDthUI_Rvr::update(float) {
-    if (!plyFrgDthAnimaRvr) return;
-    plyFrgDthAnimaRvr = false;
-    const engine::Vec3 at = plyFrgDthAnimaPosit;
+    if (!rec().plyFrgDthAnimaRvr) return;
+    rec().plyFrgDthAnimaRvr = false;
+    const engine::Vec3 at = rec().plyFrgDthAnimaPosit;
     engine::moveTo(object(), engine::xy(at.x, at.y), {.time = 0});
     invoke("sprte0", kLeadIn);
 }

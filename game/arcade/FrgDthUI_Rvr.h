@@ -11,12 +11,16 @@
 #include "engine/core/asset_refs.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class FrgDthUI_Rvr : public engine::Component, public FrgDthUI_RvrRecord {
+class FrgDthUI_Rvr : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<FrgDthUI_RvrRecord> rec{*this};
+
     static constexpr const char* kTypeName = "FrgDthUI_Rvr";
     // Editor fields sprt0..sprt8, sprtItvl, fdeFrg, SFX_FrgDeth; operations
     // sprte0..sprte8, EndAnima, plyAnima, FdeFrgg.

@@ -35,16 +35,16 @@ constexpr float kFlyOnSlotReach = 0.5f;
 
 constexpr const char* kSlotTags[4] = {"Target0", "Target1", "Target2", "Target3"};
 
-bool* slotFlag(int slot) {
+bool* slotFlag(AppManagerRecord& stage, int slot) {
     switch (slot) {
         case 0:
-            return &AppManagerRecord::target0Done;
+            return &stage.target0Done;
         case 1:
-            return &AppManagerRecord::target1Done;
+            return &stage.target1Done;
         case 2:
-            return &AppManagerRecord::target2Done;
+            return &stage.target2Done;
         default:
-            return &AppManagerRecord::target3Done;
+            return &stage.target3Done;
     }
 }
 
@@ -93,7 +93,7 @@ void FrgMain::describe(engine::TypeBuilder<FrgMain>& t) {
 
 void FrgMain::start() {
     // A press made before this frog existed must not make it hop.
-    CtrlButtonsRecord::clearAll();
+    buttons().clearAll();
     thsAnim = object().getComponent<engine::Animator>();
 
     lowerReference = world().findWithTag("BottomReference");
@@ -127,13 +127,12 @@ void FrgMain::update(float) {
     }
     // Flags that arrive while the frog may not hop stay set for later.
     if (!cnJmp) return;
-    if (!AppManagerRecord::isPlaying && !Surv_AppManagerRecord::isPlaying) return;
+    if (!stage().isPlaying && !testMode().isPlaying) return;
     // Each flag set is taken in this frame; the lock is not tested again between them.
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !isSurvFrg && !onBottomRow())
-        hop(Hop::Down);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
+    if (CtrlButtonsRecord::take(buttons().Up)) hop(Hop::Up);
+    if (CtrlButtonsRecord::take(buttons().Down) && !isSurvFrg && !onBottomRow()) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(buttons().Left)) hop(Hop::Left);
+    if (CtrlButtonsRecord::take(buttons().Right)) hop(Hop::Right);
 }
 
 void FrgMain::hop(Hop direction) {
@@ -177,9 +176,9 @@ void FrgMain::hop(Hop direction) {
         const engine::Vec3 at = frog.position();
         copyAt(Text_1pt, {at.x, at.y, kPopUpDepth});
         // Every forward hop scores, also one back onto a row already crossed.
-        UI_TextManagerRecord::presentScore += 1;
-        UI_TextManagerRecord::checkScoreDisplay = true;
-        if (isSurvFrg) ObjGenRecord::genNewRw = true;
+        session().record<UI_TextManagerRecord>().presentScore += 1;
+        session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
+        if (isSurvFrg) session().record<ObjGenRecord>().genNewRw = true;
     }
     // Untouchable for the first half of the hop; the triggers overlapped when
     // the collider comes back on are entered anew, which judges the landing.
@@ -255,9 +254,9 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
     }
     if (touched.compareTag("RiverKill") && !hasCollidedWthTarg) {
         playDeathJingle();
-        FrgDthUI_RvrRecord::plyFrgDthAnimaRvr = true;
-        FrgDthUI_RvrRecord::plyFrgDthAnimaPosit = object().position();
-        AppManagerRecord::isDead = true;
+        session().record<FrgDthUI_RvrRecord>().plyFrgDthAnimaRvr = true;
+        session().record<FrgDthUI_RvrRecord>().plyFrgDthAnimaPosit = object().position();
+        stage().isDead = true;
         world().destroy(&object());
     }
     // Delayed, so a drowning in the same physics step (which destroys the
@@ -265,7 +264,7 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
     if (touched.compareTag("RoadKill") && !hasCollidedWthTarg) invoke("ChkRoadDeth", 0.001f);
     if (touched.compareTag("SnakeKill")) {
         playDeathJingle();
-        AppManagerRecord::isDead = true;
+        stage().isDead = true;
         world().destroy(&object());
     }
     if (touched.compareTag("Fly")) eat(touched);
@@ -292,7 +291,7 @@ void FrgMain::arrive(engine::SceneObject& slot) {
     setColliderOn(false);
     const engine::Vec3 at = slot.position();
     copyAt(Prf_SussFrg, {at.x, at.y + kArrivalLift, kArrivalDepth});
-    AppManagerRecord::gotToTarget = true;
+    stage().gotToTarget = true;
     copyAt(Text_RchTarg, at);
     // The slot catches the frog at mid-hop, before it could touch a fly
     // sitting on the slot: a frog that reaches a slot eats the flies on it.
@@ -303,7 +302,7 @@ void FrgMain::arrive(engine::SceneObject& slot) {
     }
     // The first frog on a slot fills it; the filled slot kills later frogs as a road would.
     for (int n = 0; n < 4; ++n) {
-        bool* done = slotFlag(n);
+        bool* done = slotFlag(stage(), n);
         if (slot.compareTag(kSlotTags[n]) && !*done) {
             *done = true;
             slot.setTag("RoadKill");
@@ -315,9 +314,9 @@ void FrgMain::arrive(engine::SceneObject& slot) {
 void FrgMain::ChkRoadDeth() {
     if (gameIsOver()) return;
     playDeathJingle();
-    FrgDthUIRecord::plyFrgDthAnima = true;
-    FrgDthUIRecord::plyFrgDthAnimaPosit = object().position();
-    AppManagerRecord::isDead = true;
+    session().record<FrgDthUIRecord>().plyFrgDthAnima = true;
+    session().record<FrgDthUIRecord>().plyFrgDthAnimaPosit = object().position();
+    stage().isDead = true;
     world().destroy(&object());
 }
 
@@ -333,7 +332,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
         bool destroyed;
         float seconds;  // added to the stage clock 1 s later; 0 = none
     };
-    static const Reward kRewards[] = {
+    static constexpr Reward kRewards[] = {
         {"Bonus10", &FrgMain::Text_Bns10, true, 0},
         {"Bonus20", &FrgMain::Text_Bns20, true, 0},
         {"Bonus30", &FrgMain::Text_Bns30, false, 0},  // stays in play, pays at every contact
@@ -363,7 +362,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
 void FrgMain::AddTme() {
     if (gameIsOver()) return;
     play(SFX_TmeBnsAdd);
-    StgTmeManagerRecord::tmr += tmeToBeAdd;
+    session().record<StgTmeManagerRecord>().tmr += tmeToBeAdd;
 }
 
 // ---------------------------------------------------------------- helpers
@@ -375,7 +374,7 @@ void FrgMain::playDeathJingle() {
 
 bool FrgMain::gameIsOver() const {
     // The test-mode frog plays in scenes without an arcade manager.
-    return !isSurvFrg && AppManagerRecord::isGameOver;
+    return !isSurvFrg && stage().isGameOver;
 }
 
 void FrgMain::setColliderOn(bool on) {

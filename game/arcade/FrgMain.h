@@ -33,7 +33,9 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
+#include "game/arcade/test_mode_flags.h"
 
 namespace engine {
 class Animator;
@@ -45,6 +47,12 @@ namespace lilyhop {
 
 class FrgMain : public engine::Component {
   public:
+    // The direction flags, read every frame.
+    CachedRecord<CtrlButtonsRecord> buttons{*this};
+    // The arcade stage record and the test mode's, read every frame.
+    CachedRecord<AppManagerRecord> stage{*this};
+    CachedRecord<Surv_AppManagerRecord> testMode{*this};
+
     static constexpr const char* kTypeName = "FrgMain";
     static void describe(engine::TypeBuilder<FrgMain>& t);
 

@@ -6,12 +6,19 @@
 // 1600 in one frame) set both flags but earn one life.
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class LfeReplen : public engine::Component, public LfeReplenRecord {
+class LfeReplen : public engine::Component {
   public:
+    // The score, read every frame.
+    CachedRecord<UI_TextManagerRecord> score{*this};
+
+    // Its record, in the session (shared_state.h).
+    CachedRecord<LfeReplenRecord> rec{*this};
+
     static constexpr const char* kTypeName = "LfeReplen";
     static void describe(engine::TypeBuilder<LfeReplen>&) {}
 

@@ -10,7 +10,7 @@ void MultiScoreManager::start() {
     engine::SceneObject* label = TEXT_X3isActive.get();
     if (!label) return;
     label->setActive(false);
-    multiIsAlive = false;
+    rec().multiIsAlive = false;
     engine::Slider* meter = slideObject.get();
     if (!meter) return;
     meter->setValue(0);
@@ -23,13 +23,13 @@ void MultiScoreManager::update(float dt) {
     engine::Slider* meter = slideObject.get();
     if (!meter) return;
     meter->setValue(meter->value() - dt / kDrainSeconds);  // the slider clamps at 0
-    if (plusMulti && !multiIsAlive) {
-        plusMulti = false;
+    if (rec().plusMulti && !rec().multiIsAlive) {
+        rec().plusMulti = false;
         meter->setValue(meter->value() + kStep);
     }
-    if (meter->value() >= 1 && !multiIsAlive) turnOn();
-    if (meter->value() <= 0 && multiIsAlive) {
-        multiIsAlive = false;
+    if (meter->value() >= 1 && !rec().multiIsAlive) turnOn();
+    if (meter->value() <= 0 && rec().multiIsAlive) {
+        rec().multiIsAlive = false;
         if (engine::SceneObject* label = TEXT_X3isActive.get()) label->setActive(false);
     }
 }
@@ -39,7 +39,7 @@ void MultiScoreManager::turnOn() {
     engine::SceneObject* label = TEXT_X3isActive.get();
     if (!label) return;
     label->setActive(true);
-    multiIsAlive = true;
+    rec().multiIsAlive = true;
     engine::SceneObject* text = engine::instantiate(TEXT_X3Bonus, {0, 0, 0});
     thisTextX3Bonus = text;
     if (!text) return;

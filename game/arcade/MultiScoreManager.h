@@ -1,10 +1,11 @@
 #pragma once
 // MultiScoreManager: a bonus meter on a slider (0..1). Each request
-// (plusMulti) raises it by 0.2; it drains by itself, a full meter in 15 s of
-// scaled time. When it fills, the bonus turns on (multiIsAlive): a sound, the
-// "active" label, and a copy of TEXT_X3Bonus that rises, fades and shakes for
-// 2 s and is then destroyed. When the meter has drained to 0 the bonus ends.
-// While the bonus is on, a request stays pending until it ends.
+// (plusMulti, in MultiScoreManagerRecord) raises it by 0.2; it drains by
+// itself, a full meter in 15 s of scaled time. When it fills, the bonus turns
+// on (multiIsAlive): a sound, the "active" label, and a copy of TEXT_X3Bonus
+// that rises, fades and shakes for 2 s and is then destroyed. When the meter
+// has drained to 0 the bonus ends. While the bonus is on, a request stays
+// pending until it ends.
 //
 // Nothing in the game raises plusMulti yet, so in play the meter starts empty
 // and stays empty.
@@ -13,12 +14,17 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 #include "game/effects/destroy_deadline.h"
 
 namespace lilyhop {
 
 class MultiScoreManager : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<MultiScoreManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "MultiScoreManager";
     static void describe(engine::TypeBuilder<MultiScoreManager>& t) {
         t.field("slideObject", &MultiScoreManager::slideObject);
@@ -27,11 +33,6 @@ class MultiScoreManager : public engine::Component {
         t.field("thisTextX3Bonus", &MultiScoreManager::thisTextX3Bonus);
         t.field("SFX_MultiIsAlive", &MultiScoreManager::SFX_MultiIsAlive);
     }
-
-    // A request to raise the meter by kStep (shared, polled here).
-    static inline bool plusMulti = false;
-    // The meter is full and its bonus is active (shared).
-    static inline bool multiIsAlive = false;
 
     engine::CompRef<engine::Slider> slideObject;  // editor: the meter
     engine::ObjectRef TEXT_X3isActive;            // editor: label shown while active

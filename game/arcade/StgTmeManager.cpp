@@ -21,39 +21,42 @@ engine::Text* textOf(const engine::ObjectRef& holder) {
 void StgTmeManager::start() {
     showDisplay(false);
     // Still the time left from the previous stage (or 0 after launch) until setTmr runs.
-    write(fixedTwoText(tmr));
+    write(fixedTwoText(rec().tmr));
     invoke("setTmr", 0.01f);
     invoke("allowStart", 2.0f);
 }
 
 void StgTmeManager::setTmr() {
-    tmr = AppManagerRecord::static_stgTme;
-    write(fixedTwoText(tmr));
+    rec().tmr = stage().static_stgTme;
+    write(fixedTwoText(rec().tmr));
 }
 
 void StgTmeManager::allowStart() {
     couldStart = true;
 }
 
-void StgTmeManager::update(float dt) {
+void StgTmeManager::onCreate() {
     // Frozen while no play runs (awaiting the first frog, stage clear, game over).
-    if (!AppManagerRecord::isPlaying) return;
+    object().setProcessMode(engine::ProcessMode::WhilePlaying);
+}
+
+void StgTmeManager::update(float dt) {
     if (couldStart) {
-        tmr -= dt;
-        write(clockText(tmr));
-        if (tmr <= 10 && !TenSecLeft) {
+        rec().tmr -= dt;
+        write(clockText(rec().tmr));
+        if (rec().tmr <= 10 && !TenSecLeft) {
             TenSecLeft = true;
             showDisplay(true);
         }
         // At exactly 10 s both switches fire and the white display wins.
-        if (tmr >= 10 && TenSecLeft) {
+        if (rec().tmr >= 10 && TenSecLeft) {
             TenSecLeft = false;
             showDisplay(false);
         }
     }
-    if (tmr <= 0 && couldStart) {
+    if (rec().tmr <= 0 && couldStart) {
         couldStart = false;
-        AppManagerRecord::outOfTime = true;
+        stage().outOfTime = true;
         write(kClockOutText);
     }
 }

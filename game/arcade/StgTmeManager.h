@@ -1,21 +1,30 @@
 #pragma once
 // StgTmeManager: the stage clock of an arcade stage. Loads the stage time into
 // StgTmeManagerRecord::tmr 0.01 s after the stage starts, counts it down in
-// scaled seconds while AppManager::isPlaying holds (from 2 s after the start
-// on), shows it with hundredths in a white text and, at 10 s or less, in a red
-// one, and raises AppManagerRecord::outOfTime when it reaches 0 ("00:00").
+// scaled seconds while the world plays (from 2 s after the start on; the
+// stage manager sets it with AppManager::isPlaying, and the clock's object
+// steps WhilePlaying), shows it with hundredths in a white text and, at 10 s
+// or less, in a red one, and raises AppManagerRecord::outOfTime when it
+// reaches 0 ("00:00").
 // Time-bonus objects raise tmr from outside; 10 s or more brings the white
 // display back.
 #include "engine/components/text.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class StgTmeManager : public engine::Component, public StgTmeManagerRecord {
+class StgTmeManager : public engine::Component {
   public:
+    // The arcade stage record (stage time, time out).
+    CachedRecord<AppManagerRecord> stage{*this};
+
+    // Its record, in the session (shared_state.h).
+    CachedRecord<StgTmeManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "StgTmeManager";
     static void describe(engine::TypeBuilder<StgTmeManager>& t) {
         t.field("Text_White", &StgTmeManager::Text_White);
@@ -42,6 +51,8 @@ class StgTmeManager : public engine::Component, public StgTmeManagerRecord {
     void allowStart();
 
     void start() override;
+    // Makes the clock's object step only while the world plays.
+    void onCreate() override;
     void update(float dt) override;
 
   private:

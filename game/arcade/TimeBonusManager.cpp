@@ -12,7 +12,7 @@
 namespace lilyhop {
 
 void TimeBonusManager::start() {
-    thisTmrInt = roundHalfToEven(StgTmeManagerRecord::tmr);
+    thisTmrInt = roundHalfToEven(session().record<StgTmeManagerRecord>().tmr);
     engine::Text* line = thisText.get();
     if (!line) return;
     line->text = "Time Bonus : " + std::to_string(thisTmrInt);
@@ -37,8 +37,8 @@ void TimeBonusManager::TextInstan() {
 }
 
 void TimeBonusManager::AddScor() {
-    UI_TextManagerRecord::presentScore += thisTmrInt;
-    UI_TextManagerRecord::checkScoreDisplay = true;
+    session().record<UI_TextManagerRecord>().presentScore += thisTmrInt;
+    session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
     engine::instantiate(SFX_PlusScor, {0, 0, 0});
 }
 

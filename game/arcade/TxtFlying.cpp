@@ -51,9 +51,9 @@ void TxtFlying::flyTo(engine::SceneObject& display, float restX, float restY) {
 
 void TxtFlying::AddScor() {
     // Nothing is paid once the game is over, so the final score stands.
-    if (AppManagerRecord::isGameOver) return;
-    UI_TextManagerRecord::presentScore += howMuchScore;
-    UI_TextManagerRecord::checkScoreDisplay = true;
+    if (session().record<AppManagerRecord>().isGameOver) return;
+    session().record<UI_TextManagerRecord>().presentScore += howMuchScore;
+    session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
     engine::instantiate(SFX_PlusScor, {0, 0, 0});
 }
 

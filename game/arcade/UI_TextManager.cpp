@@ -15,22 +15,23 @@ std::string UI_TextManager::formatScore(int value) {
 }
 
 void UI_TextManager::start() {
-    checkScoreDisplay = false;
-    if (AppManagerRecord::STATIC_firstStge || ownScore) presentScore = 0;
+    rec().checkScoreDisplay = false;
+    if (session().record<AppManagerRecord>().STATIC_firstStge || ownScore) rec().presentScore = 0;
     scoreDisplay();
 }
 
 void UI_TextManager::update(float) {
-    if (!checkScoreDisplay) return;
-    checkScoreDisplay = false;
+    if (!rec().checkScoreDisplay) return;
+    rec().checkScoreDisplay = false;
     scoreDisplay();
 }
 
 void UI_TextManager::scoreDisplay() {
     engine::Preferences& prefs = engine::activePreferences();
-    if (!ownScore && prefs.getInt(bestKey()) < presentScore) prefs.setInt(bestKey(), presentScore);
+    if (!ownScore && prefs.getInt(bestKey()) < rec().presentScore)
+        prefs.setInt(bestKey(), rec().presentScore);
 
-    const std::string score = formatScore(presentScore);
+    const std::string score = formatScore(rec().presentScore);
     engine::Text* scoreText = TEXT_presentScore.get();
     if (!scoreText) return;
     scoreText->text = score;

@@ -20,12 +20,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
-class UI_TextManager : public engine::Component, public UI_TextManagerRecord {
+class UI_TextManager : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<UI_TextManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "UI_TextManager";
     static void describe(engine::TypeBuilder<UI_TextManager>& t) {
         t.field("TEXT_presentScore", &UI_TextManager::TEXT_presentScore);

@@ -2,7 +2,6 @@
 
 #include "engine/core/world.h"
 #include "engine/runtime/replay_hooks.h"
-#include "game/arcade/MultiScoreManager.h"
 #include "game/arcade/direct_stage_launch.h"
 #include "game/arcade/shared_state.h"
 #include "game/services/Leaderboard_Google.h"
@@ -11,7 +10,7 @@ namespace lilyhop {
 
 engine::ReplayFinalState stagedRunEnd(engine::World& world, int lives) {
     engine::ReplayFinalState s;
-    s.score = UI_TextManagerRecord::presentScore;
+    s.score = world.session().record<UI_TextManagerRecord>().presentScore;
     s.lives = lives;
     s.stage = world.sceneName();
     if (engine::SceneObject* frog = world.findWithTag("Player")) s.frog = frog->position().xy();
@@ -20,15 +19,13 @@ engine::ReplayFinalState stagedRunEnd(engine::World& world, int lives) {
 
 void registerArcadeReplayHooks() {
     engine::addSessionStartHook(
-        [](engine::Session&, engine::AssetLibrary& library, const std::string& startScene) {
-            resetArcadeRecords();
-            MultiScoreManager::plusMulti = false;
-            MultiScoreManager::multiIsAlive = false;
+        [](engine::Session& session, engine::AssetLibrary& library, const std::string& startScene) {
+            resetArcadeRecords(session);
             // A later arcade stage named on the command line starts a fresh run.
-            prepareDirectStageLaunch(library, startScene);
+            prepareDirectStageLaunch(session, library, startScene);
         });
     auto arcadeState = [](engine::World& world) {
-        return stagedRunEnd(world, AppManagerRecord::lfeCount);
+        return stagedRunEnd(world, world.session().record<AppManagerRecord>().lfeCount);
     };
     engine::setFinalStateHook("arcade", arcadeState);
     engine::setFinalStateHook("", arcadeState);  // whole sessions: the score counter is shared

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/blueprint.h"
+#include "engine/core/session.h"
 #include "engine/data/asset_library.h"
 #include "game/arcade/AppManager.h"
 #include "game/arcade/shared_state.h"
@@ -29,13 +30,14 @@ bool sceneHoldsComponent(engine::AssetLibrary& library, const std::string& scene
     return false;
 }
 
-bool prepareDirectStageLaunch(engine::AssetLibrary& library, const std::string& scene) {
-    if (AppManagerRecord::lfeCount > 0 ||
-        !sceneHoldsComponent(library, scene, AppManager::kTypeName))
+bool prepareDirectStageLaunch(engine::Session& session, engine::AssetLibrary& library,
+                              const std::string& scene) {
+    AppManagerRecord& stage = session.record<AppManagerRecord>();
+    if (stage.lfeCount > 0 || !sceneHoldsComponent(library, scene, AppManager::kTypeName))
         return false;
-    AppManagerRecord::lfeCount = kFirstStageLives;
-    UI_TextManagerRecord::presentScore = 0;
-    LfeReplenRecord::clearAll();
+    stage.lfeCount = kFirstStageLives;
+    session.record<UI_TextManagerRecord>().presentScore = 0;
+    session.record<LfeReplenRecord>().clearAll();
     return true;
 }
 

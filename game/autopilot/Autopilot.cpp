@@ -94,7 +94,8 @@ void Autopilot::afterFrame(engine::World& world) {
 
     if (!watch_.inStage() || watch_.current().cleared || watch_.current().gameOver) return;
     engine::SceneObject* frog = frog_.get();
-    if (!frog || !AppManagerRecord::isPlaying || world.timeScale() == 0) return;
+    if (!frog || !world.session().record<AppManagerRecord>().isPlaying || world.timeScale() == 0)
+        return;
     const auto* main = frog->getComponent<FrgMain>();
     if (!main) return;
     // In the air, or a new frog still locked: nothing to decide yet.

@@ -52,9 +52,9 @@ float RetroStageWatch::barValue() const {
     return slider ? slider->value() : 0;
 }
 
-void RetroStageWatch::close() {
+void RetroStageWatch::close(engine::Session& session) {
     if (!started_) return;
-    current_.stage.score = UI_TextManagerRecord::presentScore;
+    current_.stage.score = session.record<UI_TextManagerRecord>().presentScore;
     if (!current_.stage.cleared) {
         current_.barLeft = barValue();
         current_.stage.timeLeft = barSeconds(current_.barLeft);
@@ -66,7 +66,7 @@ void RetroStageWatch::close() {
 void RetroStageWatch::watch(engine::World& world) {
     using R = AppManager_RetroRecord;
     const R& record = R::in(world.session());
-    if (started_ && !manager_) close();  // the stage's scene is gone
+    if (started_ && !manager_) close(world.session());  // the stage's scene is gone
     if (!started_) {
         engine::SceneObject* manager = findWith<AppManager_Retro>(world);
         if (!manager || !manager->getComponent<AppManager_Retro>()->started()) return;
@@ -96,7 +96,7 @@ void RetroStageWatch::watch(engine::World& world) {
 
 std::vector<RetroStageTally> RetroStageWatch::finish(engine::World& world) {
     watch(world);
-    close();
+    close(world.session());
     return done_;
 }
 

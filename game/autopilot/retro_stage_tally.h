@@ -13,6 +13,7 @@
 #include "game/autopilot/stage_tally.h"
 
 namespace engine {
+class Session;
 class World;
 class Session;
 }  // namespace engine
@@ -43,7 +44,7 @@ class RetroStageWatch {
     }
 
   private:
-    void close();
+    void close(engine::Session& session);
     float barValue() const;
 
     std::optional<unsigned long long> seed_;

@@ -156,8 +156,8 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
     StageView view;
     view.now = world.time();
     view.frameTime = 1.0f / float(world.frameRateTarget());
-    view.playing = AppManagerRecord::isPlaying;
-    view.clock = StgTmeManagerRecord::tmr;
+    view.playing = world.session().record<AppManagerRecord>().isPlaying;
+    view.clock = world.session().record<StgTmeManagerRecord>().tmr;
     if (auto* o = world.findWithTag("BottomReference")) view.bottomY = o->position().y;
     if (auto* o = world.findWithTag("TopReference")) view.topY = o->position().y;
     if (auto* o = world.findWithTag(kLeftBorderTag)) view.leftBorder = o->position().x;

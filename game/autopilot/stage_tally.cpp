@@ -24,9 +24,9 @@ engine::SceneObject* findManager(engine::World& world) {
 
 }  // namespace
 
-int filledSlots() {
-    return int(AppManagerRecord::target0Done) + int(AppManagerRecord::target1Done) +
-           int(AppManagerRecord::target2Done) + int(AppManagerRecord::target3Done);
+int filledSlots(const AppManagerRecord& stage) {
+    return int(stage.target0Done) + int(stage.target1Done) + int(stage.target2Done) +
+           int(stage.target3Done);
 }
 
 int StageTally::invisibleDeaths() const {
@@ -47,17 +47,17 @@ std::string StageTally::summaryLine() const {
     return "AUTOPILOT scene=" + scene + " seed=" + seedText + numbers + used;
 }
 
-void StageWatch::close() {
+void StageWatch::close(engine::Session& session) {
     if (!started_) return;
-    current_.score = UI_TextManagerRecord::presentScore;
-    if (!current_.cleared) current_.timeLeft = StgTmeManagerRecord::tmr;
+    current_.score = session.record<UI_TextManagerRecord>().presentScore;
+    if (!current_.cleared) current_.timeLeft = session.record<StgTmeManagerRecord>().tmr;
     done_.push_back(current_);
     started_ = false;
 }
 
 void StageWatch::watch(engine::World& world) {
     if (started_ && !manager_) {
-        close();  // the stage's scene is gone
+        close(world.session());  // the stage's scene is gone
     }
     if (!started_) {
         // A stage begins once its manager has started: until then the record
@@ -73,24 +73,25 @@ void StageWatch::watch(engine::World& world) {
         started_ = true;
     }
 
-    const int slots = filledSlots();
-    frogs_.follow(world, slots, current_, StgTmeManagerRecord::tmr <= 0);
-    if (AppManagerRecord::isPlaying) {
+    const AppManagerRecord& stage = world.session().record<AppManagerRecord>();
+    const float clock = world.session().record<StgTmeManagerRecord>().tmr;
+    const int slots = filledSlots(stage);
+    frogs_.follow(world, slots, current_, clock <= 0);
+    if (stage.isPlaying) {
         sawPlaying_ = true;
-        current_.clockAtStart = std::max(current_.clockAtStart, StgTmeManagerRecord::tmr);
+        current_.clockAtStart = std::max(current_.clockAtStart, clock);
     }
     if (!current_.cleared && slots >= kSlotsPerStage) {
         current_.cleared = true;
-        current_.timeLeft = StgTmeManagerRecord::tmr;
+        current_.timeLeft = clock;
     }
-    if (!current_.cleared && sawPlaying_ && !AppManagerRecord::isPlaying &&
-        (AppManagerRecord::lfeCount <= 0 || StgTmeManagerRecord::tmr <= 0))
+    if (!current_.cleared && sawPlaying_ && !stage.isPlaying && (stage.lfeCount <= 0 || clock <= 0))
         current_.gameOver = true;
 }
 
 std::vector<StageTally> StageWatch::finish(engine::World& world) {
     watch(world);
-    close();
+    close(world.session());
     return done_;
 }
 

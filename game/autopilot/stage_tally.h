@@ -12,7 +12,12 @@
 #include "game/autopilot/frog_loss_watch.h"
 
 namespace engine {
+class Session;
 class World;
+}  // namespace engine
+
+namespace lilyhop {
+struct AppManagerRecord;
 }
 
 namespace lilyhop::autopilot {
@@ -61,7 +66,7 @@ class StageWatch {
     }
 
   private:
-    void close();
+    void close(engine::Session& session);
 
     std::optional<unsigned long long> seed_;
     std::vector<StageTally> done_;
@@ -73,6 +78,6 @@ class StageWatch {
 };
 
 // The number of home slots the stage record marks as filled.
-int filledSlots();
+int filledSlots(const AppManagerRecord& stage);
 
 }  // namespace lilyhop::autopilot

@@ -6,7 +6,7 @@
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
-    clearAll();
+    rec().clearAll();
     frogControl = std::make_unique<FrogCtrl>();
     FrogCtrl::FrogControlActions map = frogControl->FrogControl();
     const auto performed = engine::ActionEvent::Performed;
@@ -49,16 +49,16 @@ void CtrlButtons::gesture(engine::Gesture g) {
 }
 
 void CtrlButtons::up() {
-    request(Up);
+    request(rec().Up);
 }
 void CtrlButtons::down() {
-    request(Down);
+    request(rec().Down);
 }
 void CtrlButtons::left() {
-    request(Left);
+    request(rec().Left);
 }
 void CtrlButtons::right() {
-    request(Right);
+    request(rec().Right);
 }
 
 void CtrlButtons::AllowJump() {

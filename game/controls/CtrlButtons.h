@@ -22,13 +22,17 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/input/gesture_recognizer.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/shared_state.h"
 #include "game/controls/FrogCtrl.h"
 
 namespace lilyhop {
 
-class CtrlButtons : public engine::Component, public CtrlButtonsRecord {
+class CtrlButtons : public engine::Component {
   public:
+    // Its record, in the session (shared_state.h).
+    CachedRecord<CtrlButtonsRecord> rec{*this};
+
     static constexpr const char* kTypeName = "CtrlButtons";
     static void describe(engine::TypeBuilder<CtrlButtons>& t) {
         t.field("isRetroMode", &CtrlButtons::isRetroMode);

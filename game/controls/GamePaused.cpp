@@ -18,7 +18,7 @@ void GamePaused::onCreate() {
 
 void GamePaused::onDestroy() {
     // A leave that was under way ends with this scene.
-    if (leaving) AppManagerRecord::isGameOver = false;
+    if (leaving) session().record<AppManagerRecord>().isGameOver = false;
 }
 
 void GamePaused::onEnable() {
@@ -80,8 +80,9 @@ void GamePaused::ExitPressed() {
     invoke("ExitToMenu", kExitDelay);
     // Stops the frog and the stage clock for the wait, in every mode, and
     // ends the arcade game: no frog spawns and nothing scores while leaving.
-    AppManagerRecord::isPlaying = false;
-    AppManagerRecord::isGameOver = true;
+    session().record<AppManagerRecord>().isPlaying = false;
+    world().setPlaying(false);
+    session().record<AppManagerRecord>().isGameOver = true;
     leaving = true;
 }
 

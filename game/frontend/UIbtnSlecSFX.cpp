@@ -14,7 +14,7 @@ void UIbtnSlecSFX::AllowSfx() {
 }
 
 void UIbtnSlecSFX::plySFX() {
-    if (!canPlaySfx || AppManagerRecord::isPlaying) return;
+    if (!canPlaySfx || session().record<AppManagerRecord>().isPlaying) return;
     if (SFX_BtnSlec) engine::instantiate(SFX_BtnSlec, {0, 0, 0});
 }
 

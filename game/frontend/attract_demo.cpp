@@ -66,8 +66,9 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
 
 bool AttractDemo::gameOverShown(const engine::World& world) {
     // Over: play stopped with no lives left, or with the clock run out.
-    const bool over = !AppManagerRecord::isPlaying &&
-                      (AppManagerRecord::lfeCount <= 0 || StgTmeManagerRecord::tmr <= 0);
+    const AppManagerRecord& stage = world.session().record<AppManagerRecord>();
+    const bool over = !stage.isPlaying && (stage.lfeCount <= 0 ||
+                                           world.session().record<StgTmeManagerRecord>().tmr <= 0);
     if (!over) {
         gameOverAt_ = -1;
         return false;
@@ -103,7 +104,8 @@ void AttractDemo::finish(engine::World& world) {
     playerPlatform_ = nullptr;
     if (engine::SceneObject* banner = banner_.get()) world.destroy(banner);
     world.setTimeScale(1);
-    AppManagerRecord::isPlaying = false;
+    world.session().record<AppManagerRecord>().isPlaying = false;
+    world.setPlaying(false);
     world.requestSceneLoad(back_);
 }
 

@@ -12,8 +12,11 @@ void ExtraPointsManager::start() {
     randomNxtSpawn = static_cast<float>(engine::randomInt(kFirstWaitMin, kFirstWaitMax + 1));
 }
 
+void ExtraPointsManager::onCreate() {
+    object().setProcessMode(engine::ProcessMode::WhilePlaying);
+}
+
 void ExtraPointsManager::update(float dt) {
-    if (!AppManagerRecord::isPlaying) return;
     spnTimer += dt;
     if (randomNxtSpawn < spnTimer) {
         spnTimer = 0;

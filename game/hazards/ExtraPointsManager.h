@@ -1,7 +1,9 @@
 #pragma once
 // ExtraPointsManager: the spawner of the points objects of an arcade stage.
-// Its clock runs only while AppManager::isPlaying. The first wait is a whole
-// number of seconds drawn from 16..17 at start, every later one from 22..24;
+// Its clock runs only while the world plays (the stage manager sets it with
+// AppManager::isPlaying; the object's process mode is WhilePlaying). The
+// first wait is a whole number of seconds drawn from 16..17 at start, every
+// later one from 22..24;
 // once the clock is strictly past the wait it goes back to 0 and a points
 // object worth 10, 20, 30, 40 or 50 (each equally likely) is copied at the
 // spawn point, depth 88, and launched diagonally by one ordinary force for a
@@ -18,6 +20,8 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -61,6 +65,8 @@ class ExtraPointsManager : public engine::Component {
     int randomLanchDirection = 0;             // direction drawn last, 0..3
 
     void start() override;
+    // Steps only while the world plays (process mode WhilePlaying).
+    void onCreate() override;
     void update(float dt) override;
 
     // The launch force for direction 0..3 with force unit `launchSpeed`.

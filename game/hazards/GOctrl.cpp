@@ -7,12 +7,13 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
+#include "game/arcade/shared_state.h"
 #include "game/hazards/lane_drift.h"
 
 namespace lilyhop {
 
 void GOctrl::start() {
-    speed = raisedLaneSpeed(speed, isRetro);
+    speed = raisedLaneSpeed(speed, isRetro, session().record<AppManagerRecord>().lap);
     // Before the wide-field shrink, which keeps the sign.
     faceTravel(object(), drawnFacing, left);
     L_HorizReset = world().findWithTag(kLeftBorderTag);

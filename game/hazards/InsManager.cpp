@@ -8,8 +8,8 @@
 namespace lilyhop {
 
 void InsManager::update(float dt) {
-    if (AppManagerRecord::isPlaying) tmr += dt;
-    if (tmr >= kFlyInterval && AppManagerRecord::isPlaying) {
+    if (stage().isPlaying) tmr += dt;
+    if (tmr >= kFlyInterval && stage().isPlaying) {
         targetSelected = false;
         tmr = 0;
         chooseFlySlot();
@@ -19,13 +19,13 @@ void InsManager::update(float dt) {
 bool InsManager::slotFilled(int slot) {
     switch (slot) {
         case 0:
-            return AppManagerRecord::target0Done;
+            return stage().target0Done;
         case 1:
-            return AppManagerRecord::target1Done;
+            return stage().target1Done;
         case 2:
-            return AppManagerRecord::target2Done;
+            return stage().target2Done;
         case 3:
-            return AppManagerRecord::target3Done;
+            return stage().target3Done;
         default:
             return true;
     }

@@ -13,11 +13,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
 class InsManager : public engine::Component {
   public:
+    // The arcade stage record, read every frame.
+    CachedRecord<AppManagerRecord> stage{*this};
+
     static constexpr const char* kTypeName = "InsManager";
     static void describe(engine::TypeBuilder<InsManager>& t) {
         t.field("Prf_Fly", &InsManager::Prf_Fly);
@@ -46,7 +51,7 @@ class InsManager : public engine::Component {
     void update(float dt) override;
 
     // Whether home slot `slot` (0..3) is filled, from the stage record.
-    static bool slotFilled(int slot);
+    bool slotFilled(int slot);
 
   private:
     // Draws slots until a free one comes up (none when all are filled) and

@@ -3,12 +3,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/arcade/shared_state.h"
 #include "game/hazards/lane_drift.h"
 
 namespace lilyhop {
 
 void RiverObjects::start() {
-    speed = raisedLaneSpeed(speed, isRetro);
+    speed = raisedLaneSpeed(speed, isRetro, session().record<AppManagerRecord>().lap);
     faceTravel(object(), drawnFacing, left);
     L_HorizReset = world().findWithTag(kLeftBorderTag);
     R_HorizReset = world().findWithTag(kRightBorderTag);

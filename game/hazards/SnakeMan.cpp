@@ -13,7 +13,7 @@ void SnakeMan::start() {
 
 void SnakeMan::update(float dt) {
     tmr += dt;
-    if (!AppManagerRecord::isPlaying) return;
+    if (!stage().isPlaying) return;
     if ((!isRapidSpn && tmr > kSpawnInterval) || (isRapidSpn && tmr > kRapidSpawnInterval)) {
         tmr = 0;
         randomSpnP = engine::randomInt(0, 2);

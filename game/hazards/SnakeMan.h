@@ -15,11 +15,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
 class SnakeMan : public engine::Component {
   public:
+    // The arcade stage record, read every frame.
+    CachedRecord<AppManagerRecord> stage{*this};
+
     static constexpr const char* kTypeName = "SnakeMan";
     static void describe(engine::TypeBuilder<SnakeMan>& t) {
         t.field("SpnP_LH", &SnakeMan::SpnP_LH);

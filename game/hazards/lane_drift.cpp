@@ -5,7 +5,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
-#include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
@@ -14,9 +13,9 @@ float lapSpeedScale(int lapsFinished) {
     return s < kMaxLapScale ? s : kMaxLapScale;
 }
 
-float raisedLaneSpeed(float speed, bool isRetro) {
+float raisedLaneSpeed(float speed, bool isRetro, int lapsFinished) {
     if (isRetro) return speed + kRetroSpeedRaise;
-    return (speed + kArcadeSpeedRaise) * lapSpeedScale(AppManagerRecord::lap);
+    return (speed + kArcadeSpeedRaise) * lapSpeedScale(lapsFinished);
 }
 
 void pushLaneObject(engine::Rigidbody2D& rb, float speed, bool left) {

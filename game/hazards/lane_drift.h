@@ -35,8 +35,8 @@ inline constexpr float kMaxLapScale = 1.2f;
 float lapSpeedScale(int lapsFinished);
 
 // The editor speed with its start-up raise (force units), scaled for the
-// arcade run's lap (AppManagerRecord::lap).
-float raisedLaneSpeed(float speed, bool isRetro);
+// arcade run's lap (`lapsFinished`, AppManagerRecord::lap).
+float raisedLaneSpeed(float speed, bool isRetro, int lapsFinished);
 
 // Gives the body its single push: force (-2 x speed, 0) when drifting left,
 // (+2 x speed, 0) otherwise. Acts for the next physics step only.

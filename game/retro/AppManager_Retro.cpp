@@ -63,8 +63,8 @@ void AppManager_Retro::start() {
     rec().isPlaying = false;  // the bar waits for the first frog
     if (isFinalStage) setShown(moreStagesComingObj, false);
     if (rec().STATIC_firstStge) {
-        UI_TextManagerRecord::presentScore = 0;
-        UI_TextManagerRecord::checkScoreDisplay = true;
+        session().record<UI_TextManagerRecord>().presentScore = 0;
+        session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
         rec().lfeCount = kStartLives;
         showLifeIcons(kStartLives);
     }
@@ -137,7 +137,7 @@ void AppManager_Retro::SpnFrog() {
 
 void AppManager_Retro::loadNxtStge() {
     // The pause dialog's exit during the clear's wait: the menu wins.
-    if (AppManagerRecord::isGameOver) return;
+    if (session().record<AppManagerRecord>().isGameOver) return;
     world().requestSceneLoad(nxtStgeString);
 }
 

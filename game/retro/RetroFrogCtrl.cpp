@@ -23,9 +23,9 @@ void play(const engine::TemplateRef& sound) {
     engine::instantiate(sound, {0, 0, 0});
 }
 
-void addPoints(int points) {
-    UI_TextManagerRecord::presentScore += points;
-    UI_TextManagerRecord::checkScoreDisplay = true;
+void addPoints(UI_TextManagerRecord& score, int points) {
+    score.presentScore += points;
+    score.checkScoreDisplay = true;
 }
 
 // The body that moves a river object: its own, else the nearest up its hierarchy
@@ -48,7 +48,7 @@ void RetroFrogCtrl::describe(engine::TypeBuilder<RetroFrogCtrl>& t) {
 
 void RetroFrogCtrl::onCreate() {
     // A press made before this frog existed must not make it hop.
-    CtrlButtonsRecord::clearAll();
+    buttons().clearAll();
 }
 
 void RetroFrogCtrl::start() {
@@ -62,10 +62,10 @@ void RetroFrogCtrl::start() {
 void RetroFrogCtrl::update(float) {
     if (inHop_) return;  // presses wait for the landing
     // Every flag set is a hop of its own in this frame, in this order.
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Down) && !onBottomRow()) hop(Hop::Down);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
+    if (CtrlButtonsRecord::take(buttons().Up)) hop(Hop::Up);
+    if (CtrlButtonsRecord::take(buttons().Down) && !onBottomRow()) hop(Hop::Down);
+    if (CtrlButtonsRecord::take(buttons().Left)) hop(Hop::Left);
+    if (CtrlButtonsRecord::take(buttons().Right)) hop(Hop::Right);
 }
 
 bool RetroFrogCtrl::onBottomRow() const {
@@ -90,7 +90,7 @@ void RetroFrogCtrl::hop(Hop direction) {
         if (engine::Rigidbody2D* body = rigBdy.get()) body->setVelocity({0, 0});
     }
     // Every forward hop scores, also one back onto a row already crossed.
-    if (direction == Hop::Up) addPoints(1);
+    if (direction == Hop::Up) addPoints(session().record<UI_TextManagerRecord>(), 1);
     setColliderOn(false);
     inHop_ = true;
     invoke("TurnCollBackOn", kHopTime);
@@ -136,7 +136,7 @@ void RetroFrogCtrl::die() {
 
 void RetroFrogCtrl::eat(engine::SceneObject& bonus, int points) {
     bonus.setActive(false);
-    addPoints(points);
+    addPoints(session().record<UI_TextManagerRecord>(), points);
     play(SFX_BonusCollect);
 }
 
@@ -152,7 +152,7 @@ void RetroFrogCtrl::arrive(engine::SceneObject& slot, int n) {
         done = true;
         // A later frog that lands in the filled slot dies there.
         slot.setTag("RoadKill");
-        addPoints(kSlotPoints);
+        addPoints(session().record<UI_TextManagerRecord>(), kSlotPoints);
     }
     eatBonusInSlot(slot);
     world().destroy(&object());

@@ -31,6 +31,8 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -40,6 +42,9 @@ namespace lilyhop {
 
 class RetroFrogCtrl : public engine::Component {
   public:
+    // The direction flags, read every frame.
+    CachedRecord<CtrlButtonsRecord> buttons{*this};
+
     static constexpr const char* kTypeName = "RetroFrogCtrl";
     static void describe(engine::TypeBuilder<RetroFrogCtrl>& t);
 

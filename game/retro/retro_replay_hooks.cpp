@@ -17,7 +17,7 @@ void registerRetroReplayHooks() {
             // the lives and score a first stage gives (its own rules are untouched).
             if (sceneHoldsComponent(library, startScene, AppManager_Retro::kTypeName)) {
                 AppManager_RetroRecord::in(session).lfeCount = AppManager_Retro::kStartLives;
-                UI_TextManagerRecord::presentScore = 0;
+                session.record<UI_TextManagerRecord>().presentScore = 0;
             }
         });
     engine::setFinalStateHook("retro", [](engine::World& world) {

@@ -161,7 +161,7 @@ void AppManager_Surv::PlyWhoshSfx() {
 
 void AppManager_Surv::LdNxtStg() {
     // The pause dialog's exit during the goal's wait: the menu wins.
-    if (AppManagerRecord::isGameOver) return;
+    if (session().record<AppManagerRecord>().isGameOver) return;
     if (!Str_StgUnlckPrf.empty()) world().requestSceneLoad(Str_StgUnlckPrf);
 }
 

@@ -50,7 +50,7 @@ void FrgMain_Surv::describe(engine::TypeBuilder<FrgMain_Surv>& t) {
 // ---------------------------------------------------------------- start
 
 void FrgMain_Surv::start() {
-    CtrlButtonsRecord::clearAll();
+    buttons().clearAll();
     thsAnim = object().getComponent<engine::Animator>();
     rigBdy = object().getComponent<engine::Rigidbody2D>();
     cnJmp = false;
@@ -63,10 +63,10 @@ void FrgMain_Surv::start() {
 // ---------------------------------------------------------------- hops
 
 void FrgMain_Surv::update(float dt) {
-    if (cnJmp && Surv_AppManager::isPlaying) {
-        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up)) hop(Hop::Up);
-        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left)) hop(Hop::Left);
-        if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right)) hop(Hop::Right);
+    if (cnJmp && testMode().isPlaying) {
+        if (CtrlButtonsRecord::take(buttons().Up)) hop(Hop::Up);
+        if (CtrlButtonsRecord::take(buttons().Left)) hop(Hop::Left);
+        if (CtrlButtonsRecord::take(buttons().Right)) hop(Hop::Right);
     }
     if (camMveCntr == kCameraFromHop) camFllwFollow::in(session()).cnFoll = true;
     if (canMJ) {
@@ -103,9 +103,9 @@ void FrgMain_Surv::hop(Hop direction) {
     if (direction != Hop::Up) return;
     const engine::Vec3 at = frog.position();
     engine::instantiate(Text_1pt, {at.x, at.y, kPopUpDepth}, {0, 0, 0});
-    UI_TextManagerRecord::presentScore += 1;
-    UI_TextManagerRecord::checkScoreDisplay = true;
-    ObjGen::genNewRw = true;
+    session().record<UI_TextManagerRecord>().presentScore += 1;
+    session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
+    session().record<ObjGenRecord>().genNewRw = true;
     camMveCntr += 1;
     countQuickHop();
 }

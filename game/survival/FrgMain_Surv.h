@@ -36,6 +36,9 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
+#include "game/arcade/test_mode_flags.h"
 
 namespace engine {
 class Animator;
@@ -46,6 +49,11 @@ namespace lilyhop {
 
 class FrgMain_Surv : public engine::Component {
   public:
+    // The direction flags, read every frame.
+    CachedRecord<CtrlButtonsRecord> buttons{*this};
+    // The test mode's playing flag, read every frame.
+    CachedRecord<Surv_AppManagerRecord> testMode{*this};
+
     static constexpr const char* kTypeName = "FrgMain_Surv";
     static void describe(engine::TypeBuilder<FrgMain_Surv>& t);
 

@@ -113,9 +113,9 @@ void Frg_Surv::start() {
 
 void Frg_Surv::update(float) {
     // On the goal the frog stays put: requests are taken and dropped.
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Up) && cnJmp && !atGoal) forwardHop();
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Left) && cnJmp && !atGoal) sidewaysHop(true);
-    if (CtrlButtonsRecord::take(CtrlButtonsRecord::Right) && cnJmp && !atGoal) sidewaysHop(false);
+    if (CtrlButtonsRecord::take(buttons().Up) && cnJmp && !atGoal) forwardHop();
+    if (CtrlButtonsRecord::take(buttons().Left) && cnJmp && !atGoal) sidewaysHop(true);
+    if (CtrlButtonsRecord::take(buttons().Right) && cnJmp && !atGoal) sidewaysHop(false);
 }
 
 bool Frg_Surv::markerY(int index, float& y) const {

@@ -24,6 +24,8 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
+#include "game/arcade/shared_state.h"
 
 namespace engine {
 class Animator;
@@ -34,6 +36,9 @@ namespace lilyhop {
 
 class Frg_Surv : public engine::Component {
   public:
+    // The direction flags, read every frame.
+    CachedRecord<CtrlButtonsRecord> buttons{*this};
+
     static constexpr const char* kTypeName = "Frg_Surv";
     static void describe(engine::TypeBuilder<Frg_Surv>& t);
 

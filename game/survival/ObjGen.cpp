@@ -20,8 +20,8 @@ void ObjGen::makeRow() {
 }
 
 void ObjGen::update(float) {
-    if (!genNewRw) return;
-    genNewRw = false;
+    if (!rec().genNewRw) return;
+    rec().genNewRw = false;
     makeRow();
 }
 

@@ -11,12 +11,16 @@
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
 
-class ObjGen : public engine::Component, public ObjGenRecord {
+class ObjGen : public engine::Component {
   public:
+    // Its record, in the session (test_mode_flags.h).
+    CachedRecord<ObjGenRecord> rec{*this};
+
     static constexpr const char* kTypeName = "ObjGen";
     static void describe(engine::TypeBuilder<ObjGen>& t) {
         t.field("lft_0", &ObjGen::lft_0);

@@ -9,7 +9,7 @@ namespace lilyhop {
 void Surv_AppManager::start() {
     world().setFrameRateTarget(kFrameRate);
     Surv_AppManagerDeath::in(session()).hsDie = false;
-    isPlaying = true;
+    rec().isPlaying = true;
     invoke("SpnFrg", 0.01f);
 }
 

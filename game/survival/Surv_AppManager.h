@@ -5,7 +5,7 @@
 // (hsDie) it reloads the scene in its next per-frame step, so the scene loops:
 // spawn, hop, die, reload.
 //
-// The test mode's flags live for the whole session: isPlaying (from
+// The test mode's flags live for the whole session: isPlaying (in
 // Surv_AppManagerRecord, shared with the arcade frog) is set at the first
 // start and never cleared; hsDie (Surv_AppManagerDeath) is set by the test
 // frog and cleared here.
@@ -15,6 +15,7 @@
 #include "engine/core/component_type.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/session.h"
+#include "game/arcade/cached_record.h"
 #include "game/arcade/test_mode_flags.h"
 
 namespace lilyhop {
@@ -26,8 +27,11 @@ struct Surv_AppManagerDeath {
     static Surv_AppManagerDeath& in(engine::Session& s) { return s.record<Surv_AppManagerDeath>(); }
 };
 
-class Surv_AppManager : public engine::Component, public Surv_AppManagerRecord {
+class Surv_AppManager : public engine::Component {
   public:
+    // Its record, in the session (test_mode_flags.h).
+    CachedRecord<Surv_AppManagerRecord> rec{*this};
+
     static constexpr const char* kTypeName = "Surv_AppManager";
     static void describe(engine::TypeBuilder<Surv_AppManager>& t) {
         t.field("Prf_Froggy", &Surv_AppManager::Prf_Froggy);

@@ -22,20 +22,15 @@ void registerSurvivalTestComponents() {
     engine::registerComponent<camFllw>();
     using nlohmann::json;
     engine::registerStateRecord("Surv_AppManager", [](engine::Session& s) {
-        return json{{"isPlaying", Surv_AppManager::isPlaying},
+        return json{{"isPlaying", s.record<Surv_AppManagerRecord>().isPlaying},
                     {"hsDie", Surv_AppManagerDeath::in(s).hsDie}};
     });
-    engine::registerStateRecord("ObjGen", [](engine::Session&) {
-        return json{{"genNewRw", ObjGen::genNewRw}};
+    engine::registerStateRecord("ObjGen", [](engine::Session& s) {
+        return json{{"genNewRw", s.record<ObjGenRecord>().genNewRw}};
     });
     engine::registerStateRecord("camFllw", [](engine::Session& s) {
         return json{{"cnFoll", camFllwFollow::in(s).cnFoll}};
     });
-}
-
-void resetSurvivalTestRecords() {
-    Surv_AppManager::isPlaying = false;
-    ObjGen::genNewRw = false;
 }
 
 }  // namespace lilyhop

@@ -6,7 +6,5 @@ namespace lilyhop {
 // their static flags part of headless dumps.
 void registerSurvivalTestComponents();
 
-// Puts the test scene's static flags back to their program-start values (tests).
-void resetSurvivalTestRecords();
 
 }  // namespace lilyhop

@@ -47,7 +47,6 @@ struct DeathCase {
 class DeathAnimTest : public ::testing::TestWithParam<DeathCase> {
   protected:
     void SetUp() override {
-        resetArcadeRecords();
         engine::SceneObject* o = world.createObject("DeathAnim");
         image = o->addComponent<engine::ImageWidget>();
         image->sprite = kit.sprite("idle");
@@ -66,15 +65,16 @@ class DeathAnimTest : public ::testing::TestWithParam<DeathCase> {
     bool road() const { return std::string(GetParam().name) == "road"; }
     void request(engine::Vec3 at) {
         if (road()) {
-            FrgDthUIRecord::plyFrgDthAnima = true;
-            FrgDthUIRecord::plyFrgDthAnimaPosit = at;
+            world.session().record<FrgDthUIRecord>().plyFrgDthAnima = true;
+            world.session().record<FrgDthUIRecord>().plyFrgDthAnimaPosit = at;
         } else {
-            FrgDthUI_RvrRecord::plyFrgDthAnimaRvr = true;
-            FrgDthUI_RvrRecord::plyFrgDthAnimaPosit = at;
+            world.session().record<FrgDthUI_RvrRecord>().plyFrgDthAnimaRvr = true;
+            world.session().record<FrgDthUI_RvrRecord>().plyFrgDthAnimaPosit = at;
         }
     }
     bool pending() const {
-        return road() ? FrgDthUIRecord::plyFrgDthAnima : FrgDthUI_RvrRecord::plyFrgDthAnimaRvr;
+        return road() ? world.session().record<FrgDthUIRecord>().plyFrgDthAnima
+                      : world.session().record<FrgDthUI_RvrRecord>().plyFrgDthAnimaRvr;
     }
 
     showtest::AssetKit kit;

@@ -30,7 +30,6 @@ engine::SceneObject* tagged(engine::World& world, const char* name, const char* 
 class StageTimeBonusTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::resetAllRecords();
         clockDisplay = tagged(world, "Clock", "Tme", {-3, 6, 0});
         bonusDisplay = tagged(world, "BonusDisplay", "TmeBns", {0, 2, 0});
         scoreDisplay = tagged(world, "ScoreDisplay", "Score", {3, 6, 5});
@@ -43,7 +42,7 @@ class StageTimeBonusTest : public ::testing::Test {
         m->SFX_TmeBns = kit.make("BonusSound");
         m->SFX_TmeBnsAdd = kit.make("BonusAddSound");
         world.frame(kFrame);  // start step: finds "Score"
-        UI_TextManagerRecord::presentScore = 100;
+        scoreRecord.presentScore = 100;
     }
 
     // Runs the show from its first step, recording each new count-up text.
@@ -61,6 +60,9 @@ class StageTimeBonusTest : public ::testing::Test {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    StgTmeManagerRecord& clockRecord = world.session().record<StgTmeManagerRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     testing::TemplateKit kit;
     testing::CopyLog log{world};
     engine::SceneObject *clockDisplay, *bonusDisplay, *scoreDisplay;
@@ -70,7 +72,7 @@ class StageTimeBonusTest : public ::testing::Test {
 };
 
 TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
-    StgTmeManagerRecord::tmr = 23.4f;
+    clockRecord.tmr = 23.4f;
     m->TmeBnsSeqFrst();
     EXPECT_EQ(m->TmeBnsAmnt, 23);
     EXPECT_EQ(copyText("ClockCopy"), "23");
@@ -84,7 +86,7 @@ TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
         world.frame(kFrame);
         if (counts.back() != counter->text) counts.push_back(counter->text);
         if (countDoneAtFrame < 0 && m->currBnsCnt == 23) countDoneAtFrame = i;
-        if (paidAtFrame < 0 && UI_TextManagerRecord::presentScore != 100) paidAtFrame = i;
+        if (paidAtFrame < 0 && scoreRecord.presentScore != 100) paidAtFrame = i;
     }
     EXPECT_EQ(log.count("BonusSound"), 1);
     ASSERT_EQ(counts.size(), 24u);  // "" then 01 .. 23
@@ -99,19 +101,19 @@ TEST_F(StageTimeBonusTest, PaysTheRoundedSecondsAfterTheCountUpAndTheFlight) {
     // The number reaches the score about 1 s after the count-up ends.
     ASSERT_GT(paidAtFrame, 0);
     EXPECT_NEAR((paidAtFrame - countDoneAtFrame) * kFrame, 1.0f, 0.01f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 123);
-    EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 123);
+    EXPECT_TRUE(scoreRecord.checkScoreDisplay);
     EXPECT_EQ(log.count("BonusAddSound"), 1);
     EXPECT_EQ(world.findByPath("FlyingBonus")->position(), scoreDisplay->position());
 
     run(world, 2);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 123);            // paid once
+    EXPECT_EQ(scoreRecord.presentScore, 123);                      // paid once
     EXPECT_EQ(bonusDisplay->position(), (engine::Vec3{0, 2, 0}));  // the shakes settle
     EXPECT_EQ(scoreDisplay->position(), (engine::Vec3{3, 6, 5}));
 }
 
 TEST_F(StageTimeBonusTest, FlyingNumberStartsAtTheBonusDisplay) {
-    StgTmeManagerRecord::tmr = 2;
+    clockRecord.tmr = 2;
     runShow(1.2f);
     EXPECT_EQ(copyText("FlyingBonus"), "2");
     const std::vector<std::string> copies{
@@ -121,27 +123,27 @@ TEST_F(StageTimeBonusTest, FlyingNumberStartsAtTheBonusDisplay) {
 }
 
 TEST_F(StageTimeBonusTest, HalvesRoundToTheEvenNeighbour) {
-    StgTmeManagerRecord::tmr = 7.5f;
+    clockRecord.tmr = 7.5f;
     runShow(1.5f);
     EXPECT_EQ(copyText("ClockCopy"), "08");
     EXPECT_EQ(counter->text, "08");
     run(world, 1.5f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 108);
+    EXPECT_EQ(scoreRecord.presentScore, 108);
 }
 
 TEST_F(StageTimeBonusTest, NoTimeLeftShowsZerosAndPaysNothing) {
-    StgTmeManagerRecord::tmr = 0.5f;
+    clockRecord.tmr = 0.5f;
     runShow(4);
     EXPECT_EQ(copyText("ClockCopy"), "00");
     EXPECT_EQ(counter->text, "");
     EXPECT_EQ(log.count("Confetti"), 0);
     EXPECT_EQ(log.count("FlyingBonus"), 0);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 100);
-    EXPECT_FALSE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 100);
+    EXPECT_FALSE(scoreRecord.checkScoreDisplay);
 }
 
 TEST_F(StageTimeBonusTest, CountUpStepsAtMostOncePerFrame) {
-    StgTmeManagerRecord::tmr = 30;
+    clockRecord.tmr = 30;
     m->TmeBnsSeqFrst();
     run(world, 1.0f, 0.1f);
     EXPECT_EQ(m->currBnsCnt, 1);
@@ -150,7 +152,6 @@ TEST_F(StageTimeBonusTest, CountUpStepsAtMostOncePerFrame) {
 }
 
 TEST(TimeBonusManagerTest, ShowsAndPaysTheBonusOnItsOwn) {
-    testing::resetAllRecords();
     engine::World world;
     testing::TemplateKit kit;
     testing::CopyLog log{world};
@@ -165,8 +166,8 @@ TEST(TimeBonusManagerTest, ShowsAndPaysTheBonusOnItsOwn) {
     bonus->TextSpnPos = from;
     bonus->SFX_BonusScoreText = kit.make("FlySound");
     bonus->SFX_PlusScor = kit.make("PaidSound");
-    StgTmeManagerRecord::tmr = 6.5f;
-    UI_TextManagerRecord::presentScore = 40;
+    world.session().record<StgTmeManagerRecord>().tmr = 6.5f;
+    world.session().record<UI_TextManagerRecord>().presentScore = 40;
 
     world.frame(kFrame);
     EXPECT_EQ(text->text, "Time Bonus : 6");
@@ -177,10 +178,10 @@ TEST(TimeBonusManagerTest, ShowsAndPaysTheBonusOnItsOwn) {
     EXPECT_NEAR(fly->position().z, 81, 1e-4f);
     EXPECT_EQ(log.count("FlySound"), 1);
     run(world, 1.98f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 40);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 40);
     run(world, 0.03f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 46);
-    EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 46);
+    EXPECT_TRUE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
     EXPECT_EQ(log.count("PaidSound"), 1);
     EXPECT_EQ(fly->position(), (engine::Vec3{3, 6, 0}));
 }
@@ -189,69 +190,69 @@ TEST(TimeBonusManagerTest, ShowsAndPaysTheBonusOnItsOwn) {
 
 class ExtraLifeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        testing::resetAllRecords();
-        world.createObject("Lives")->addComponent<LfeReplen>();
-    }
+    void SetUp() override { world.createObject("Lives")->addComponent<LfeReplen>(); }
     void score(int points) {
-        UI_TextManagerRecord::presentScore = points;
+        scoreRecord.presentScore = points;
         world.frame(kFrame);
     }
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    LfeReplenRecord& milestones = world.session().record<LfeReplenRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
 };
 
 TEST_F(ExtraLifeTest, EachMilestoneEarnsItsLifeOnce) {
     score(749);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
     score(750);
-    EXPECT_TRUE(LfeReplenRecord::rchd_750);
-    EXPECT_TRUE(AppManagerRecord::AddFrg);
-    AppManagerRecord::AddFrg = false;  // granted
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(stageRecord.AddFrg);
+    stageRecord.AddFrg = false;  // granted
     score(800);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
     score(1490);
     score(1530);  // a time bonus across 1500
-    EXPECT_TRUE(LfeReplenRecord::rchd_1500);
-    EXPECT_TRUE(AppManagerRecord::AddFrg);
-    EXPECT_FALSE(LfeReplenRecord::rchd_2250);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_TRUE(stageRecord.AddFrg);
+    EXPECT_FALSE(milestones.rchd_2250);
 }
 
 TEST_F(ExtraLifeTest, AJumpOverTwoMilestonesSetsBothFlagsButEarnsOneLife) {
-    AppManagerRecord::lfeCount = 2;
+    stageRecord.lfeCount = 2;
     world.createObject("Manager")->addComponent<AppManager>();
     world.frame(kFrame);
     score(700);
     score(1600);
-    EXPECT_TRUE(LfeReplenRecord::rchd_750);
-    EXPECT_TRUE(LfeReplenRecord::rchd_1500);
-    EXPECT_FALSE(LfeReplenRecord::rchd_2250);
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_FALSE(milestones.rchd_2250);
     run(world, 0.1f);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
+    EXPECT_FALSE(stageRecord.AddFrg);
 }
 
 TEST_F(ExtraLifeTest, NoLivesAfterTheLastMilestone) {
     score(6750);
-    EXPECT_TRUE(LfeReplenRecord::rchd_750 && LfeReplenRecord::rchd_6000 &&
-                LfeReplenRecord::rchd_6750);
-    AppManagerRecord::AddFrg = false;
+    EXPECT_TRUE(milestones.rchd_750 && milestones.rchd_6000 && milestones.rchd_6750);
+    stageRecord.AddFrg = false;
     score(7500);
     score(20000);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_FALSE(stageRecord.AddFrg);
 }
 
 TEST_F(ExtraLifeTest, ARestartFromTheFirstStageLetsMilestonesBeEarnedAgain) {
     score(800);
-    AppManagerRecord::AddFrg = false;
+    stageRecord.AddFrg = false;
     auto* m = world.createObject("Manager")->addComponent<AppManager>();
     m->firstStge = true;
-    UI_TextManagerRecord::presentScore = 0;  // the score display's own reset
+    scoreRecord.presentScore = 0;  // the score display's own reset
     world.frame(kFrame);
-    EXPECT_FALSE(LfeReplenRecord::rchd_750);
+    EXPECT_FALSE(milestones.rchd_750);
     score(760);
-    EXPECT_TRUE(LfeReplenRecord::rchd_750);
-    EXPECT_TRUE(AppManagerRecord::AddFrg);  // due, held at four lives
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_TRUE(milestones.rchd_750);
+    EXPECT_TRUE(stageRecord.AddFrg);  // due, held at four lives
+    EXPECT_EQ(stageRecord.lfeCount, 4);
 }
 
 }  // namespace

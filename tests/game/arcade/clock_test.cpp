@@ -40,7 +40,6 @@ TEST(ClockTextTest, FormatsSecondsAndBonuses) {
 class StageClockTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::resetAllRecords();
         white = world.createObject("White");
         whiteText = white->addComponent<engine::Text>();
         red = world.createObject("Red");
@@ -48,54 +47,57 @@ class StageClockTest : public ::testing::Test {
         clock = world.createObject("Clock")->addComponent<StgTmeManager>();
         clock->Text_White = white;
         clock->Text_Red = red;
-        AppManagerRecord::static_stgTme = 60;
+        stageRecord.static_stgTme = 60;
     }
     // Starts the stage and lets the countdown begin (2 s), play running.
     void startCounting() {
-        AppManagerRecord::isPlaying = true;
+        world.setPlaying(true);
         run(world, 2.0f + 2 * kFrame);
         ASSERT_TRUE(clock->couldStart);
     }
     // Runs frames of `dt` until tmr gets to `seconds` or below.
     void runDownTo(float seconds, float dt = 0.01f) {
-        while (StgTmeManagerRecord::tmr > seconds) world.frame(dt);
+        while (clockRecord.tmr > seconds) world.frame(dt);
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    StgTmeManagerRecord& clockRecord = world.session().record<StgTmeManagerRecord>();
     engine::SceneObject *white, *red;
     engine::Text *whiteText, *redText;
     StgTmeManager* clock;
 };
 
 TEST_F(StageClockTest, LoadsTheStageTimeAndCountsOnlyOnceAllowedAndPlaying) {
-    StgTmeManagerRecord::tmr = 5;  // left from the previous stage
-    world.frame(kFrame);           // the stage starts
+    clockRecord.tmr = 5;  // left from the previous stage
+    world.frame(kFrame);  // the stage starts
     EXPECT_TRUE(white->activeSelf());
     EXPECT_FALSE(red->activeSelf());
     EXPECT_EQ(whiteText->text, "5.00");
     world.frame(0.009f);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 5);
     world.frame(0.002f);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
     EXPECT_EQ(whiteText->text, "60.00");
 
     // Waiting for the first frog: nothing counts, not even after allowStart.
     run(world, 3);
     EXPECT_TRUE(clock->couldStart);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
 
-    AppManagerRecord::isPlaying = true;
+    world.setPlaying(true);
     run(world, 0.5f, 0.01f);
-    EXPECT_NEAR(StgTmeManagerRecord::tmr, 59.5f, 1e-3f);
+    EXPECT_NEAR(clockRecord.tmr, 59.5f, 1e-3f);
     EXPECT_EQ(whiteText->text, "59.50");
 }
 
 TEST_F(StageClockTest, DoesNotCountBeforeAllowStartEvenWhilePlaying) {
-    AppManagerRecord::isPlaying = true;
+    world.setPlaying(true);
     run(world, 1.9f);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 60);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 60);
     run(world, 0.2f);
-    EXPECT_LT(StgTmeManagerRecord::tmr, 60);
+    EXPECT_LT(clockRecord.tmr, 60);
 }
 
 TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
@@ -110,7 +112,7 @@ TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
     EXPECT_EQ(redText->text.substr(0, 3), "09.");
 
     runDownTo(5);
-    StgTmeManagerRecord::tmr += 10;  // a time bonus
+    clockRecord.tmr += 10;  // a time bonus
     world.frame(0.01f);
     world.frame(0.01f);
     EXPECT_TRUE(white->activeSelf());
@@ -120,9 +122,9 @@ TEST_F(StageClockTest, TurnsRedAtTenSecondsAndWhiteAgainWhenRaised) {
 
 TEST_F(StageClockTest, AtExactlyTenSecondsBothSwitchesFireAndWhiteShows) {
     startCounting();
-    StgTmeManagerRecord::tmr = 10.25f;
+    clockRecord.tmr = 10.25f;
     world.frame(0.25f);
-    ASSERT_EQ(StgTmeManagerRecord::tmr, 10.0f);
+    ASSERT_EQ(clockRecord.tmr, 10.0f);
     EXPECT_TRUE(white->activeSelf());
     EXPECT_FALSE(red->activeSelf());
     EXPECT_FALSE(clock->TenSecLeft);
@@ -132,44 +134,44 @@ TEST_F(StageClockTest, AtExactlyTenSecondsBothSwitchesFireAndWhiteShows) {
 TEST_F(StageClockTest, TimeOutShowsZerosRaisesOutOfTimeAndStops) {
     startCounting();
     runDownTo(5);
-    StgTmeManagerRecord::tmr = 0.5f;
+    clockRecord.tmr = 0.5f;
     world.frame(0.25f);
     EXPECT_EQ(redText->text, "00.25");
-    EXPECT_FALSE(AppManagerRecord::outOfTime);
+    EXPECT_FALSE(stageRecord.outOfTime);
     world.frame(0.25f);  // lands on exactly 0
-    EXPECT_TRUE(AppManagerRecord::outOfTime);
+    EXPECT_TRUE(stageRecord.outOfTime);
     EXPECT_EQ(redText->text, "00:00");
     EXPECT_FALSE(clock->couldStart);
-    const float left = StgTmeManagerRecord::tmr;
-    AppManagerRecord::outOfTime = false;
+    const float left = clockRecord.tmr;
+    stageRecord.outOfTime = false;
     run(world, 1, 0.01f);
-    EXPECT_EQ(StgTmeManagerRecord::tmr, left);
-    EXPECT_FALSE(AppManagerRecord::outOfTime);
+    EXPECT_EQ(clockRecord.tmr, left);
+    EXPECT_FALSE(stageRecord.outOfTime);
     EXPECT_EQ(redText->text, "00:00");
 }
 
 TEST_F(StageClockTest, FrozenWhilePlayStops) {
     startCounting();
     run(world, 1, 0.01f);
-    AppManagerRecord::isPlaying = false;  // stage clear
-    const float left = StgTmeManagerRecord::tmr;
+    world.setPlaying(false);  // stage clear
+    const float left = clockRecord.tmr;
     const std::string shown = whiteText->text;
     run(world, 2, 0.01f);
-    EXPECT_EQ(StgTmeManagerRecord::tmr, left);
+    EXPECT_EQ(clockRecord.tmr, left);
     EXPECT_EQ(whiteText->text, shown);
 
     // Frozen also means no time-out test.
-    StgTmeManagerRecord::tmr = -1;
+    clockRecord.tmr = -1;
     world.frame(0.01f);
-    EXPECT_FALSE(AppManagerRecord::outOfTime);
+    EXPECT_FALSE(stageRecord.outOfTime);
 }
 
 TEST_F(StageClockTest, PausedTimeScaleHoldsTheClock) {
     startCounting();
     world.setTimeScale(0);
-    const float left = StgTmeManagerRecord::tmr;
+    const float left = clockRecord.tmr;
     run(world, 1, 0.01f);
-    EXPECT_EQ(StgTmeManagerRecord::tmr, left);
+    EXPECT_EQ(clockRecord.tmr, left);
 }
 
 }  // namespace

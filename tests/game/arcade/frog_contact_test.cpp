@@ -29,20 +29,21 @@ TEST_F(FrogContactTest, AFrogThatHasNotHoppedTouchesNothingUntilMidHop) {
     auto* box = f->object().getComponent<engine::BoxCollider2D>();
     EXPECT_FALSE(box->enabled());
     run(world, 3);
-    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_FALSE(stageRecord.isDead);
     ASSERT_NE(frog(), nullptr);
 
-    CtrlButtonsRecord::Left = true;  // stays on the road
+    buttons.Left = true;  // stays on the road
     world.frame(kFrame);
     run(world, kHopTime / 2 - 2 * kFrame);
     EXPECT_FALSE(box->enabled());
     EXPECT_NE(frog(), nullptr);
     run(world, 0.1f);
-    EXPECT_TRUE(AppManagerRecord::isDead);
+    EXPECT_TRUE(stageRecord.isDead);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_TRUE(FrgDthUIRecord::plyFrgDthAnima);
-    EXPECT_FALSE(FrgDthUI_RvrRecord::plyFrgDthAnimaRvr);
-    EXPECT_LT(FrgDthUIRecord::plyFrgDthAnimaPosit.x, -0.4f);  // hit at mid-hop or later
+    EXPECT_TRUE(roadDeath.plyFrgDthAnima);
+    EXPECT_FALSE(riverDeath.plyFrgDthAnimaRvr);
+    EXPECT_LT(roadDeath.plyFrgDthAnimaPosit.x,
+              -0.4f);  // hit at mid-hop or later
     EXPECT_EQ(deathJingles(), 1);
 }
 
@@ -57,20 +58,20 @@ TEST(FrogHazardTest, DrowningAndRoadDeathEachTakeOneLife) {
         field.world.createObject("Manager")->addComponent<AppManager>()->firstStge = true;
         field.addFrog();
         field.addLaneObject(c.hazard, {0, 1, 0});
-        field.hop(CtrlButtonsRecord::Up);
+        field.hop(field.buttons.Up);
         EXPECT_EQ(field.frog(), nullptr);
-        EXPECT_EQ(AppManagerRecord::lfeCount, 3);
-        EXPECT_FALSE(AppManagerRecord::isDead);
-        EXPECT_EQ(FrgDthUIRecord::plyFrgDthAnima, c.road);
-        EXPECT_EQ(FrgDthUI_RvrRecord::plyFrgDthAnimaRvr, c.river);
+        EXPECT_EQ(field.stageRecord.lfeCount, 3);
+        EXPECT_FALSE(field.stageRecord.isDead);
+        EXPECT_EQ(field.roadDeath.plyFrgDthAnima, c.road);
+        EXPECT_EQ(field.riverDeath.plyFrgDthAnimaRvr, c.river);
         const engine::Vec3 where =
-            c.road ? FrgDthUIRecord::plyFrgDthAnimaPosit : FrgDthUI_RvrRecord::plyFrgDthAnimaPosit;
+            c.road ? field.roadDeath.plyFrgDthAnimaPosit : field.riverDeath.plyFrgDthAnimaPosit;
         EXPECT_NEAR(where.x, 0, 1e-4f);
         EXPECT_GE(where.y, 0.5f - 1e-4f);
         EXPECT_LE(where.y, 1.0f + 1e-4f);
         EXPECT_EQ(field.deathJingles(), 1);
         run(field.world, 1);
-        EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+        EXPECT_EQ(field.stageRecord.lfeCount, 3);
     }
 }
 
@@ -79,10 +80,12 @@ TEST_F(FrogContactTest, DrowningAndRoadContactInOneStepCostOneLife) {
     addFrog();
     addLaneObject("RoadKill", {0, 1, 0});
     addLaneObject("RiverKill", {0, 1, 0});
-    hop(CtrlButtonsRecord::Up, 1);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
-    EXPECT_TRUE(FrgDthUI_RvrRecord::plyFrgDthAnimaRvr);
-    EXPECT_FALSE(FrgDthUIRecord::plyFrgDthAnima);  // the pending road death was dropped
+    hop(buttons.Up, 1);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
+    EXPECT_TRUE(riverDeath.plyFrgDthAnimaRvr);
+    EXPECT_FALSE(world.session()
+                     .record<FrgDthUIRecord>()
+                     .plyFrgDthAnima);  // the pending road death was dropped
     EXPECT_EQ(deathJingles(), 1);
 }
 
@@ -90,14 +93,14 @@ TEST_F(FrogContactTest, RidingARiverObjectDriftsTheFrogUntilItHopsOff) {
     FrgMain* f = addFrog();
     addDrifter("RiverObject", {0, 1, 0}, {0.5f, 0});
     auto* body = f->object().getComponent<engine::Rigidbody2D>();
-    hop(CtrlButtonsRecord::Up);
+    hop(buttons.Up);
     EXPECT_NEAR(body->velocity().x, 0.5f, 1e-4f);
     const float x0 = frog()->position().x;
     run(world, 1);
     EXPECT_NEAR(frog()->position().x - x0, 0.5f, 0.03f);
     EXPECT_NEAR(frog()->position().y, 1, 1e-3f);
 
-    CtrlButtonsRecord::Up = true;  // onto the bank above
+    buttons.Up = true;  // onto the bank above
     world.frame(kFrame);
     EXPECT_EQ(body->velocity(), (engine::Vec2{0, 0}));
     run(world, 0.5f);
@@ -113,27 +116,27 @@ TEST_F(FrogContactTest, AtTheGameOverARidingFrogStopsAndTouchesNothing) {
     FrgMain* f = addFrog();
     addDrifter("RiverObject", {0, 1, 0}, {2, 0});
     addLaneObject("RiverKill", {3, 1, 0}, {1, 1});  // the wall
-    hop(CtrlButtonsRecord::Up);
-    AppManagerRecord::isGameOver = true;
+    hop(buttons.Up);
+    stageRecord.isGameOver = true;
     world.frame(kFrame);
     const engine::Vec3 stop = frog()->position();
     run(world, 3);  // the ride would have reached the wall within a second
     ASSERT_EQ(frog(), &f->object());
     EXPECT_NEAR(frog()->position().x, stop.x, 1e-4f);
-    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_FALSE(stageRecord.isDead);
     EXPECT_EQ(deathJingles(), 0);
-    CtrlButtonsRecord::Up = true;  // and it hops no more
+    buttons.Up = true;  // and it hops no more
     run(world, 0.5f);
     EXPECT_NEAR(frog()->position().y, stop.y, 1e-4f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
+    EXPECT_EQ(scoreRecord.presentScore, 1);
 }
 
 TEST_F(FrogContactTest, ASidewaysHopOnARiverObjectRidesItAgain) {
     FrgMain* f = addFrog();
     addDrifter("RiverObject", {0, 1, 0}, {-0.5f, 0});
     auto* body = f->object().getComponent<engine::Rigidbody2D>();
-    hop(CtrlButtonsRecord::Up);
-    CtrlButtonsRecord::Right = true;
+    hop(buttons.Up);
+    buttons.Right = true;
     world.frame(kFrame);
     EXPECT_EQ(body->velocity(), (engine::Vec2{0, 0}));
     run(world, 0.5f);
@@ -153,27 +156,26 @@ TEST_F(FrogContactTest, ArrivalFillsTheSlotAndAFilledSlotKillsAsARoad) {
     engine::SceneObject* slot = addLaneObject("Target2", {0, 1, 0}, {0.6f, 0.4f});
     auto* label = world.createObject("Label", slot)->addComponent<engine::Text>();
     addFrog();
-    hop(CtrlButtonsRecord::Up);
+    hop(buttons.Up);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_TRUE(AppManagerRecord::gotToTarget);
-    EXPECT_TRUE(AppManagerRecord::target2Done);
-    EXPECT_FALSE(AppManagerRecord::target0Done || AppManagerRecord::target1Done ||
-                 AppManagerRecord::target3Done);
+    EXPECT_TRUE(stageRecord.gotToTarget);
+    EXPECT_TRUE(stageRecord.target2Done);
+    EXPECT_FALSE(stageRecord.target0Done || stageRecord.target1Done || stageRecord.target3Done);
     EXPECT_EQ(slot->tag(), "RoadKill");
     EXPECT_FALSE(label->enabled());
-    EXPECT_FALSE(AppManagerRecord::isDead);
+    EXPECT_FALSE(stageRecord.isDead);
     ASSERT_EQ(log.count("ArrivedFrog"), 1);
     EXPECT_EQ(world.findByPath("ArrivedFrog")->position(), (engine::Vec3{0, 1.25f, 84}));
     ASSERT_EQ(log.count("Text_RchTarg"), 1);
     EXPECT_EQ(world.findByPath("Text_RchTarg")->position(), slot->position());
 
-    AppManagerRecord::gotToTarget = false;
+    stageRecord.gotToTarget = false;
     addFrog();
-    hop(CtrlButtonsRecord::Up);
+    hop(buttons.Up);
     EXPECT_EQ(frog(), nullptr);
-    EXPECT_TRUE(AppManagerRecord::isDead);
-    EXPECT_TRUE(FrgDthUIRecord::plyFrgDthAnima);
-    EXPECT_FALSE(AppManagerRecord::gotToTarget);
+    EXPECT_TRUE(stageRecord.isDead);
+    EXPECT_TRUE(roadDeath.plyFrgDthAnima);
+    EXPECT_FALSE(stageRecord.gotToTarget);
 }
 
 // The slot takes the frog at mid-hop, below the fly that sits on it: the
@@ -184,8 +186,8 @@ TEST_F(FrogContactTest, AFrogReachingASlotEatsTheFlyOnIt) {
     engine::SceneObject* fly = addLaneObject("Fly", {0, 1.25f, 0}, {0.5f, 0.5f});
     engine::SceneObject* other = addLaneObject("Fly", {2, 1.25f, 0}, {0.5f, 0.5f});
     addFrog();
-    hop(CtrlButtonsRecord::Up);
-    EXPECT_TRUE(AppManagerRecord::target1Done);
+    hop(buttons.Up);
+    EXPECT_TRUE(stageRecord.target1Done);
     EXPECT_EQ(log.count("Text_Bns50fly"), 1);
     EXPECT_EQ(log.count("FlySound"), 1);
     EXPECT_EQ(world.findAllWithTag("Fly"), std::vector<engine::SceneObject*>{other});
@@ -208,10 +210,10 @@ TEST_F(FrogContactTest, KillTagsAndTheSlotGuard) {
         f->hasCollidedWthTarg = c.reachedSlot;
         f->onTriggerEnter(colliderOf(field.addLaneObject(c.tag, {5, 5, 0})));
         run(field.world, 0.05f);
-        EXPECT_EQ(AppManagerRecord::isDead, c.dies);
+        EXPECT_EQ(field.stageRecord.isDead, c.dies);
         EXPECT_EQ(field.frog() == nullptr, c.dies);
-        EXPECT_EQ(FrgDthUIRecord::plyFrgDthAnima, c.roadAnimation);
-        EXPECT_EQ(FrgDthUI_RvrRecord::plyFrgDthAnimaRvr, c.riverAnimation);
+        EXPECT_EQ(field.roadDeath.plyFrgDthAnima, c.roadAnimation);
+        EXPECT_EQ(field.riverDeath.plyFrgDthAnimaRvr, c.riverAnimation);
         EXPECT_EQ(field.deathJingles(), c.dies ? 1 : 0);
     }
 }
@@ -233,7 +235,7 @@ TEST_F(FrogContactTest, BonusObjectsCopyTheirPopUpAndMostAreRemoved) {
         SCOPED_TRACE(c.tag);
         testing::FrogWorld field;
         FrgMain* f = field.addFrog();
-        StgTmeManagerRecord::tmr = 5;
+        field.clockRecord.tmr = 5;
         engine::SceneObject* bonus = field.addLaneObject(c.tag, {2, 3, 0}, {0.4f, 0.4f}, true);
         f->onCollision(colliderOf(bonus));
         EXPECT_EQ(field.log.count(c.popUp), 1);
@@ -241,11 +243,12 @@ TEST_F(FrogContactTest, BonusObjectsCopyTheirPopUpAndMostAreRemoved) {
         EXPECT_EQ(field.log.count("BonusSound"), 1);
         EXPECT_EQ(field.world.findWithTag(c.tag) == nullptr, c.removed);
         run(field.world, 0.98f);
-        EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5);
+        EXPECT_FLOAT_EQ(field.clockRecord.tmr, 5);
         run(field.world, 0.04f);
-        EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5 + c.seconds);
+        EXPECT_FLOAT_EQ(field.clockRecord.tmr, 5 + c.seconds);
         EXPECT_EQ(field.log.count("SecondsSound"), c.seconds > 0 ? 1 : 0);
-        EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);  // the pop-up pays
+        EXPECT_EQ(field.scoreRecord.presentScore,
+                  0);  // the pop-up pays
     }
 }
 
@@ -262,12 +265,12 @@ TEST_F(FrogContactTest, CollectingAMovingTokenLeavesTheFrogOnItsRows) {
     token->addComponent<engine::CircleCollider2D>()->radius = 0.35f;
     body->setVelocity({1.5f, 0});
     run(world, 0.3f);  // the token is just short of the frog's column
-    hop(CtrlButtonsRecord::Up);
+    hop(buttons.Up);
     ASSERT_EQ(log.count("Text_TmeBns10"), 1);
     for (int row = 1; row <= 3; ++row) {
         EXPECT_NEAR(frog()->position().x, 0, 1e-4f) << "row " << row;
         EXPECT_NEAR(frog()->position().y, row, 1e-4f) << "row " << row;
-        hop(CtrlButtonsRecord::Up);
+        hop(buttons.Up);
     }
 }
 
@@ -283,21 +286,21 @@ TEST_F(FrogContactTest, ABonusThatStaysPaysAtEveryContact) {
 
 TEST_F(FrogContactTest, TwoTimeBonusesWithinASecondBothAddTheLaterOnesSeconds) {
     FrgMain* f = addFrog();
-    StgTmeManagerRecord::tmr = 5;
+    clockRecord.tmr = 5;
     f->onCollision(colliderOf(addLaneObject("TmeBns10", {1, 1, 0}, {0.4f, 0.4f}, true)));
     run(world, 0.5f);
     f->onCollision(colliderOf(addLaneObject("TmeBns30", {2, 1, 0}, {0.4f, 0.4f}, true)));
     run(world, 1.1f);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 65);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 65);
 }
 
 TEST_F(FrogContactTest, ATimeBonusIsLostWhenTheFrogDiesWithinTheSecond) {
     FrgMain* f = addFrog();
-    StgTmeManagerRecord::tmr = 5;
+    clockRecord.tmr = 5;
     f->onCollision(colliderOf(addLaneObject("TmeBns20", {1, 1, 0}, {0.4f, 0.4f}, true)));
     f->onTriggerEnter(colliderOf(addLaneObject("SnakeKill", {5, 5, 0})));
     run(world, 1.5f);
-    EXPECT_FLOAT_EQ(StgTmeManagerRecord::tmr, 5);
+    EXPECT_FLOAT_EQ(clockRecord.tmr, 5);
 }
 
 TEST_F(FrogContactTest, EatingAFlyCopiesItsPopUpAndRemovesIt) {

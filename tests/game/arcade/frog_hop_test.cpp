@@ -23,30 +23,30 @@ class FrogHopTest : public ::testing::Test, public testing::FrogWorld {
 TEST_F(FrogHopTest, HopLengthIsATwelfthOfTheReferenceSpanAndTheFirstSecondIsLocked) {
     FrgMain* f = addFrog({0, 0, 0}, true);
     EXPECT_FLOAT_EQ(f->jmpAmt, 1);
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     run(world, 0.98f);
-    EXPECT_TRUE(CtrlButtonsRecord::Up);  // held, not dropped
+    EXPECT_TRUE(buttons.Up);  // held, not dropped
     EXPECT_EQ(at(), (engine::Vec3{0, 0, 0}));
     run(world, 0.03f);
-    EXPECT_FALSE(CtrlButtonsRecord::Up);
+    EXPECT_FALSE(buttons.Up);
     run(world, kHopTime + 0.01f);
     EXPECT_NEAR(at().y, 1, 1e-4f);
 }
 
 TEST_F(FrogHopTest, StartClearsFlagsPressedBeforeTheFrogExisted) {
-    CtrlButtonsRecord::Up = CtrlButtonsRecord::Left = true;
+    buttons.Up = buttons.Left = true;
     addFrog();
-    EXPECT_FALSE(CtrlButtonsRecord::Up || CtrlButtonsRecord::Left);
+    EXPECT_FALSE(buttons.Up || buttons.Left);
     EXPECT_EQ(at(), (engine::Vec3{0, 0, 0}));
 }
 
 TEST_F(FrogHopTest, ForwardHopScoresOnePointAndCopiesItsPopUp) {
     addFrog({2, 3, 0});
-    UI_TextManagerRecord::presentScore = 10;
-    CtrlButtonsRecord::Up = true;
+    scoreRecord.presentScore = 10;
+    buttons.Up = true;
     world.frame(kFrame);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 11);
-    EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 11);
+    EXPECT_TRUE(scoreRecord.checkScoreDisplay);
     ASSERT_EQ(log.count("Text_1pt"), 1);
     EXPECT_EQ(world.findByPath("Text_1pt")->position(), (engine::Vec3{2, 3, 88}));
     EXPECT_EQ(log.count("HopSound"), 1);
@@ -59,31 +59,31 @@ TEST_F(FrogHopTest, ForwardHopScoresOnePointAndCopiesItsPopUp) {
 
 TEST_F(FrogHopTest, AHopPressedDuringAHopIsDoneWhenTheLockOpens) {
     addFrog();
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     world.frame(kFrame);
     run(world, 0.1f);
-    CtrlButtonsRecord::Up = true;
-    CtrlButtonsRecord::Up = true;  // one bit: twice is still one hop
+    buttons.Up = true;
+    buttons.Up = true;  // one bit: twice is still one hop
     // The forward lock opens 1.5 x T + 0.01 s after the hop.
     run(world, 1.5f * kHopTime + 0.01f - 0.1f - 2 * kFrame);
-    EXPECT_TRUE(CtrlButtonsRecord::Up);
+    EXPECT_TRUE(buttons.Up);
     run(world, 3 * kFrame);
-    EXPECT_FALSE(CtrlButtonsRecord::Up);
+    EXPECT_FALSE(buttons.Up);
     run(world, 1);
     EXPECT_NEAR(at().y, 2, 1e-4f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 2);
+    EXPECT_EQ(scoreRecord.presentScore, 2);
 }
 
 TEST_F(FrogHopTest, UpThenDownLeavesTheScoreOneHigherAndTheFrogInPlace) {
     addFrog();
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     world.frame(kFrame);
-    CtrlButtonsRecord::Down = true;
+    buttons.Down = true;
     run(world, 1);
-    EXPECT_FALSE(CtrlButtonsRecord::Down);
+    EXPECT_FALSE(buttons.Down);
     EXPECT_NEAR(at().x, 0, 1e-4f);
     EXPECT_NEAR(at().y, 0, 1e-4f);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
+    EXPECT_EQ(scoreRecord.presentScore, 1);
     EXPECT_EQ(log.count("Text_1pt"), 1);
     EXPECT_NEAR(frog()->euler().z, 0, 1e-4f);  // a back hop keeps facing up
 }
@@ -91,17 +91,17 @@ TEST_F(FrogHopTest, UpThenDownLeavesTheScoreOneHigherAndTheFrogInPlace) {
 TEST_F(FrogHopTest, ABackPressOnTheBottomRowIsDroppedSoNoHopLeavesTheField) {
     addFrog();  // on the bottom reference's row, the start bank
     for (int n = 0; n < 3; ++n) {
-        CtrlButtonsRecord::Down = true;
+        buttons.Down = true;
         run(world, 1);
-        EXPECT_FALSE(CtrlButtonsRecord::Down);
+        EXPECT_FALSE(buttons.Down);
     }
     EXPECT_NEAR(at().y, 0, 1e-4f);
     EXPECT_EQ(log.count("HopSound"), 0);
     // Up, then back twice: on the bank again, never below it.
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     run(world, 1);
     for (int n = 0; n < 2; ++n) {
-        CtrlButtonsRecord::Down = true;
+        buttons.Down = true;
         run(world, 1);
     }
     EXPECT_NEAR(at().y, 0, 1e-4f);
@@ -110,14 +110,15 @@ TEST_F(FrogHopTest, ABackPressOnTheBottomRowIsDroppedSoNoHopLeavesTheField) {
 
 TEST_F(FrogHopTest, SidewaysHopsFaceTheirWayAndMoveOneHopInTheWorld) {
     const struct {
-        bool* flag;
+        bool CtrlButtonsRecord::*flag;
         float angle, x;
     } cases[] = {{&CtrlButtonsRecord::Left, 90, -1}, {&CtrlButtonsRecord::Right, -90, 1}};
     for (const auto& c : cases) {
         FrogWorld field;
+        bool& flag = field.buttons.*c.flag;
         FrgMain* f = field.addFrog();
         engine::SceneObject& o = f->object();
-        *c.flag = true;
+        flag = true;
         field.world.frame(kFrame);
         EXPECT_NEAR(o.euler().z, c.angle, 1e-3f);
         run(field.world, kHopTime - 2 * kFrame);
@@ -126,24 +127,24 @@ TEST_F(FrogHopTest, SidewaysHopsFaceTheirWayAndMoveOneHopInTheWorld) {
         EXPECT_NEAR(o.euler().z, 0, 1e-3f);
         EXPECT_NEAR(o.position().x, c.x, 1e-4f);
         EXPECT_NEAR(o.position().y, 0, 1e-4f);
-        EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+        EXPECT_EQ(field.scoreRecord.presentScore, 0);
         // The lock opens 2 x T + 0.01 s after a sideways hop.
-        *c.flag = true;
+        flag = true;
         run(field.world, 2 * kHopTime + 0.01f - kHopTime - 3 * kFrame);
-        EXPECT_TRUE(*c.flag);
+        EXPECT_TRUE(flag);
         run(field.world, 3 * kFrame);
-        EXPECT_FALSE(*c.flag);
+        EXPECT_FALSE(flag);
     }
 }
 
 TEST_F(FrogHopTest, FlagsWaitWhilePlayIsStopped) {
     addFrog();
-    AppManagerRecord::isPlaying = false;
-    CtrlButtonsRecord::Right = true;
+    stageRecord.isPlaying = false;
+    buttons.Right = true;
     run(world, 1);
-    EXPECT_TRUE(CtrlButtonsRecord::Right);
+    EXPECT_TRUE(buttons.Right);
     EXPECT_EQ(at(), (engine::Vec3{0, 0, 0}));
-    AppManagerRecord::isPlaying = true;
+    stageRecord.isPlaying = true;
     run(world, 1);
     EXPECT_NEAR(at().x, 1, 1e-4f);
 }
@@ -153,7 +154,7 @@ TEST_F(FrogHopTest, HopShowsTheNineFramesThenTheIdleAnimation) {
     auto* renderer = f->object().getComponent<engine::SpriteRenderer>();
     auto* idle = f->object().getComponent<engine::Animator>();
     EXPECT_TRUE(idle->enabled());
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     std::vector<std::string> shown{renderer->sprite.name};
     bool idleOnOverAHopFrame = false;
     double idleBackAt = -1;
@@ -178,24 +179,24 @@ TEST_F(FrogHopTest, HopStopsTheDrift) {
     FrgMain* f = addFrog();
     auto* body = f->object().getComponent<engine::Rigidbody2D>();
     body->setVelocity({0.5f, 0});
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     world.frame(kFrame);
     EXPECT_EQ(body->velocity(), (engine::Vec2{0, 0}));
 }
 
 TEST_F(FrogHopTest, TestModeFrogHopsFurtherAsksForRowsAndIgnoresBack) {
-    AppManagerRecord::isPlaying = false;
-    Surv_AppManagerRecord::isPlaying = true;
+    stageRecord.isPlaying = false;
+    testMode.isPlaying = true;
     FrgMain* f = addFrog({0, 0, 0}, false, true);
     EXPECT_FLOAT_EQ(f->jmpAmt, 1.3f);
-    CtrlButtonsRecord::Up = true;
+    buttons.Up = true;
     run(world, 1);
     EXPECT_NEAR(at().y, 1.3f, 1e-4f);
-    EXPECT_TRUE(ObjGenRecord::genNewRw);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
-    CtrlButtonsRecord::Down = true;
+    EXPECT_TRUE(rows.genNewRw);
+    EXPECT_EQ(scoreRecord.presentScore, 1);
+    buttons.Down = true;
     world.frame(kFrame);
-    EXPECT_FALSE(CtrlButtonsRecord::Down);
+    EXPECT_FALSE(buttons.Down);
     EXPECT_TRUE(f->cnJmp);  // no hop was started
     run(world, 1);
     EXPECT_NEAR(at().y, 1.3f, 1e-4f);

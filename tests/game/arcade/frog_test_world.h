@@ -23,12 +23,11 @@ inline constexpr float kFrameGap = 0.02f;  // JmpAnimGap
 class FrogWorld {
   public:
     FrogWorld() {
-        resetAllRecords();
         world.createObject("Bottom")->setTag("BottomReference");
         auto* top = world.createObject("Top");
         top->setTag("TopReference");
         top->setPosition({0, 12, 0});
-        AppManagerRecord::isPlaying = true;
+        stageRecord.isPlaying = true;
     }
 
     // A frog at `at`, started (one frame run) and, unless `fresh`, past its first second.
@@ -117,6 +116,15 @@ class FrogWorld {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    CtrlButtonsRecord& buttons = world.session().record<CtrlButtonsRecord>();
+    FrgDthUIRecord& roadDeath = world.session().record<FrgDthUIRecord>();
+    FrgDthUI_RvrRecord& riverDeath = world.session().record<FrgDthUI_RvrRecord>();
+    ObjGenRecord& rows = world.session().record<ObjGenRecord>();
+    StgTmeManagerRecord& clockRecord = world.session().record<StgTmeManagerRecord>();
+    Surv_AppManagerRecord& testMode = world.session().record<Surv_AppManagerRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     TemplateKit kit;
     CopyLog log{world};
 };

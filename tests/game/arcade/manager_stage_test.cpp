@@ -23,7 +23,6 @@ using testing::run;
 class StageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::resetAllRecords();
         engine::UiSelection::reset();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
@@ -69,12 +68,16 @@ class StageManagerTest : public ::testing::Test {
     }
     // Stands in for the frog reaching a slot: it reports and removes itself.
     void arrive() {
-        AppManagerRecord::gotToTarget = true;
+        stageRecord.gotToTarget = true;
         if (auto* f = frog()) world.destroy(f);
         world.frame(kFrame);
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    LfeReplenRecord& milestones = world.session().record<LfeReplenRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     testing::TemplateKit kit;
     testing::CopyLog log{world};
     std::vector<std::string> loaded;
@@ -85,29 +88,30 @@ class StageManagerTest : public ::testing::Test {
 
 TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSecondsLater) {
     m->firstStge = true;
-    AppManagerRecord::lfeCount = 1;
-    AppManagerRecord::AddFrg = true;
-    AppManagerRecord::target2Done = true;
-    LfeReplenRecord::rchd_750 = LfeReplenRecord::rchd_6750 = true;
+    stageRecord.lfeCount = 1;
+    stageRecord.AddFrg = true;
+    stageRecord.target2Done = true;
+    milestones.rchd_750 = milestones.rchd_6750 = true;
     icons[2]->setActive(false);
 
     world.frame(kFrame);
     EXPECT_EQ(world.frameRateTarget(), 600);
     EXPECT_FALSE(goPanel->activeSelf());
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
     EXPECT_EQ(iconsShown(), "111");
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
-    EXPECT_FALSE(AppManagerRecord::target2Done);
-    EXPECT_FALSE(LfeReplenRecord::rchd_750 || LfeReplenRecord::rchd_6750);
-    EXPECT_TRUE(AppManagerRecord::STATIC_firstStge);
-    EXPECT_FLOAT_EQ(AppManagerRecord::static_stgTme, 60);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(stageRecord.AddFrg);
+    EXPECT_FALSE(stageRecord.target2Done);
+    EXPECT_FALSE(milestones.rchd_750 || milestones.rchd_6750);
+    EXPECT_TRUE(stageRecord.STATIC_firstStge);
+    EXPECT_FLOAT_EQ(stageRecord.static_stgTme, 60);
+    EXPECT_FALSE(stageRecord.isPlaying);
 
     run(world, 1.99f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.02f);
     ASSERT_NE(frog(), nullptr);
-    EXPECT_TRUE(AppManagerRecord::isPlaying);
+    EXPECT_TRUE(stageRecord.isPlaying);
+    EXPECT_TRUE(world.playing());  // the clock and the spawners step with it
     EXPECT_EQ(frog()->position(), spawn->position());
     // Grows to its stage size over 0.5 s, then lands with a thud and a shake.
     run(world, 0.25f);
@@ -122,15 +126,15 @@ TEST_F(StageManagerTest, FirstStageResetsLivesAndMilestonesAndSpawnsTheFrogTwoSe
 }
 
 TEST_F(StageManagerTest, LaterStageKeepsLivesAndMilestones) {
-    AppManagerRecord::lfeCount = 2;
-    LfeReplenRecord::rchd_1500 = true;
-    UI_TextManagerRecord::presentScore = 1600;
+    stageRecord.lfeCount = 2;
+    milestones.rchd_1500 = true;
+    scoreRecord.presentScore = 1600;
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 2);
-    EXPECT_TRUE(LfeReplenRecord::rchd_1500);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1600);
+    EXPECT_EQ(stageRecord.lfeCount, 2);
+    EXPECT_TRUE(milestones.rchd_1500);
+    EXPECT_EQ(scoreRecord.presentScore, 1600);
     EXPECT_EQ(iconsShown(), "100");
-    EXPECT_FALSE(AppManagerRecord::STATIC_firstStge);
+    EXPECT_FALSE(stageRecord.STATIC_firstStge);
 }
 
 TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
@@ -139,7 +143,7 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
         const char* shown;
     } cases[] = {{4, "111"}, {3, "110"}, {2, "100"}, {1, "000"}};
     for (const auto& c : cases) {
-        AppManagerRecord::lfeCount = c.lives;
+        stageRecord.lfeCount = c.lives;
         m->ChkLives();
         EXPECT_EQ(iconsShown(), c.shown) << c.lives << " lives";
     }
@@ -148,13 +152,13 @@ TEST_F(StageManagerTest, LifeIconsFollowTheLifeCount) {
 TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
     m->firstStge = true;
     startWithFrog();
-    AppManagerRecord::isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::isDead);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_FALSE(stageRecord.isDead);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
-    EXPECT_TRUE(AppManagerRecord::isPlaying);  // the clock keeps running meanwhile
+    EXPECT_TRUE(stageRecord.isPlaying);  // the clock keeps running meanwhile
     run(world, 1.98f);
     EXPECT_EQ(frog(), nullptr);
     run(world, 0.03f);
@@ -162,16 +166,17 @@ TEST_F(StageManagerTest, DeathTakesOneLifeAndTheNextFrogComesTwoSecondsLater) {
 }
 
 TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
-    AppManagerRecord::lfeCount = 1;
+    stageRecord.lfeCount = 1;
     auto* countdown = world.createObject("Countdown");
     countdown->setTag("CntDwnAud");
     startWithFrog();
     EXPECT_TRUE(goPanel->activeSelf() == false);
-    AppManagerRecord::isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 0);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_EQ(stageRecord.lfeCount, 0);
+    EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
@@ -183,13 +188,14 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     m->firstStge = true;
     startWithFrog();
     engine::SceneObject* inPlay = frog();
-    AppManagerRecord::outOfTime = true;
+    stageRecord.outOfTime = true;
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::outOfTime);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(stageRecord.outOfTime);
+    EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
     EXPECT_EQ(engine::UiSelection::selected(), defButton);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
     EXPECT_EQ(frog(), inPlay);
 }
 
@@ -210,10 +216,11 @@ TEST_F(StageManagerTest, ArrivalsPlayTheirDittiesAndTheFourthClearsTheStage) {
     }
     arrive();
     EXPECT_EQ(log.count("Dittie3"), 1);
-    EXPECT_FALSE(AppManagerRecord::isPlaying);
+    EXPECT_FALSE(stageRecord.isPlaying);
+    EXPECT_FALSE(world.playing());
     EXPECT_TRUE(clearBanner->activeSelf());
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
 
     m->SpnFrog();  // a late spawn request finds the stage cleared
     EXPECT_EQ(frog(), nullptr);
@@ -237,18 +244,18 @@ TEST_F(StageManagerTest, PendingSpawnsYieldOneFrog) {
 TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
     m->firstStge = true;
     startWithFrog();
-    AppManagerRecord::AddFrg = true;
+    stageRecord.AddFrg = true;
     run(world, 0.1f);
-    EXPECT_TRUE(AppManagerRecord::AddFrg);  // stays due at four lives
+    EXPECT_TRUE(stageRecord.AddFrg);  // stays due at four lives
     EXPECT_EQ(log.count("LifeBanner"), 0);
 
-    AppManagerRecord::isDead = true;
+    stageRecord.isDead = true;
     world.destroy(frog());
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
-    EXPECT_FALSE(AppManagerRecord::AddFrg);
+    EXPECT_EQ(stageRecord.lfeCount, 4);
+    EXPECT_FALSE(stageRecord.AddFrg);
     EXPECT_EQ(log.count("LifeBanner"), 1);
     EXPECT_EQ(iconsShown(), "111");
     run(world, 2.1f);
@@ -256,11 +263,11 @@ TEST_F(StageManagerTest, ExtraLifeEarnedAtFourLivesIsGrantedAtTheNextDeath) {
 }
 
 TEST_F(StageManagerTest, ExtraLifeWithFewerLivesIsGrantedAtOnce) {
-    AppManagerRecord::lfeCount = 2;
+    stageRecord.lfeCount = 2;
     startWithFrog();
-    AppManagerRecord::AddFrg = true;
+    stageRecord.AddFrg = true;
     world.frame(kFrame);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 3);
+    EXPECT_EQ(stageRecord.lfeCount, 3);
     EXPECT_EQ(iconsShown(), "110");
     EXPECT_EQ(log.count("LifeBanner"), 1);
     run(world, 2.1f);
@@ -279,42 +286,42 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     enum class End { TimeOut, LastLife, PauseExit };
     for (End end : {End::TimeOut, End::LastLife, End::PauseExit}) {
         SCOPED_TRACE(static_cast<int>(end));
-        testing::resetAllRecords();
+        resetArcadeRecords(world.session());  // each round is a run of its own in this world
         engine::UiSelection::reset();
-        AppManagerRecord::lfeCount = 2;
+        stageRecord.lfeCount = 2;
         goPanel->setActive(false);
         world.frame(kFrame);  // the first round starts the manager
         m->SpnFrog();
         ASSERT_NE(frog(), nullptr);
         // The frog dies: a spawn is due 2 s later.
-        AppManagerRecord::isDead = true;
+        stageRecord.isDead = true;
         world.destroy(frog());
         world.frame(kFrame);
-        ASSERT_EQ(AppManagerRecord::lfeCount, 1);
+        ASSERT_EQ(stageRecord.lfeCount, 1);
         switch (end) {
             case End::TimeOut:
-                AppManagerRecord::outOfTime = true;
+                stageRecord.outOfTime = true;
                 break;
             case End::LastLife:
-                AppManagerRecord::lfeCount = 1;
+                stageRecord.lfeCount = 1;
                 m->SpnFrog();  // a frog in play, then its death
-                AppManagerRecord::isDead = true;
+                stageRecord.isDead = true;
                 world.destroy(frog());
                 break;
             case End::PauseExit:
-                AppManagerRecord::isPlaying = false;  // what the dialog's exit does
-                AppManagerRecord::isGameOver = true;
+                stageRecord.isPlaying = false;  // what the dialog's exit does
+                stageRecord.isGameOver = true;
                 break;
         }
         world.frame(kFrame);
-        const int lives = AppManagerRecord::lfeCount;
-        AppManagerRecord::gotToTarget = true;
-        AppManagerRecord::AddFrg = true;
-        AppManagerRecord::isDead = true;
+        const int lives = stageRecord.lfeCount;
+        stageRecord.gotToTarget = true;
+        stageRecord.AddFrg = true;
+        stageRecord.isDead = true;
         run(world, 3);
         EXPECT_EQ(frog(), nullptr);
-        EXPECT_FALSE(AppManagerRecord::isPlaying);
-        EXPECT_EQ(AppManagerRecord::lfeCount, lives);
+        EXPECT_FALSE(stageRecord.isPlaying);
+        EXPECT_EQ(stageRecord.lfeCount, lives);
         EXPECT_EQ(m->targetCounter, 0);
         EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
         EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
@@ -325,7 +332,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     // The end belongs to the stage: its manager goes with the scene.
     world.destroy(&m->object());
     world.frame(kFrame);
-    EXPECT_FALSE(AppManagerRecord::isGameOver);
+    EXPECT_FALSE(stageRecord.isGameOver);
 }
 
 }  // namespace
@@ -352,14 +359,14 @@ TEST(DirectStageLaunch, SetsUpARunOnlyForAStageWithNoRunInProgress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        testing::resetAllRecords();
-        AppManagerRecord::lfeCount = c.livesBefore;
-        UI_TextManagerRecord::presentScore = 70;
-        LfeReplenRecord::rchd_750 = true;
-        EXPECT_EQ(prepareDirectStageLaunch(library, c.scene), c.prepared);
-        EXPECT_EQ(AppManagerRecord::lfeCount, c.livesAfter);
-        EXPECT_EQ(UI_TextManagerRecord::presentScore, c.prepared ? 0 : 70);
-        EXPECT_EQ(LfeReplenRecord::rchd_750, !c.prepared);
+        engine::Session session;
+        session.record<AppManagerRecord>().lfeCount = c.livesBefore;
+        session.record<UI_TextManagerRecord>().presentScore = 70;
+        session.record<LfeReplenRecord>().rchd_750 = true;
+        EXPECT_EQ(prepareDirectStageLaunch(session, library, c.scene), c.prepared);
+        EXPECT_EQ(session.record<AppManagerRecord>().lfeCount, c.livesAfter);
+        EXPECT_EQ(session.record<UI_TextManagerRecord>().presentScore, c.prepared ? 0 : 70);
+        EXPECT_EQ(session.record<LfeReplenRecord>().rchd_750, !c.prepared);
     }
 }
 

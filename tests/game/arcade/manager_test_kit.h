@@ -48,11 +48,4 @@ class CopyLog {
     std::vector<std::string> copies;
 };
 
-// Puts every record the arcade stage components share back to its start value.
-inline void resetAllRecords() {
-    resetArcadeRecords();
-    Surv_AppManagerRecord::isPlaying = false;
-    ObjGenRecord::genNewRw = false;
-}
-
 }  // namespace lilyhop::testing

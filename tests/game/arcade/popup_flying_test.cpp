@@ -24,7 +24,6 @@ constexpr float kDt = 1.0f / 600;
 class PopUpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetArcadeRecords();
         scoreDisplay = display("ScoreText", "Score", {3, 4, 0}, {1.32f, 0.54f, 1});
         clockDisplay = display("ClockText", "Tme", {-3, 4, 0}, {0.32f, 0.12f, 1});
         bonusDisplay = display("BonusText", "TmeBns", {0, 2, 0}, {0.49f, 0.11f, 1});
@@ -65,11 +64,11 @@ TEST_F(PopUpTest, ScorePopUpFliesToTheDisplayAndPaysOnArrival) {
     engine::SceneObject& text = p->object();
 
     runFor(world, 0.99, kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
     EXPECT_EQ(countNamed(world, "PlusScoreSound"), 0);
     runFor(world, 0.02, kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 50);
-    EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 50);
+    EXPECT_TRUE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
     EXPECT_EQ(countNamed(world, "PlusScoreSound"), 1);
     EXPECT_NEAR(text.position().x, 3, 1e-4);
     EXPECT_NEAR(text.position().y, 4, 1e-4);
@@ -82,7 +81,7 @@ TEST_F(PopUpTest, ScorePopUpFliesToTheDisplayAndPaysOnArrival) {
     EXPECT_NEAR(scoreDisplay->localScale().x, 1.32f, 1e-4);
     EXPECT_NEAR(scoreDisplay->localScale().y, 0.54f, 1e-4);
     EXPECT_NEAR(scoreDisplay->position().x, 3, 1e-4);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 50);  // paid once
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 50);  // paid once
 }
 
 TEST_F(PopUpTest, TwoPopUpsPayingInOneFrameGiveOneRefreshAndOneSwell) {
@@ -112,7 +111,7 @@ TEST_F(PopUpTest, APopUpDestroyedInItsFirstSecondPaysNothing) {
     runFor(world, 0.9, kDt);
     world.destroy(&p->object());
     runFor(world, 1.0, kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
     EXPECT_EQ(countNamed(world, "PlusScoreSound"), 0);
 }
 
@@ -121,9 +120,9 @@ TEST_F(PopUpTest, APopUpThatArrivesAfterTheGameOverPaysNothing) {
     p->hitScore = true;
     p->howMuchScore = 50;
     runFor(world, 0.5, kDt);
-    AppManagerRecord::isGameOver = true;
+    world.session().record<AppManagerRecord>().isGameOver = true;
     runFor(world, 1.0, kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
 }
 
 TEST_F(PopUpTest, ClockAndBonusPopUpsFlyThereAndPayNothing) {
@@ -141,7 +140,7 @@ TEST_F(PopUpTest, ClockAndBonusPopUpsFlyThereAndPayNothing) {
         p->*c.flag = true;
         p->howMuchScore = 30;
         runFor(world, 1.5, kDt);
-        EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+        EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
         EXPECT_EQ(countNamed(world, "PlusScoreSound"), 0);
         EXPECT_NEAR(target->localScale().x, c.rest.x, 1e-4) << target->name();
         EXPECT_NEAR(target->localScale().y, c.rest.y, 1e-4) << target->name();
@@ -174,7 +173,7 @@ TEST_F(PopUpTest, AScorePopUpWithoutADisplayPaysNothing) {
     p->hitScore = true;
     p->howMuchScore = 5;
     runFor(world, 1.5, kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
 }
 
 TEST(FlyUpText, FadesOutAndDriftsAsItsFlagsSay) {

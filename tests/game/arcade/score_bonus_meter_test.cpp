@@ -19,8 +19,9 @@ constexpr float kDt = 0.01f;
 class BonusMeterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        MultiScoreManager::plusMulti = false;
-        MultiScoreManager::multiIsAlive = true;  // left over: start clears it
+        world.session().record<MultiScoreManagerRecord>().plusMulti = false;
+        world.session().record<MultiScoreManagerRecord>().multiIsAlive =
+            true;  // left over: start clears it
         meter = world.createObject("Meter")->addComponent<engine::Slider>();
         meter->setValue(0.7f);
         label = world.createObject("X3Label");
@@ -31,15 +32,15 @@ class BonusMeterTest : public ::testing::Test {
         manager->SFX_MultiIsAlive = kit.make("X3Sound");
     }
     void TearDown() override {
-        MultiScoreManager::plusMulti = false;
-        MultiScoreManager::multiIsAlive = false;
+        world.session().record<MultiScoreManagerRecord>().plusMulti = false;
+        world.session().record<MultiScoreManagerRecord>().multiIsAlive = false;
     }
     // Raises requests frame by frame until the bonus turns on; returns the requests.
     int fill() {
         int requests = 0;
-        while (!MultiScoreManager::multiIsAlive && requests < 20) {
-            if (!MultiScoreManager::plusMulti) {
-                MultiScoreManager::plusMulti = true;
+        while (!world.session().record<MultiScoreManagerRecord>().multiIsAlive && requests < 20) {
+            if (!world.session().record<MultiScoreManagerRecord>().plusMulti) {
+                world.session().record<MultiScoreManagerRecord>().plusMulti = true;
                 ++requests;
             }
             world.frame(kDt);
@@ -57,7 +58,7 @@ class BonusMeterTest : public ::testing::Test {
 TEST_F(BonusMeterTest, StartsEmptyAndOffAndStaysSoWithoutRequests) {
     world.frame(kDt);
     EXPECT_FLOAT_EQ(meter->value(), 0);
-    EXPECT_FALSE(MultiScoreManager::multiIsAlive);
+    EXPECT_FALSE(world.session().record<MultiScoreManagerRecord>().multiIsAlive);
     EXPECT_FALSE(label->activeSelf());
     runFor(world, 1.0, kDt);
     EXPECT_FLOAT_EQ(meter->value(), 0);  // clamped, not negative
@@ -74,9 +75,9 @@ TEST_F(BonusMeterTest, AFullMeterTurnsTheBonusOnUntilItDrains) {
     EXPECT_EQ(manager->thisTextX3Bonus.get(), world.findByPath("X3Text"));
 
     // A request while the bonus is on waits.
-    MultiScoreManager::plusMulti = true;
+    world.session().record<MultiScoreManagerRecord>().plusMulti = true;
     runFor(world, 2.0, kDt);
-    EXPECT_TRUE(MultiScoreManager::plusMulti);
+    EXPECT_TRUE(world.session().record<MultiScoreManagerRecord>().plusMulti);
     EXPECT_EQ(countNamed(world, "X3Text"), 1);  // 2.0 s: still there
     runFor(world, 0.02, kDt);
     EXPECT_EQ(countNamed(world, "X3Text"), 0);  // gone after 2.01 s
@@ -84,11 +85,11 @@ TEST_F(BonusMeterTest, AFullMeterTurnsTheBonusOnUntilItDrains) {
     // About 15 s after filling, the meter is empty and the bonus ends; the
     // waiting request is then taken.
     runFor(world, 12.5, kDt);
-    EXPECT_TRUE(MultiScoreManager::multiIsAlive);
+    EXPECT_TRUE(world.session().record<MultiScoreManagerRecord>().multiIsAlive);
     runFor(world, 1.0, kDt);
-    EXPECT_FALSE(MultiScoreManager::multiIsAlive);
+    EXPECT_FALSE(world.session().record<MultiScoreManagerRecord>().multiIsAlive);
     EXPECT_FALSE(label->activeSelf());
-    EXPECT_FALSE(MultiScoreManager::plusMulti);
+    EXPECT_FALSE(world.session().record<MultiScoreManagerRecord>().plusMulti);
     EXPECT_GT(meter->value(), 0.1f);  // 0.2 less the drain since it was taken
     EXPECT_LE(meter->value(), 0.2f);
 }

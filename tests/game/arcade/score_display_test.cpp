@@ -40,7 +40,6 @@ TEST(ScoreFormat, PadsToFiveDigitsAndShowsLongerNumbersWhole) {
 class ScoreDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetArcadeRecords();
         auto* o = world.createObject("ScoreDisplay");
         display = o->addComponent<UI_TextManager>();
         display->TEXT_presentScore = text("Score");
@@ -60,12 +59,15 @@ class ScoreDisplayTest : public ::testing::Test {
         return {shown(display->TEXT_presentScore), shown(display->TEXT_bestScore)};
     }
     void pay(int points) {
-        UI_TextManagerRecord::presentScore += points;
-        UI_TextManagerRecord::checkScoreDisplay = true;
+        scoreRecord.presentScore += points;
+        scoreRecord.checkScoreDisplay = true;
     }
 
     ScopedPrefs prefs;
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     UI_TextManager* display = nullptr;
 };
 
@@ -79,12 +81,12 @@ TEST_F(ScoreDisplayTest, FreshInstallShowsZerosAndTheFirstPointBecomesTheBest) {
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 1);
     EXPECT_EQ(panels(), std::make_pair(std::string("00001"), std::string("00001")));
-    EXPECT_FALSE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_FALSE(scoreRecord.checkScoreDisplay);
 }
 
 TEST_F(ScoreDisplayTest, ALowerScoreKeepsTheStoredBest) {
     prefs.table.setInt("TopScore", 250);
-    UI_TextManagerRecord::presentScore = 249;
+    scoreRecord.presentScore = 249;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 250);
     EXPECT_EQ(panels(), std::make_pair(std::string("00249"), std::string("00250")));
@@ -100,7 +102,7 @@ TEST_F(ScoreDisplayTest, ALowerScoreKeepsTheStoredBest) {
 TEST_F(ScoreDisplayTest, RetroUsesOnlyItsOwnKey) {
     display->isRetro = true;
     prefs.table.setInt("TopScore", 900);
-    UI_TextManagerRecord::presentScore = 40;
+    scoreRecord.presentScore = 40;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore_Retro"), 40);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 900);
@@ -108,38 +110,38 @@ TEST_F(ScoreDisplayTest, RetroUsesOnlyItsOwnKey) {
 }
 
 TEST_F(ScoreDisplayTest, FirstStageZeroesTheScoreALaterStageKeepsIt) {
-    UI_TextManagerRecord::presentScore = 77;
-    UI_TextManagerRecord::checkScoreDisplay = true;  // left over from the last scene
-    AppManagerRecord::STATIC_firstStge = true;
+    scoreRecord.presentScore = 77;
+    scoreRecord.checkScoreDisplay = true;  // left over from the last scene
+    stageRecord.STATIC_firstStge = true;
     world.frame(kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
-    EXPECT_FALSE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(scoreRecord.presentScore, 0);
+    EXPECT_FALSE(scoreRecord.checkScoreDisplay);
     EXPECT_EQ(panels().first, "00000");
 
-    engine::World next;  // the next stage
-    AppManagerRecord::STATIC_firstStge = false;
-    UI_TextManagerRecord::presentScore = 77;
+    engine::World next(world.session());  // the next stage, in the same session
+    stageRecord.STATIC_firstStge = false;
+    scoreRecord.presentScore = 77;
     auto* carried = next.createObject("ScoreDisplay")->addComponent<UI_TextManager>();
     auto* score = next.createObject("Score")->addComponent<engine::Text>();
     carried->TEXT_presentScore = score;
     next.frame(kDt);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 77);
+    EXPECT_EQ(scoreRecord.presentScore, 77);
     EXPECT_EQ(score->text, "00077");
 }
 
 TEST_F(ScoreDisplayTest, ANewScoreWaitsForTheFlag) {
     world.frame(kDt);
-    UI_TextManagerRecord::presentScore = 5;  // paid without the flag
+    scoreRecord.presentScore = 5;  // paid without the flag
     world.frame(kDt);
     EXPECT_EQ(panels().first, "00000");
-    UI_TextManagerRecord::checkScoreDisplay = true;
+    scoreRecord.checkScoreDisplay = true;
     world.frame(kDt);
     EXPECT_EQ(panels().first, "00005");
 }
 
 TEST_F(ScoreDisplayTest, MissingTextsStillStoreTheBest) {
     world.destroy(&display->TEXT_bestScore.get()->object());
-    UI_TextManagerRecord::presentScore = 12;
+    scoreRecord.presentScore = 12;
     world.frame(kDt);
     EXPECT_EQ(prefs.table.getInt("TopScore"), 12);
     EXPECT_EQ(shown(display->TEXT_presentScore), "00012");

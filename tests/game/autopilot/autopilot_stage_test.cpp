@@ -30,7 +30,6 @@ std::string field(const std::string& report, const std::string& scene, const std
 }
 
 TEST(AutopilotStageTest, ClearsTheFirstStage) {
-    lilyhop::resetArcadeRecords();
     lilyhop::registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
 

@@ -22,7 +22,6 @@ namespace {
 class StageLookTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
         place("Bottom", "BottomReference", {0, -6, 0});
         place("Top", "TopReference", {0, 6, 0});
         place("Left", "L_HorizReset", {-6, 0, 0});

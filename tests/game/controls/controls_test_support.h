@@ -35,7 +35,6 @@ class ControlsTest : public ::testing::Test {
     }
 
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
         engine::inputSystem().reset();
         engine::UiSelection::reset();
     }

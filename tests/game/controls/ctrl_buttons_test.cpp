@@ -20,13 +20,12 @@ struct Flags {
     }
 };
 
-Flags flags() {
-    return {CtrlButtonsRecord::Up, CtrlButtonsRecord::Down, CtrlButtonsRecord::Left,
-            CtrlButtonsRecord::Right};
-}
-
 class CtrlButtonsTest : public lilyhop_test::ControlsTest {
   protected:
+    Flags flags() {
+        const auto& r = world.session().record<CtrlButtonsRecord>();
+        return {r.Up, r.Down, r.Left, r.Right};
+    }
     CtrlButtons* makeButtons(bool retro = false) {
         auto* c = world.createObject("Controls")->addComponent<CtrlButtons>();
         c->isRetroMode = retro;
@@ -35,7 +34,8 @@ class CtrlButtonsTest : public lilyhop_test::ControlsTest {
 };
 
 TEST_F(CtrlButtonsTest, CreationClearsTheFlags) {
-    CtrlButtonsRecord::Up = CtrlButtonsRecord::Left = true;
+    world.session().record<CtrlButtonsRecord>().Up =
+        world.session().record<CtrlButtonsRecord>().Left = true;
     makeButtons();
     EXPECT_EQ(flags(), (Flags{false, false, false, false}));
 }
@@ -59,7 +59,7 @@ TEST_F(CtrlButtonsTest, EachHopControlSetsItsFlag) {
     engine::inputSystem().gamepadAdded(1, "XInputController");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key ? c.key : c.padButton);
-        CtrlButtonsRecord::clearAll();
+        world.session().record<CtrlButtonsRecord>().clearAll();
         if (c.key) {
             tapKey(c.key);
         } else {
@@ -74,16 +74,16 @@ TEST_F(CtrlButtonsTest, HoldingAKeyGivesOneRequest) {
     makeButtons();
     engine::inputSystem().keyDown("w");
     world.frame(kDt);
-    EXPECT_TRUE(CtrlButtonsRecord::Up);
-    CtrlButtonsRecord::Up = false;  // the frog takes the hop
+    EXPECT_TRUE(world.session().record<CtrlButtonsRecord>().Up);
+    world.session().record<CtrlButtonsRecord>().Up = false;  // the frog takes the hop
     for (int i = 0; i < 300; ++i) {
         engine::inputSystem().keyDown("w");  // key repeat
         world.frame(kDt);
     }
-    EXPECT_FALSE(CtrlButtonsRecord::Up);
+    EXPECT_FALSE(world.session().record<CtrlButtonsRecord>().Up);
     engine::inputSystem().keyUp("w");
     tapKey("w");
-    EXPECT_TRUE(CtrlButtonsRecord::Up);
+    EXPECT_TRUE(world.session().record<CtrlButtonsRecord>().Up);
 }
 
 TEST_F(CtrlButtonsTest, SecondPressWithinTheGateIsLostOutsideRetroOnly) {
@@ -136,7 +136,7 @@ TEST_F(CtrlButtonsTest, OnScreenArrowButtonsBindToTheRequestsByName) {
     arrow->onClickTargets = {&buttons->object()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.binding);
-        CtrlButtonsRecord::clearAll();
+        world.session().record<CtrlButtonsRecord>().clearAll();
         arrow->onClickMethods = {c.binding};
         arrow->click();
         EXPECT_EQ(flags(), c.expected);
@@ -159,10 +159,10 @@ TEST_F(CtrlButtonsTest, DisabledComponentIgnoresKeysUntilEnabledAgain) {
     CtrlButtons* buttons = makeButtons();
     buttons->setEnabled(false);
     tapKey("w");
-    EXPECT_FALSE(CtrlButtonsRecord::Up);
+    EXPECT_FALSE(world.session().record<CtrlButtonsRecord>().Up);
     buttons->setEnabled(true);
     tapKey("w");
-    EXPECT_TRUE(CtrlButtonsRecord::Up);
+    EXPECT_TRUE(world.session().record<CtrlButtonsRecord>().Up);
 }
 
 }  // namespace

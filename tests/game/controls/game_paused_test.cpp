@@ -125,11 +125,13 @@ TEST_F(GamePausedTest, ExitRestoresTimeStopsPlayAndLoadsTheMenuLater) {
     tapKey("p");
     runFor(0.31f);
     ASSERT_EQ(world.timeScale(), 0);
-    lilyhop::AppManagerRecord::isPlaying = true;
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying = true;
+    world.setPlaying(true);
 
     dialog->ExitPressed();
     EXPECT_EQ(world.timeScale(), 1);
-    EXPECT_FALSE(lilyhop::AppManagerRecord::isPlaying);
+    EXPECT_FALSE(world.session().record<lilyhop::AppManagerRecord>().isPlaying);
+    EXPECT_FALSE(world.playing());  // the stage clock stops for the wait
     EXPECT_EQ(soundsPlayed(), 2);
     tapKey("p");  // leaving: the dialog does not open again
     EXPECT_EQ(soundsPlayed(), 2);
@@ -192,10 +194,10 @@ TEST_F(GamePausedTest, ExitEndsTheArcadeGameUntilTheDialogGoes) {
     tapKey("p");
     runFor(0.31f);
     dialog->ExitPressed();
-    EXPECT_TRUE(lilyhop::AppManagerRecord::isGameOver);
+    EXPECT_TRUE(world.session().record<lilyhop::AppManagerRecord>().isGameOver);
     world.destroy(&dialog->object());  // unloaded with its scene
     world.frame(kDt);
-    EXPECT_FALSE(lilyhop::AppManagerRecord::isGameOver);
+    EXPECT_FALSE(world.session().record<lilyhop::AppManagerRecord>().isGameOver);
     EXPECT_FALSE(engine::UiSelection::back());  // its panel and its back listener went with it
 }
 

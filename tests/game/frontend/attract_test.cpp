@@ -108,25 +108,23 @@ TEST_F(AttractTest, TheDemoEndsThreeSecondsAfterAGameOverOfEitherKind) {
     } overs[] = {{0, 20}, {2, 0}};
     for (const auto& over : overs) {
         startDemo();
-        AppManagerRecord::isPlaying = false;
-        AppManagerRecord::lfeCount = over.lives;
-        StgTmeManagerRecord::tmr = over.clock;
+        world.session().record<lilyhop::AppManagerRecord>().isPlaying = false;
+        world.session().record<lilyhop::AppManagerRecord>().lfeCount = over.lives;
+        world.session().record<lilyhop::StgTmeManagerRecord>().tmr = over.clock;
         run(2.9);
         EXPECT_TRUE(demoRunning()) << over.lives;
         run(0.2);
         EXPECT_EQ(world.sceneName(), "Title") << over.lives;
     }
-    lilyhop::resetArcadeRecords();
 }
 
 TEST_F(AttractTest, AStageClearDoesNotEndTheDemo) {
     startDemo();
-    lilyhop::AppManagerRecord::isPlaying = false;  // between stages
-    lilyhop::AppManagerRecord::lfeCount = 3;
-    lilyhop::StgTmeManagerRecord::tmr = 12;
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying = false;  // between stages
+    world.session().record<lilyhop::AppManagerRecord>().lfeCount = 3;
+    world.session().record<lilyhop::StgTmeManagerRecord>().tmr = 12;
     run(10);
     EXPECT_TRUE(demoRunning());
-    lilyhop::resetArcadeRecords();
 }
 
 }  // namespace

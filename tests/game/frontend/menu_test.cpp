@@ -141,9 +141,10 @@ TEST_F(MenuTest, FirstSelectionIsSilentAndLaterOnesTick) {
     tap("downArrow");
     EXPECT_EQ(selectedName(), "Quit");
     EXPECT_EQ(copies("Tick"), 1);
-    lilyhop::AppManagerRecord::isPlaying = true;  // a dialog over a stage stays quiet
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying =
+        true;  // a dialog over a stage stays quiet
     tap("upArrow");
-    lilyhop::AppManagerRecord::isPlaying = false;
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying = false;
     EXPECT_EQ(copies("Tick"), 1);
 }
 

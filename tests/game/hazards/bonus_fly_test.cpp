@@ -19,8 +19,7 @@ namespace {
 class BonusFlyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
-        AppManagerRecord::isPlaying = true;
+        stageRecord.isPlaying = true;
         for (int i = 0; i < 4; ++i) {
             slots[i] = world.createObject("Slot" + std::to_string(i));
             slots[i]->setPosition({slotX(i), 5, 2});
@@ -33,7 +32,6 @@ class BonusFlyTest : public ::testing::Test {
         ins->target2 = slots[2];
         ins->target3 = slots[3];
     }
-    void TearDown() override { lilyhop::resetArcadeRecords(); }
 
     static float slotX(int slot) { return -3.0f + 2.0f * slot; }
     // The slot under a fly copied at x.
@@ -45,6 +43,8 @@ class BonusFlyTest : public ::testing::Test {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    AppManagerRecord& stageRecord = world.session().record<AppManagerRecord>();
     bonus_test::TemplateKit kit;
     CopyLog copies{world};
     std::array<engine::SceneObject*, 4> slots{};
@@ -52,8 +52,8 @@ class BonusFlyTest : public ::testing::Test {
 };
 
 TEST_F(BonusFlyTest, FlyAtTwentySecondsAboveTheSlotWithItsEffectOnTheSlot) {
-    AppManagerRecord::target0Done = AppManagerRecord::target1Done = true;
-    AppManagerRecord::target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     // 1279 frames of 1/64 s: 19.984 s, not yet; the 1280th reaches exactly 20 s.
     for (int i = 0; i < 1279; ++i) world.frame(kFrame);
     EXPECT_EQ(copies.count("Fly"), 0);
@@ -74,8 +74,8 @@ TEST_F(BonusFlyTest, FlyAtTwentySecondsAboveTheSlotWithItsEffectOnTheSlot) {
 }
 
 TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
-    AppManagerRecord::target0Done = AppManagerRecord::target1Done = true;
-    AppManagerRecord::target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     engine::seedRandom(7);
     for (int i = 0; i < 40; ++i) choose();
     ASSERT_EQ(copies.count("Fly"), 40);
@@ -85,7 +85,7 @@ TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
 }
 
 TEST_F(BonusFlyTest, FreeSlotsShareTheFliesAndFilledOnesGetNone) {
-    AppManagerRecord::target1Done = true;
+    stageRecord.target1Done = true;
     engine::seedRandom(11);
     std::array<int, 4> perSlot{};
     for (int i = 0; i < 300; ++i) choose();
@@ -99,8 +99,8 @@ TEST_F(BonusFlyTest, FreeSlotsShareTheFliesAndFilledOnesGetNone) {
 }
 
 TEST_F(BonusFlyTest, AllSlotsFilledTheClockStillResetsAndNoFlyComes) {
-    AppManagerRecord::target0Done = AppManagerRecord::target1Done = true;
-    AppManagerRecord::target2Done = AppManagerRecord::target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target2Done = stageRecord.target3Done = true;
     runUntil(world, 20);
     EXPECT_EQ(ins->tmr, 0);
     EXPECT_FALSE(ins->targetSelected);
@@ -111,11 +111,11 @@ TEST_F(BonusFlyTest, AllSlotsFilledTheClockStillResetsAndNoFlyComes) {
 
 TEST_F(BonusFlyTest, ClockHoldsWhilePlayIsStoppedAndGoesOnAfterwards) {
     runUntil(world, 15);
-    AppManagerRecord::isPlaying = false;
+    stageRecord.isPlaying = false;
     runUntil(world, 45);
     EXPECT_FLOAT_EQ(ins->tmr, 15);
     EXPECT_TRUE(copies.copies.empty());
-    AppManagerRecord::isPlaying = true;
+    stageRecord.isPlaying = true;
     runUntil(world, 50 - kFrame);
     EXPECT_EQ(copies.count("Fly"), 0);
     runUntil(world, 50);
@@ -123,15 +123,15 @@ TEST_F(BonusFlyTest, ClockHoldsWhilePlayIsStoppedAndGoesOnAfterwards) {
 }
 
 TEST_F(BonusFlyTest, MissingSlotObjectOrTemplatePlacesNothingAndTheClockGoesOn) {
-    AppManagerRecord::target0Done = AppManagerRecord::target1Done = true;
-    AppManagerRecord::target3Done = true;
+    stageRecord.target0Done = stageRecord.target1Done = true;
+    stageRecord.target3Done = true;
     world.destroy(slots[2]);
     choose();
     EXPECT_TRUE(copies.copies.empty());
     EXPECT_EQ(ins->tmr, 0);
 
-    AppManagerRecord::target2Done = true;
-    AppManagerRecord::target3Done = false;  // only slot 3 free, and it exists
+    stageRecord.target2Done = true;
+    stageRecord.target3Done = false;  // only slot 3 free, and it exists
     ins->Prf_Fly = {};
     choose();
     EXPECT_EQ(copies.count("Fly"), 0);

@@ -18,7 +18,6 @@ namespace {
 class BonusLadyFrogTest : public ::testing::Test {
   protected:
     // Play is stopped throughout: the cycle does not depend on it.
-    void SetUp() override { lilyhop::resetArcadeRecords(); }
 
     engine::SceneObject* addLadyFrog(const std::string& name) {
         engine::SceneObject* o = world.createObject(name);

@@ -42,16 +42,14 @@ class TouchProbe : public engine::Component {
 class BonusPointsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
         bonus_test::registerForScenes();
         library.attach(world);
         world.loadSceneNow("BonusField");
         spawner = world.findByPath("Points")->getComponent<ExtraPointsManager>();
         ASSERT_NE(spawner, nullptr);
-        AppManagerRecord::isPlaying = true;
+        world.setPlaying(true);
         world.frame(kFrame);  // start steps
     }
-    void TearDown() override { lilyhop::resetArcadeRecords(); }
 
     // Makes the spawner launch in the next frame; returns the copy.
     engine::SceneObject* spawnNow() {
@@ -121,12 +119,12 @@ TEST_F(BonusPointsTest, LaterWaitsAreTwentyTwoToTwentyFourSeconds) {
 TEST_F(BonusPointsTest, ClockHoldsWhilePlayIsStopped) {
     runFor(world, 5);
     const float held = spawner->spnTimer;
-    AppManagerRecord::isPlaying = false;
+    world.setPlaying(false);
     spawner->randomNxtSpawn = 0;  // would spawn at once if the clock were looked at
     runFor(world, 30);
     EXPECT_EQ(spawner->spnTimer, held);
     EXPECT_FALSE(spawner->thisBnsObject);
-    AppManagerRecord::isPlaying = true;
+    world.setPlaying(true);
     world.frame(kFrame);
     EXPECT_TRUE(spawner->thisBnsObject);
 }
@@ -248,7 +246,6 @@ TEST(BonusPointsRingTest, RingEffectSwellsAndFadesTwiceASecond) {
         float fullScale;
     };
     for (Case c : {Case{false, 4}, Case{true, 2}}) {
-        lilyhop::resetArcadeRecords();
         engine::World world;
         engine::SceneObject* points = world.createObject("Points");
         engine::SceneObject* effect = world.createObject("RingEffect", points);

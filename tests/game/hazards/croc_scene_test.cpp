@@ -27,7 +27,6 @@ namespace {
 class CrocRiverScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
         engine::seedRandom(3);
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
@@ -35,7 +34,6 @@ class CrocRiverScene : public ::testing::Test {
         library.attach(world);
         world.loadSceneNow("CrocRiver");
     }
-    void TearDown() override { lilyhop::resetArcadeRecords(); }
 
     template <class T>
     T* comp(const char* path) {
@@ -75,7 +73,7 @@ TEST_F(CrocRiverScene, EditorFieldsLoadByName) {
 }
 
 TEST_F(CrocRiverScene, ASnakeIsSentAcrossEatsTheFrogOnItsWayAndIsRemovedAtItsFarBorder) {
-    lilyhop::AppManagerRecord::isPlaying = true;
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying = true;
     ASSERT_TRUE(runWhile(
         world, [&] { return !world.findWithTag("SnakeKill"); }, 3));
     engine::SceneObject* snake = world.findWithTag("SnakeKill");
@@ -113,7 +111,7 @@ TEST_F(CrocRiverScene, ASnakeIsSentAcrossEatsTheFrogOnItsWayAndIsRemovedAtItsFar
 }
 
 TEST_F(CrocRiverScene, TheEatingAnimationRemovesItselfAfterItsSevenFrames) {
-    lilyhop::AppManagerRecord::isPlaying = true;
+    world.session().record<lilyhop::AppManagerRecord>().isPlaying = true;
     ASSERT_TRUE(runWhile(
         world, [&] { return copies.count("SnakeEat") == 0; }, 8));
     const double made = world.time();

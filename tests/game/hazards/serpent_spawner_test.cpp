@@ -20,8 +20,7 @@ namespace {
 class SerpentSpawnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        lilyhop::resetArcadeRecords();
-        AppManagerRecord::isPlaying = true;
+        world.session().record<AppManagerRecord>().isPlaying = true;
         engine::seedRandom(5);
         engine::SceneObject* lh = world.createObject("SpawnLeft");
         lh->setPosition({-6, 1.5f, 3});
@@ -33,7 +32,6 @@ class SerpentSpawnerTest : public ::testing::Test {
         man->Prf_snakeRight = templates.make("SnakeRight");
         man->Prf_snakeLeft = templates.make("SnakeLeft");
     }
-    void TearDown() override { lilyhop::resetArcadeRecords(); }
 
     int snakes() const { return static_cast<int>(copies.copies.size()); }
 
@@ -91,11 +89,11 @@ TEST_F(SerpentSpawnerTest, RightCrawlersComeFromTheLeftPointLeftCrawlersFromTheR
 }
 
 TEST_F(SerpentSpawnerTest, AfterALongPauseInPlayTheNextSnakeComesInTheFirstFrameOfPlay) {
-    AppManagerRecord::isPlaying = false;
+    world.session().record<AppManagerRecord>().isPlaying = false;
     runUntil(world, 30);
     EXPECT_EQ(snakes(), 0);
     EXPECT_NEAR(man->tmr, 30, 1e-3);  // the clock ran on
-    AppManagerRecord::isPlaying = true;
+    world.session().record<AppManagerRecord>().isPlaying = true;
     world.frame(kFrame);
     EXPECT_EQ(snakes(), 1);
     EXPECT_FLOAT_EQ(man->tmr, 0);

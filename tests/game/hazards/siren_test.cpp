@@ -24,7 +24,6 @@ int wholeWait(double seconds) {
 }
 
 TEST(SirenTest, FirstSirenJustOverFiveSixOrSevenSecondsThenEveryNineToEleven) {
-    lilyhop::resetArcadeRecords();  // not in play: the siren does not care
     std::set<int> firsts, laters;
     TemplateKit templates;
     for (int seed = 1; seed <= 30; ++seed) {

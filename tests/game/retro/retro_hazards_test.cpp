@@ -103,7 +103,7 @@ TEST_F(RetroHazardTest, AnOpeningMouthKillsAFrogRidingTheCrocodile) {
     croc->Croc_MthOpen = open;
     croc->DethObj = jaws;
     addFrog();
-    hop(CtrlButtonsRecord::Up);
+    hop(buttons.Up);
     EXPECT_NE(frog(), nullptr);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);

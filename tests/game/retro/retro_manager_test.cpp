@@ -91,15 +91,15 @@ TEST_F(RetroManagerTest, AFirstStageStartsWithFiveLivesAndTheFirstFrogFiveSecond
     R::in(world.session()).target4Done = true;
     R::in(world.session()).targetCounter = 3;
     R::in(world.session()).isPlaying = true;  // left over from a stage quit in play
-    UI_TextManagerRecord::presentScore = 321;
+    world.session().record<UI_TextManagerRecord>().presentScore = 321;
     icons[3]->setActive(false);
     world.frame(kRetroFrame);
     EXPECT_EQ(world.frameRateTarget(), 300);
     EXPECT_FALSE(goPanel->activeSelf());
     EXPECT_EQ(R::in(world.session()).lfeCount, 5);
     EXPECT_EQ(iconsShown(), "1111");
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 0);
-    EXPECT_TRUE(UI_TextManagerRecord::checkScoreDisplay);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 0);
+    EXPECT_TRUE(world.session().record<UI_TextManagerRecord>().checkScoreDisplay);
     EXPECT_FALSE(R::in(world.session()).target4Done);
     EXPECT_EQ(R::in(world.session()).targetCounter, 0);
     EXPECT_TRUE(R::in(world.session()).STATIC_firstStge);
@@ -174,13 +174,13 @@ TEST_F(RetroManagerTest, ArrivalsBringTheNextFrogHalfASecondLaterAndTheFifthClea
 TEST_F(RetroManagerTest, ALaterStageKeepsLivesAndScoreButNotTheSlots) {
     m->firstStge = false;
     R::in(world.session()).lfeCount = 3;
-    UI_TextManagerRecord::presentScore = 456;
+    world.session().record<UI_TextManagerRecord>().presentScore = 456;
     R::in(world.session()).target0Done = R::in(world.session()).target2Done = true;
     R::in(world.session()).targetCounter = 5;
     startWithFrog();
     EXPECT_EQ(R::in(world.session()).lfeCount, 3);
     EXPECT_EQ(iconsShown(), "1100");
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 456);
+    EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, 456);
     EXPECT_FALSE(R::in(world.session()).target0Done || R::in(world.session()).target2Done);
     EXPECT_EQ(R::in(world.session()).targetCounter, 0);
     EXPECT_FALSE(R::in(world.session()).STATIC_firstStge);

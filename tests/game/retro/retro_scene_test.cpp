@@ -75,7 +75,7 @@ TEST_F(ShippedRetroStage, ADeathAtTheLastLifeOpensTheGameOverPanelWithPlayAgainS
         SCOPED_TRACE(lives);
         waitForFrog();
         // Off the left end of the bank into the side wall.
-        for (int i = 0; i < 5 && frog(); ++i) hop(CtrlButtonsRecord::Left);
+        for (int i = 0; i < 5 && frog(); ++i) hop(world.session().record<CtrlButtonsRecord>().Left);
         EXPECT_EQ(frog(), nullptr);
         runRetro(world, 0.02f);
         EXPECT_EQ(R::in(world.session()).lfeCount, lives - 1);
@@ -89,7 +89,7 @@ TEST_F(ShippedRetroStage, ADeathAtTheLastLifeOpensTheGameOverPanelWithPlayAgainS
 TEST_F(ShippedRetroStage, AnEmptyBarWithFourLivesLeftEndsTheGameAtOnce) {
     load("Retro_Stage1");
     waitForFrog();
-    for (int i = 0; i < 5 && frog(); ++i) hop(CtrlButtonsRecord::Left);
+    for (int i = 0; i < 5 && frog(); ++i) hop(world.session().record<CtrlButtonsRecord>().Left);
     waitForFrog();
     EXPECT_EQ(R::in(world.session()).lfeCount, 4);
     auto* bar = at("Canvas/TimerBar")->getComponent<engine::Slider>();
@@ -111,15 +111,15 @@ TEST_F(ShippedRetroStage, LandingInAFilledSlotKills) {
         waitForFrog();
         frog()->setPosition({0, 5, 10});
         runRetro(world, 0.05f);
-        const int score = UI_TextManagerRecord::presentScore;
-        hop(CtrlButtonsRecord::Up);
+        const int score = world.session().record<UI_TextManagerRecord>().presentScore;
+        hop(world.session().record<CtrlButtonsRecord>().Up);
         if (n == 0) {
             EXPECT_TRUE(R::in(world.session()).target2Done);
-            EXPECT_EQ(UI_TextManagerRecord::presentScore, score + 1 + 50);
+            EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, score + 1 + 50);
             EXPECT_TRUE(at("Homes/Home2")->compareTag("RoadKill"));
             EXPECT_EQ(R::in(world.session()).lfeCount, 5);
         } else {
-            EXPECT_EQ(UI_TextManagerRecord::presentScore, score + 1);
+            EXPECT_EQ(world.session().record<UI_TextManagerRecord>().presentScore, score + 1);
             runRetro(world, 0.02f);
             EXPECT_EQ(R::in(world.session()).lfeCount, 4);
             EXPECT_EQ(R::in(world.session()).targetCounter, 1);
@@ -177,7 +177,7 @@ TEST_F(ShippedRetroStage, TheFinalStageHidesItsNoticeUntilTheClear) {
         waitForFrog();
         frog()->setPosition({-4.0f + 2 * n, 5, 10});
         runRetro(world, 0.05f);
-        hop(CtrlButtonsRecord::Up);
+        hop(world.session().record<CtrlButtonsRecord>().Up);
         runRetro(world, 0.02f);
     }
     EXPECT_EQ(R::in(world.session()).targetCounter, 5);

@@ -24,7 +24,6 @@ inline void runRetro(engine::World& world, float seconds) {
 }
 
 inline void resetRetroWorldRecords() {
-    resetAllRecords();
 }
 
 class RetroField {
@@ -84,6 +83,9 @@ class RetroField {
     engine::SceneObject* frog() const { return world.findWithTag("Player"); }
 
     engine::World world;
+    // The session records the tests drive.
+    CtrlButtonsRecord& buttons = world.session().record<CtrlButtonsRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     TemplateKit kit;
     CopyLog log{world};
 };

@@ -13,8 +13,8 @@ namespace {
 
 using lilyhop::AppManagerRecord;
 
-float driftOf(const std::string& scene, const std::string& mover) {
-    scenes_test::ShippedStage stage(scene);
+float driftOf(engine::Session& run, const std::string& scene, const std::string& mover) {
+    scenes_test::ShippedStage stage(scene, run);
     stage.play(0.1);
     engine::SceneObject* o = stage.world.findByPath(mover);
     if (!o) return 0;
@@ -27,22 +27,24 @@ TEST(ArcadeLap, TheSecondLapCountsAtStage7AndItsStagesDriftFaster) {
     EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(1), 1.1f);
     EXPECT_FLOAT_EQ(lilyhop::lapSpeedScale(5), 1.2f);
 
-    lilyhop::resetArcadeRecords();
-    const float firstLap = driftOf("Arcade_Stage1", "Lanes/Road1_0");
-    EXPECT_EQ(AppManagerRecord::lap, 0);
-    ASSERT_NE(firstLap, 0);
-    const float firstLapStage2 = driftOf("Arcade_Stage2", "Lanes/Road1_0");
-    EXPECT_EQ(AppManagerRecord::lap, 0);
+    engine::Session run;  // one run through the stages
 
-    driftOf("Arcade_Stage7", "Lanes/Road1_0");
-    EXPECT_EQ(AppManagerRecord::lap, 1);
-    const float secondLapStage2 = driftOf("Arcade_Stage2", "Lanes/Road1_0");
-    EXPECT_EQ(AppManagerRecord::lap, 1);  // later stages of the lap keep it
+    const float firstLap = driftOf(run, "Arcade_Stage1", "Lanes/Road1_0");
+    EXPECT_EQ(run.record<AppManagerRecord>().lap, 0);
+    ASSERT_NE(firstLap, 0);
+    const float firstLapStage2 = driftOf(run, "Arcade_Stage2", "Lanes/Road1_0");
+    EXPECT_EQ(run.record<AppManagerRecord>().lap, 0);
+
+    driftOf(run, "Arcade_Stage7", "Lanes/Road1_0");
+    EXPECT_EQ(run.record<AppManagerRecord>().lap, 1);
+    const float secondLapStage2 = driftOf(run, "Arcade_Stage2", "Lanes/Road1_0");
+    EXPECT_EQ(run.record<AppManagerRecord>().lap,
+              1);  // later stages of the lap keep it
     EXPECT_NEAR(secondLapStage2, 1.1f * firstLapStage2, 1e-3f * std::abs(firstLapStage2));
 
     // A new run starts on lap one again.
-    EXPECT_FLOAT_EQ(driftOf("Arcade_Stage1", "Lanes/Road1_0"), firstLap);
-    EXPECT_EQ(AppManagerRecord::lap, 0);
+    EXPECT_FLOAT_EQ(driftOf(run, "Arcade_Stage1", "Lanes/Road1_0"), firstLap);
+    EXPECT_EQ(run.record<AppManagerRecord>().lap, 0);
 }
 
 }  // namespace

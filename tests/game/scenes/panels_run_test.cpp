@@ -50,7 +50,6 @@ class PanelsRun : public ::testing::Test {
     // Program-start records, no panel, a fresh input system with the widget
     // navigation connected and one generic pad.
     static void resetAll() {
-        lilyhop::resetArcadeRecords();
         UiSelection::reset();
         engine::inputSystem().reset();
         engine::inputSystem().gamepadAdded(5, "");
@@ -255,7 +254,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
         {"Arcade_Stage1", 9,
          [](engine::World& w) {
              find<lilyhop::AppManager>(w)->targetCounter = 3;
-             lilyhop::AppManagerRecord::gotToTarget = true;
+             w.session().record<lilyhop::AppManagerRecord>().gotToTarget = true;
          }},
         {"Retro_Stage1", 5,
          [](engine::World& w) {

@@ -70,7 +70,6 @@ bool isMover(const engine::SceneObject& o) {
 // Plays `scene` headless in-process for `seconds`, calling `each` after every frame.
 void play(const std::string& scene, double seconds,
           const std::function<void(engine::World&)>& each) {
-    resetArcadeRecords();
     engine::Preferences prefs;  // in memory: the checks store nothing
     engine::setActivePreferences(&prefs);
     engine::RunOptions options;
@@ -330,7 +329,8 @@ TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
         engine::SceneObject* frog = world.findWithTag("Player");
         const auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
         if (f && f->cnJmp && !f->dead && world.time() > 1.5)
-            (std::fmod(world.time(), 2.0) < 1 ? CtrlButtonsRecord::Up : CtrlButtonsRecord::Left) =
+            (std::fmod(world.time(), 2.0) < 1 ? world.session().record<CtrlButtonsRecord>().Up
+                                              : world.session().record<CtrlButtonsRecord>().Left) =
                 true;
         const engine::Camera* camera = engine::Camera::main();
         if (!camera) return;
@@ -435,9 +435,9 @@ TEST_P(FrogStaysOnTheField, DownFromTheBankAndSideways) {
         if (!f || !f->dead) widest = std::max(widest, std::fabs(at.x));
         lowest = std::min(lowest, at.y);
         if (world.time() < next || presses >= 27) return;
-        bool* flag = presses < 3    ? &CtrlButtonsRecord::Down
-                     : presses < 11 ? &CtrlButtonsRecord::Left
-                                    : &CtrlButtonsRecord::Right;
+        bool* flag = presses < 3    ? &world.session().record<CtrlButtonsRecord>().Down
+                     : presses < 11 ? &world.session().record<CtrlButtonsRecord>().Left
+                                    : &world.session().record<CtrlButtonsRecord>().Right;
         *flag = true;
         ++presses;
         next = world.time() + 0.6;

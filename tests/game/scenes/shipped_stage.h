@@ -25,6 +25,12 @@ struct ShippedStage {
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }
+    // In a given session: the records a run carries from stage to stage.
+    ShippedStage(const std::string& scene, engine::Session& session, unsigned long long seed = 1)
+        : seeded((engine::seedRandom(seed), true)), world(session) {
+        assets.library->attach(world);
+        world.loadSceneNow(scene);
+    }
     // The target may change as the scene starts: each frame takes the current one.
     void play(double seconds) {
         for (double t = 0; t < seconds - 1e-9;) {

@@ -39,8 +39,6 @@ class StagePlay {
     using Step = std::function<void(engine::World&, StagePlay&)>;
 
     void run(const std::string& scene, double seconds, Step step) {
-        lilyhop::resetArcadeRecords();
-        AppManagerRecord::lfeCount = 4;
         engine::inputSystem().reset();
         engine::RunOptions options;
         options.headless = true;
@@ -48,10 +46,16 @@ class StagePlay {
         options.seconds = seconds;
         options.seed = 1;
         engine::HeadlessHooks hooks;
+        hooks.setup = [](engine::World& w) {
+            w.session().record<lilyhop::AppManagerRecord>().lfeCount = 4;
+        };
         hooks.afterFrame = [&](engine::World& w) {
             if (!release_.empty()) engine::inputSystem().keyUp(release_);
             release_.clear();
             step(w, *this);
+        };
+        hooks.finish = [&](engine::World& w) {
+            stage = w.session().record<lilyhop::AppManagerRecord>();
         };
         ASSERT_EQ(engine::runHeadless(options, *assets().library, hooks), 0);
         engine::inputSystem().reset();
@@ -61,6 +65,9 @@ class StagePlay {
         engine::inputSystem().keyDown(key);
         release_ = key;
     }
+
+    // The stage record as the run ended.
+    lilyhop::AppManagerRecord stage;
 
   private:
     std::string release_;
@@ -119,8 +126,8 @@ TEST(ShippedStagePlay, AShutCrocodileIsRiddenFromSnoutToTail) {
         phase = phase == OnSnout ? Middle : Tail;
     });
     EXPECT_EQ(phase, Done);
-    EXPECT_FALSE(AppManagerRecord::isDead);
-    EXPECT_EQ(AppManagerRecord::lfeCount, 4);
+    EXPECT_FALSE(play.stage.isDead);
+    EXPECT_EQ(play.stage.lfeCount, 4);
     // Snout, middle, tail; each sideways hop lags the drift by a few
     // hundredths while the frog is between rides.
     const float expected[3] = {1.1f, 0.1f, -0.9f};
@@ -175,12 +182,12 @@ TEST(ShippedStagePlay, EveryBonusObjectIsCollectedOnce) {
             if (hopAt < 0) return;
             const double since = w.time() - hopAt;
             if (std::fabs(since - 0.5) < 0.0009) {
-                clockBefore = lilyhop::StgTmeManagerRecord::tmr;
+                clockBefore = w.session().record<lilyhop::StgTmeManagerRecord>().tmr;
                 if (engine::SceneObject* frog = w.findWithTag("Player")) landed = frog->position();
             }
             if (std::fabs(since - 1.6) < 0.0009) {
-                clockAfter = lilyhop::StgTmeManagerRecord::tmr;
-                scoreAfter = lilyhop::UI_TextManagerRecord::presentScore;
+                clockAfter = w.session().record<lilyhop::StgTmeManagerRecord>().tmr;
+                scoreAfter = w.session().record<lilyhop::UI_TextManagerRecord>().presentScore;
             }
         });
         EXPECT_EQ(popUps, 1);

@@ -38,7 +38,7 @@ using namespace lilyhop;
 
 class SurvivalStages : public ::testing::Test {
   protected:
-    void SetUp() override { resetArcadeRecords(); }
+    void SetUp() override {}
 
     // Plays `scene` for `seconds`, calling `each` after every frame.
     static int play(const std::string& scene, double seconds,
@@ -70,7 +70,7 @@ class SurvivalStages : public ::testing::Test {
         auto* f = frog ? frog->getComponent<Frg_Surv>() : nullptr;
         if (!f) return nullptr;
         frog->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
-        if (f->cnJmp && hopping) CtrlButtonsRecord::Up = true;
+        if (f->cnJmp && hopping) world.session().record<CtrlButtonsRecord>().Up = true;
         return f;
     }
     static bool goalReached(engine::World& world) {

@@ -114,11 +114,13 @@ TEST(LeaderboardPost, AnArcadeGameOverPostsNothing) {
     s.enter("Arcade_Stage1");
     s.world->createObject("Leaderboard")->addComponent<Leaderboard_Google>();
     // Hop straight up, twice a second, until the lives run out.
-    for (int i = 0; i < 140 && lilyhop::AppManagerRecord::lfeCount > 0; ++i) {
-        lilyhop::CtrlButtonsRecord::Up = true;
+    for (int i = 0; i < 140 && s.world->session().record<lilyhop::AppManagerRecord>().lfeCount > 0;
+         ++i) {
+        s.world->session().record<lilyhop::CtrlButtonsRecord>().Up = true;
         s.run(0.5);
     }
-    ASSERT_EQ(lilyhop::AppManagerRecord::lfeCount, 0) << "the frog never ran out of lives";
+    ASSERT_EQ(s.world->session().record<lilyhop::AppManagerRecord>().lfeCount, 0)
+        << "the frog never ran out of lives";
     s.run(3);
     EXPECT_FALSE(s.posting().postScore);
     for (const auto& [id, record] : s.board().boards()) EXPECT_EQ(record.reports, 0) << id;

@@ -22,7 +22,7 @@ class FrogTest : public ::testing::Test, public testing::SurvivalWorld {
     float y() const { return frog()->position().y; }
     // Presses up and runs until the hop lock is open again.
     void hopUp(float wait = 0.5f) {
-        CtrlButtonsRecord::Up = true;
+        world.session().record<CtrlButtonsRecord>().Up = true;
         runSurv(world, wait);
     }
     // Enters the frog into a trigger directly (the contact table).
@@ -35,7 +35,7 @@ class FrogTest : public ::testing::Test, public testing::SurvivalWorld {
 TEST_F(FrogTest, FirstHopIsOrdinaryLastMarkerAndNextChunkAreBigHops) {
     frogComp = addFrog();
     EXPECT_NEAR(frog()->localScale().x, Frg_Surv::kRestX, 1e-4f);  // dropped in
-    CtrlButtonsRecord::Up = true;
+    world.session().record<CtrlButtonsRecord>().Up = true;
     world.frame(kSurvFrame);
     runSurv(world, kT);  // an ordinary hop takes T
     EXPECT_NEAR(y(), 1.9f, 0.01f);
@@ -45,7 +45,7 @@ TEST_F(FrogTest, FirstHopIsOrdinaryLastMarkerAndNextChunkAreBigHops) {
     EXPECT_NEAR(y(), 9.5f, 0.01f);
     EXPECT_EQ(frogComp->jmpCntt_Yposit, 5);
 
-    CtrlButtonsRecord::Up = true;  // onto marker 5: big, with the cheer
+    world.session().record<CtrlButtonsRecord>().Up = true;  // onto marker 5: big, with the cheer
     world.frame(kSurvFrame);
     runSurv(world, kT);
     EXPECT_LT(y(), 11.4f - 0.5f);  // still on its way after T
@@ -54,7 +54,7 @@ TEST_F(FrogTest, FirstHopIsOrdinaryLastMarkerAndNextChunkAreBigHops) {
     EXPECT_EQ(log.count("SFX_Yipee"), 1);
     EXPECT_EQ(frogComp->jmpCntt_Yposit, 6);
 
-    CtrlButtonsRecord::Up = true;  // no next chunk entered: nowhere to go
+    world.session().record<CtrlButtonsRecord>().Up = true;  // no next chunk entered: nowhere to go
     runSurv(world, 0.5f);
     EXPECT_NEAR(y(), 11.4f, 0.01f);
 
@@ -62,7 +62,8 @@ TEST_F(FrogTest, FirstHopIsOrdinaryLastMarkerAndNextChunkAreBigHops) {
     touch(next);
     EXPECT_EQ(frogComp->curBG.get(), next);
     EXPECT_EQ(frogComp->jmpCntt_Yposit, 0);
-    CtrlButtonsRecord::Up = true;  // into the new chunk's marker 0: big, no cheer
+    world.session().record<CtrlButtonsRecord>().Up =
+        true;  // into the new chunk's marker 0: big, no cheer
     world.frame(kSurvFrame);
     runSurv(world, kT);
     EXPECT_LT(y(), 13.3f - 0.5f);
@@ -111,12 +112,13 @@ TEST_F(FrogTest, StageHopsPayOnlyTheMultiplierAndTheCameraStopsInTheLastChunk) {
 
 TEST_F(FrogTest, TheLockHoldsTheFirstSecondAndUpDropsALeftOfTheSameFrame) {
     frogComp = addFrog(true);
-    CtrlButtonsRecord::Up = true;
+    world.session().record<CtrlButtonsRecord>().Up = true;
     runSurv(world, 0.9f);
-    EXPECT_FALSE(CtrlButtonsRecord::Up);  // dropped, not kept
+    EXPECT_FALSE(world.session().record<CtrlButtonsRecord>().Up);  // dropped, not kept
     EXPECT_NEAR(y(), 0, 1e-4f);
     runSurv(world, 0.2f);
-    CtrlButtonsRecord::Up = CtrlButtonsRecord::Left = true;
+    world.session().record<CtrlButtonsRecord>().Up =
+        world.session().record<CtrlButtonsRecord>().Left = true;
     runSurv(world, 0.5f);
     EXPECT_NEAR(y(), 1.9f, 0.01f);
     EXPECT_NEAR(frog()->position().x, 0, 1e-3f);
@@ -124,14 +126,14 @@ TEST_F(FrogTest, TheLockHoldsTheFirstSecondAndUpDropsALeftOfTheSameFrame) {
 
 TEST_F(FrogTest, SidewaysHopsMoveOneUnitAndALeftHopReopensTheLockAtOnce) {
     frogComp = addFrog();
-    CtrlButtonsRecord::Left = true;
+    world.session().record<CtrlButtonsRecord>().Left = true;
     world.frame(kSurvFrame);
     EXPECT_FALSE(frogComp->cnJmp);
     runSurv(world, 0.01f);
     EXPECT_TRUE(frogComp->cnJmp);  // T / 100
     runSurv(world, kT);
     EXPECT_NEAR(frog()->position().x, -1, 0.01f);
-    CtrlButtonsRecord::Right = true;
+    world.session().record<CtrlButtonsRecord>().Right = true;
     world.frame(kSurvFrame);
     runSurv(world, kT);
     EXPECT_FALSE(frogComp->cnJmp);  // T + 0.01
@@ -186,7 +188,7 @@ TEST_F(FrogTest, AKillObjectEndsTheFrog) {
 TEST_F(FrogTest, AFrogHitMidHopShrinksAwayFromWhereItWasHit) {
     frogComp = addFrog();
     runSurv(world, 1);
-    CtrlButtonsRecord::Up = true;
+    world.session().record<CtrlButtonsRecord>().Up = true;
     runSurv(world, 0.6f * kT);  // past the middle of the hop: the collider is back
     const float hitY = y();
     touch(addTrigger("Kill", frog()->position()));
@@ -209,7 +211,7 @@ TEST_F(FrogTest, RidingTakesTheObjectsDriftAndKeepsItThroughASidewaysHop) {
     auto* body = frog()->getComponent<engine::Rigidbody2D>();
     EXPECT_NEAR(body->velocity().x, 1.3f, 0.01f);
     EXPECT_FALSE(item->object().getComponent<engine::BoxCollider2D>()->enabled());
-    CtrlButtonsRecord::Left = true;
+    world.session().record<CtrlButtonsRecord>().Left = true;
     runSurv(world, 0.3f);
     EXPECT_NEAR(body->velocity().x, 1.3f, 0.01f);
     engine::SceneObject* bank = addTrigger("Bnk", frog()->position(), {8, 0.5f});

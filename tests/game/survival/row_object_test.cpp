@@ -127,7 +127,7 @@ TEST_F(RowObjectTest, AReversalGroupTurnsItsObjectsAndCarriesTheRidingFrog) {
     other->object().setParent(group);
     turn->targSpedObj = &rider->object();
     runSurv(world, 0.05f);
-    CtrlButtonsRecord::Up = true;  // onto the rider
+    world.session().record<CtrlButtonsRecord>().Up = true;  // onto the rider
     runSurv(world, 0.25f);
     ASSERT_TRUE(f->isColling);
     auto* frogBody = frog()->getComponent<engine::Rigidbody2D>();
@@ -155,7 +155,7 @@ TEST_F(RowObjectTest, AnotherGroupsTurnLeavesTheFrogOnItsOwnRide) {
     Surv_RiverObj* ridden = group("Ridden", 10, 1.9f);
     Surv_RiverObj* other = group("Other", 1, 3.8f);
     runSurv(world, 0.05f);
-    CtrlButtonsRecord::Up = true;  // onto the ridden log
+    world.session().record<CtrlButtonsRecord>().Up = true;  // onto the ridden log
     runSurv(world, 0.25f);
     ASSERT_TRUE(f->isColling);
     auto* frogBody = frog()->getComponent<engine::Rigidbody2D>();

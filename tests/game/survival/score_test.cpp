@@ -93,7 +93,8 @@ TEST_F(ScoreTest, AHopAndANearMissWithinAFifthOfASecondShowAsOneChangeOfThree) {
     Surv_NrMiss* miss = addNearMiss({0.5f, 0, 0});
     miss->onTriggerEnter(*frog()->getComponent<engine::BoxCollider2D>());  // pays 2 at 0.25 s
     runSurv(world, 0.1f);
-    CtrlButtonsRecord::Up = true;  // +1 at 0.1 s, shown at 0.3 s with the near miss
+    world.session().record<CtrlButtonsRecord>().Up =
+        true;  // +1 at 0.1 s, shown at 0.3 s with the near miss
     const float peak = peakScale(0.6f);
     EXPECT_EQ(Surv_TxtMgrRecord::in(world.session()).cur_Scre, 3);
     EXPECT_NEAR(peak, 1.6f, 0.01f);

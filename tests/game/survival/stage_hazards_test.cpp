@@ -32,7 +32,6 @@ using testing::runSurv;
 class RiverGapsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::resetAllRecords();
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         registerSurvivalComponents();

@@ -46,7 +46,6 @@ struct FakeAdverts : engine::AdvertService {
 class SurvivalWorld {
   public:
     SurvivalWorld() {
-        resetAllRecords();
         engine::setLogToStderr(false);  // frogs without chunk lists report it
         engine::setActivePreferences(&prefs);
         auto fake = std::make_unique<FakeAdverts>();

@@ -54,8 +54,6 @@ TEST(DiskHopper, AKillObjectBesideTheLandingDiskIsCounted) {
 }
 
 TEST(DiskHopper, ClimbsTheTestSceneWithoutLosingAFrog) {
-    resetAllRecords();
-    resetSurvivalTestRecords();
     registerGameComponents();
     auto assets = std::make_unique<engine::GameAssets>(LILYHOP_ASSET_DIR);
     engine::RunOptions options;
@@ -67,6 +65,11 @@ TEST(DiskHopper, ClimbsTheTestSceneWithoutLosingAFrog) {
     engine::HeadlessHooks hooks;
     std::ostringstream report;
     EXPECT_EQ(autopilot::attachAutopilot(hooks, options, report), nullptr) << "not the arcade bot";
+    int score = -1;  // as the run ends
+    hooks.finish = [report = hooks.finish, &score](engine::World& w) {
+        if (report) report(w);
+        score = w.session().record<UI_TextManagerRecord>().presentScore;
+    };
     ASSERT_EQ(engine::runHeadless(options, *assets->library, hooks), 0);
     const std::string line = report.str();
     SCOPED_TRACE(line);
@@ -74,7 +77,7 @@ TEST(DiskHopper, ClimbsTheTestSceneWithoutLosingAFrog) {
     // Every key press became a forward hop and a point.
     const int hops = std::stoi(line.substr(line.find("hops=") + 5));
     EXPECT_GE(hops, 20);
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, hops);
+    EXPECT_EQ(score, hops);
 }
 
 }  // namespace

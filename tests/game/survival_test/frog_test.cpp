@@ -16,7 +16,7 @@ TEST(SurvTestFrog, AMissedHopKillsTheFrog0301sAfterItStartedAndTheSceneReloads) 
     TestField f;
     f.world.createObject("GameManager")->addComponent<Surv_AppManager>();
     f.addFrog({0, -kRowGap, 10});
-    CtrlButtonsRecord::Up = true;
+    f.buttons.Up = true;
     f.step();  // the hop starts in this frame
     f.runFor(0.29f);
     ASSERT_NE(f.frog(), nullptr) << "no death before the hop is judged";
@@ -32,9 +32,9 @@ TEST(SurvTestFrog, ASidewaysHopThatEndsOffEveryDiskAlsoKills) {
     TestField f;
     f.addDrifter("Plat_2pt", {0, 0, 10}, kDrift);
     f.addFrog({0, -kRowGap, 10});
-    f.hop(CtrlButtonsRecord::Up, 0.5f);
+    f.hop(f.buttons.Up, 0.5f);
     ASSERT_NE(f.frog(), nullptr);
-    f.hop(CtrlButtonsRecord::Right, 0.4f);
+    f.hop(f.buttons.Right, 0.4f);
     EXPECT_EQ(f.frog(), nullptr);
     EXPECT_TRUE(Surv_AppManagerDeath::in(f.world.session()).hsDie);
 }
@@ -50,7 +50,7 @@ TEST(SurvTestFrog, LandingOnADiskRidesItSquashesBothAndFlashesTheOppositeNumber)
         TestField f;
         engine::SceneObject* disk = f.addDrifter(c.tag, {0, 0, 10}, kDrift);
         f.addFrog({0, -kRowGap, 10});
-        f.hop(CtrlButtonsRecord::Up, 0.6f);
+        f.hop(f.buttons.Up, 0.6f);
         ASSERT_NE(f.frog(), nullptr) << "the hop ended on a disk";
         auto* body = f.frog()->getComponent<engine::Rigidbody2D>();
         EXPECT_FLOAT_EQ(body->velocity().x, kDrift.x);
@@ -72,7 +72,7 @@ TEST(SurvTestFrog, AKillObjectEndsTheHopAtOnce) {
     TestField f;
     f.addDrifter("RoadKill", {0, 0, 10}, kDrift, {1.4f, 0.6f});
     f.addFrog({0, -kRowGap, 10});
-    f.hop(CtrlButtonsRecord::Up, 0.25f);
+    f.hop(f.buttons.Up, 0.25f);
     EXPECT_EQ(f.frog(), nullptr);
     EXPECT_TRUE(Surv_AppManagerDeath::in(f.world.session()).hsDie);
 }
@@ -90,12 +90,12 @@ TEST(SurvTestFrog, FourQuickHopsLandWithCounters2012AndALaterSeriesStartsAfresh)
     addColumn(f, 6);
     f.addFrog({0, -kRowGap, 10});
     // The lock opens 0.46 s after a forward hop; a hop every 0.5 s is as quick as it gets.
-    for (int hop = 0; hop < 4; ++hop) f.hop(CtrlButtonsRecord::Up, 0.5f);
+    for (int hop = 0; hop < 4; ++hop) f.hop(f.buttons.Up, 0.5f);
     EXPECT_EQ(f.landings(), (std::vector<int>{2, 0, 1, 2}));
     // The window of 2 s from the series' first hop has run out; the next
     // series gets a whole window of its own and starts at 2 again, then 0.
     f.runFor(1.0f);
-    for (int hop = 0; hop < 2; ++hop) f.hop(CtrlButtonsRecord::Up, 0.5f);
+    for (int hop = 0; hop < 2; ++hop) f.hop(f.buttons.Up, 0.5f);
     EXPECT_EQ(f.landings(), (std::vector<int>{2, 0, 1, 2, 2, 0}));
 }
 
@@ -106,11 +106,11 @@ TEST(SurvTestFrog, TheCameraStaysStillForTwoForwardHopsAndFollowsFromTheThird) {
     f.addFrog({0, -kRowGap, 10});
     f.runFor(0.2f);  // the camera finds the frog
     for (int hop = 0; hop < 2; ++hop) {
-        f.hop(CtrlButtonsRecord::Up, 0.5f);
+        f.hop(f.buttons.Up, 0.5f);
         EXPECT_FALSE(camFllwFollow::in(f.world.session()).cnFoll);
         EXPECT_FLOAT_EQ(camera->position().y, 5.3f);
     }
-    CtrlButtonsRecord::Up = true;
+    f.buttons.Up = true;
     f.step();
     EXPECT_TRUE(camFllwFollow::in(f.world.session()).cnFoll)
         << "set in the frame of the third forward hop";
@@ -129,16 +129,16 @@ TEST(SurvTestFrog, FlagsWaitWhileTheLockIsClosedAndSidewaysHopsDoNotScore) {
     f.addDrifter("Plat_1pt", {0, 0, 10}, {0.5f, 0});
     f.addDrifter("Plat_2pt", {-1.6f, 0, 10}, {0.5f, 0});
     f.addFrog({0, -kRowGap, 10});
-    CtrlButtonsRecord::Up = true;
+    f.buttons.Up = true;
     f.step();
-    CtrlButtonsRecord::Left = true;  // arrives during the hop
+    f.buttons.Left = true;  // arrives during the hop
     f.runFor(0.4f);
-    EXPECT_TRUE(CtrlButtonsRecord::Left) << "kept until the lock opens";
+    EXPECT_TRUE(f.buttons.Left) << "kept until the lock opens";
     f.runFor(0.8f);
-    EXPECT_FALSE(CtrlButtonsRecord::Left);
+    EXPECT_FALSE(f.buttons.Left);
     ASSERT_NE(f.frog(), nullptr) << "the left hop ended on the second disk";
-    EXPECT_EQ(UI_TextManagerRecord::presentScore, 1);
-    EXPECT_TRUE(ObjGen::genNewRw) << "the forward hop asked for a row";
+    EXPECT_EQ(f.scoreRecord.presentScore, 1);
+    EXPECT_TRUE(f.rows.genNewRw) << "the forward hop asked for a row";
     EXPECT_FLOAT_EQ(f.frog()->euler().z, 0) << "faces up again after the sideways hop";
 }
 

@@ -25,7 +25,6 @@ class RowsScene : public ::testing::Test {
     void SetUp() override {
         engine::registerEngineComponents();
         registerSurvivalTestComponents();
-        resetSurvivalTestRecords();
         engine::seedRandom(7);
         library.attach(world);
         world.loadSceneNow("Rows");
@@ -61,9 +60,9 @@ TEST_F(RowsScene, TenRowsAlternateFromARightMovingOneAndTheSpawnPointSitsOneRowB
     EXPECT_FLOAT_EQ(spawn.y, -1.3f);
     EXPECT_FLOAT_EQ(spawn.z, 10);
 
-    ObjGen::genNewRw = true;
+    world.session().record<ObjGenRecord>().genNewRw = true;
     world.frame(kSurvFrame);
-    EXPECT_FALSE(ObjGen::genNewRw);
+    EXPECT_FALSE(world.session().record<ObjGenRecord>().genNewRw);
     ASSERT_EQ(rows().size(), 11u);
     EXPECT_NEAR(rows().back()->position().y, 13.0f, 1e-4f);
     EXPECT_FALSE(rows().back()->getComponent<ObjRowCtrller>()->lft) << "row 10 moves right";

@@ -27,9 +27,7 @@ inline constexpr float kSurvFrame = 1.0f / 300;
 class TestField {
   public:
     TestField() {
-        resetAllRecords();
-        resetSurvivalTestRecords();
-        Surv_AppManager::isPlaying = true;
+        testMode.isPlaying = true;
         border("LeftBorder", "L_HorizReset", -6);
         border("RightBorder", "R_HorizReset", 6);
         world.setSceneLoader(
@@ -103,6 +101,11 @@ class TestField {
     }
 
     engine::World world;
+    // The session records the tests drive.
+    CtrlButtonsRecord& buttons = world.session().record<CtrlButtonsRecord>();
+    ObjGenRecord& rows = world.session().record<ObjGenRecord>();
+    Surv_AppManagerRecord& testMode = world.session().record<Surv_AppManagerRecord>();
+    UI_TextManagerRecord& scoreRecord = world.session().record<UI_TextManagerRecord>();
     TemplateKit kit;
     CopyLog log{world};
     std::vector<std::string> loads;
