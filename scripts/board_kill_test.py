@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Nothing acknowledged is lost: concurrent clients post runs to
+lilyhop-board while the service and Redis are killed with SIGKILL at random
+moments and started again; at the end every run that got a 202 must still be
+there and, once verified, ranked (bot runs) or refused with a reason (junk).
+
+usage: board_kill_test.py [--rounds N] [--clients N] [--seed N]
+prints: RESULT board_kill rounds=.. acknowledged=.. found=.. lost=.. ranked=.. refused=..
+"""
+import argparse
+import random
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import board_harness as h  # noqa: E402
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--board", default=str(h.ROOT / "build/board/lilyhop-board"))
+    ap.add_argument("--game", default=str(h.ROOT / "build/lilyhop"))
+    ap.add_argument("--rounds", type=int, default=20)
+    ap.add_argument("--clients", type=int, default=8)
+    ap.add_argument("--seed", type=int, default=None)
+    args = ap.parse_args()
+    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+    rng = random.Random(seed)
+    print(f"kill test: seed {seed}, {args.rounds} rounds, {args.clients} clients")
+
+    work = Path(tempfile.mkdtemp(prefix="lilyhop-board-runs-"))
+    bot = [(m, h.bot_run(args.game, m, work, s, 15)) for m in h.MODE_SCENES for s in (2, 9)]
+    junk = b"lilyhop-replay 1\nnot a run\n"
+
+    folder = h.Folder()
+    redis = h.Redis(folder).start()
+    limits = ["--player-posts", "1000000", "--address-posts", "1000000"]
+    board = h.Board(args.board, redis, limits).start()
+    acked = {}  # run id -> (player, expected: "accepted" or "refused")
+    lock = threading.Lock()
+    stop = threading.Event()
+    attempts = [0]
+
+    def client(n):
+        local = random.Random(seed * 31 + n)
+        while not stop.is_set():
+            p = h.Player()
+            mode, data, expect = ((*local.choice(bot), "accepted") if local.random() < 0.8
+                                  else ("", junk, "refused"))
+            port = board.port
+            try:
+                c = h.Board.__new__(h.Board)
+                c.port = port
+                status, body = c.request("POST", "/v1/runs", body=data, headers=p.headers(), timeout=10)
+            except Exception:
+                time.sleep(0.05)
+                continue
+            with lock:
+                attempts[0] += 1
+                if status == 202:
+                    acked[body["id"]] = (p, expect, mode)
+            if status != 202:
+                time.sleep(0.05)
+
+    threads = [threading.Thread(target=client, args=(i,), daemon=True) for i in range(args.clients)]
+    for t in threads:
+        t.start()
+    kills = {"service": 0, "redis": 0, "both": 0}
+    for _ in range(args.rounds):
+        time.sleep(rng.uniform(0.2, 1.5))
+        victim = rng.choice(list(kills))
+        kills[victim] += 1
+        if victim in ("service", "both"):
+            board.kill()
+        if victim in ("redis", "both"):
+            redis.kill()
+        time.sleep(rng.uniform(0.0, 0.3))
+        if victim in ("redis", "both"):
+            redis.start()
+        if victim in ("service", "both"):
+            board = h.Board(args.board, redis, limits).start()
+    stop.set()
+    for t in threads:
+        t.join()
+
+    # Every acknowledged run, after verification.
+    found = lost = ranked = refused = wrong = 0
+    deadline = time.time() + 300
+    for run_id, (p, expect, mode) in acked.items():
+        while True:
+            status, body = board.request("GET", "/v1/runs/" + run_id)
+            if status != 200 or body["status"] != "queued" or time.time() > deadline:
+                break
+            time.sleep(0.2)
+        if status != 200:
+            lost += 1
+            print("lost:", run_id)
+            continue
+        found += 1
+        if body["status"] == "accepted" and expect == "accepted":
+            _, b = board.request("GET", f"/v1/boards/{mode}?limit=1&around={p.id}")
+            if b["around"] and b["around"][0]["run"] == run_id:
+                ranked += 1
+            else:
+                wrong += 1
+                print("accepted but not ranked:", run_id)
+        elif body["status"] == "refused" and expect == "refused" and body.get("reason"):
+            refused += 1
+        else:
+            wrong += 1
+            print("unexpected:", run_id, expect, body)
+    board.stop()
+    redis.stop()
+    folder.close()
+    h.shutil.rmtree(work, ignore_errors=True)
+    print(f"kills: {kills}; posts tried {attempts[0]}")
+    print(f"RESULT board_kill rounds={args.rounds} acknowledged={len(acked)} found={found} lost={lost} "
+          f"ranked={ranked} refused={refused} wrong={wrong}")
+    return 0 if lost == 0 and wrong == 0 and acked else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
