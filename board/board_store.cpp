@@ -1,5 +1,6 @@
 #include "board/board_store.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/player_rules.h"
@@ -168,14 +169,19 @@ BoardPage BoardStore::board(const std::string& mode, const std::string& period, 
     check(total, "ZCARD");
     page.total = total.integer();
     page.top = entries(mode, period, 0, limit - 1);
-    if (!around.empty()) {
-        if (auto best = parseBest(link_.run({"HGET", bestKey(mode, period), around}))) {
-            Reply rank = link_.run({"ZREVRANK", boardKey(mode, period), best->member});
-            if (!rank.isNil() && !rank.isError()) {
-                const long long r = rank.integer();
-                page.around = entries(mode, period, std::max(0LL, r - limit / 2), r + limit / 2);
-            }
-        }
+    // A run ranked between the rank and the range read shifts the window:
+    // read again until it holds the player (a few tries; the board moves
+    // only as fast as runs are verified).
+    for (int attempt = 0; !around.empty() && attempt < 5; ++attempt) {
+        auto best = parseBest(link_.run({"HGET", bestKey(mode, period), around}));
+        if (!best) break;
+        Reply rank = link_.run({"ZREVRANK", boardKey(mode, period), best->member});
+        if (rank.isNil() || rank.isError()) break;
+        const long long r = rank.integer();
+        page.around = entries(mode, period, std::max(0LL, r - limit / 2), r + limit / 2);
+        const bool holds = std::any_of(page.around.begin(), page.around.end(),
+                                       [&](const BoardEntry& e) { return e.player == around; });
+        if (holds) break;
     }
     return page;
 }

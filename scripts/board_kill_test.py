@@ -86,15 +86,24 @@ def main():
     for t in threads:
         t.join()
 
-    # Every acknowledged run, after verification.
+    # Every acknowledged run, once all are verified (so no board moves while
+    # it is read).
+    # The backlog may take minutes; give up only when verification stalls.
     found = lost = ranked = refused = wrong = 0
-    deadline = time.time() + 300
-    for run_id, (p, expect, mode) in acked.items():
+    answers = {}
+    last_progress = time.time()
+    for run_id in acked:
         while True:
-            status, body = board.request("GET", "/v1/runs/" + run_id)
-            if status != 200 or body["status"] != "queued" or time.time() > deadline:
+            answers[run_id] = board.request("GET", "/v1/runs/" + run_id)
+            status, body = answers[run_id]
+            if status != 200 or body["status"] != "queued":
+                last_progress = time.time()
+                break
+            if time.time() - last_progress > 120:
                 break
             time.sleep(0.2)
+    for run_id, (p, expect, mode) in acked.items():
+        status, body = answers[run_id]
         if status != 200:
             lost += 1
             print("lost:", run_id)
@@ -114,6 +123,9 @@ def main():
             print("unexpected:", run_id, expect, body)
     board.stop()
     redis.stop()
+    if lost or wrong:
+        folder.keep = True
+        print("logs and data kept in", folder.path)
     folder.close()
     h.shutil.rmtree(work, ignore_errors=True)
     print(f"kills: {kills}; posts tried {attempts[0]}")
