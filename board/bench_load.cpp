@@ -39,13 +39,20 @@ int main(int argc, char** argv) {
     std::string playersFile, mix = "reads", replayFile, label = "load";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--port") port = std::stoi(value);
-        else if (flag == "--requests") requests = std::stoll(value);
-        else if (flag == "--clients") clients = std::stoi(value);
-        else if (flag == "--players") playersFile = value;
-        else if (flag == "--mix") mix = value;
-        else if (flag == "--replay") replayFile = value;
-        else if (flag == "--label") label = value;
+        if (flag == "--port")
+            port = std::stoi(value);
+        else if (flag == "--requests")
+            requests = std::stoll(value);
+        else if (flag == "--clients")
+            clients = std::stoi(value);
+        else if (flag == "--players")
+            playersFile = value;
+        else if (flag == "--mix")
+            mix = value;
+        else if (flag == "--replay")
+            replayFile = value;
+        else if (flag == "--label")
+            label = value;
         else {
             std::cerr << "bench_board_load: unknown option " << flag << "\n";
             return 2;
@@ -93,9 +100,9 @@ int main(int argc, char** argv) {
                     return client.Get("/v1/boards/" + mode + "?limit=10");
                 };
                 httplib::Result res = send();
-                const double ms = std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - t0)
-                                      .count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
                 mine.push_back(ms);
                 ++seen[res ? res->status : -1];
             }
@@ -114,10 +121,11 @@ int main(int argc, char** argv) {
                    : latencies[std::min(latencies.size() - 1,
                                         static_cast<std::size_t>(p * latencies.size()))];
     };
-    std::printf("RESULT %s requests=%lld clients=%d seconds=%.2f per_second=%.0f p50_ms=%.3f "
-                "p99_ms=%.3f max_ms=%.3f\n",
-                label.c_str(), requests, clients, seconds, requests / seconds, pct(0.50),
-                pct(0.99), latencies.empty() ? 0.0 : latencies.back());
+    std::printf(
+        "RESULT %s requests=%lld clients=%d seconds=%.2f per_second=%.0f p50_ms=%.3f "
+        "p99_ms=%.3f max_ms=%.3f\n",
+        label.c_str(), requests, clients, seconds, requests / seconds, pct(0.50), pct(0.99),
+        latencies.empty() ? 0.0 : latencies.back());
     std::printf("RESULT %s statuses", label.c_str());
     for (auto [k, v] : statuses) std::printf(" %d=%lld", k, v);
     std::printf("\n");
