@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
             std::mt19937_64 rng(1234 + c);
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             std::vector<double> mine;
             std::map<int, long long> seen;
             for (long long n; (n = next++) < requests;) {

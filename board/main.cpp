@@ -31,10 +31,10 @@ const char* kUsage =
     "  --workers N                 verification workers (2)\n"
     "  --consumer NAME             this process's name among the verifiers (the host name)\n"
     "  --max-frames N              game frames one run may play (the replay reader's limit)\n"
-    "  --max-seconds S             wall time one re-play may take (120)\n"
+    "  --max-seconds S             wall time one re-play may take (120; fractions too)\n"
     "  --player-posts N            runs and name changes a player may post per minute (6)\n"
     "  --address-posts N           the same per client address (30)\n"
-    "  --http-threads N            HTTP worker threads (8)\n"
+    "  --http-threads N            HTTP threads, one per open connection (64)\n"
     "The service refuses to run as root.\n";
 
 std::filesystem::path defaultAssets() {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     board::WorkerConfig workers;
     std::string listen = "127.0.0.1", passwordFile;
     std::filesystem::path assets = defaultAssets();
-    long long port = 8470, httpThreads = 8;
+    long long port = 8470, httpThreads = 64;
     workers.budget.maxFrames = engine::kMaxReplayFrames;
     workers.budget.maxWall = std::chrono::seconds(120);
     char host[256] = "board";
@@ -105,8 +105,16 @@ int main(int argc, char** argv) {
             ok = readNumber(value, 1, static_cast<long long>(engine::kMaxReplayFrames), n);
             workers.budget.maxFrames = static_cast<std::uint64_t>(n);
         } else if (flag == "--max-seconds") {
-            ok = readNumber(value, 1, 24 * 3600, n);
-            workers.budget.maxWall = std::chrono::seconds(n);
+            double seconds = 0;
+            try {
+                std::size_t used = 0;
+                seconds = std::stod(value, &used);
+                ok = used == value.size() && seconds >= 0.001 && seconds <= 24 * 3600;
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            workers.budget.maxWall =
+                std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
         } else if (flag == "--player-posts") {
             ok = readNumber(value, 1, 1000000000, n);
             config.postsPerPlayerPerMinute = static_cast<int>(n);
@@ -164,6 +172,12 @@ int main(int argc, char** argv) {
         return new httplib::ThreadPool(static_cast<std::size_t>(httpThreads));
     };
     server.set_payload_max_length(engine::kMaxReplayBytes);
+    // Answers are small and go out in two writes (head, body): without
+    // TCP_NODELAY the second waits for the client's delayed ACK.
+    server.set_tcp_nodelay(true);
+    // A kept-alive connection holds its thread; after 100 requests it is
+    // closed, so waiting clients get a turn.
+    server.set_keep_alive_max_count(100);
     board::addRoutes(server, config);
     board::VerifyWorkers pool(workers);
     // Port 0: any free port, told on the first line (how the tests start it).

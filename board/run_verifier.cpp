@@ -19,6 +19,7 @@
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_player.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
@@ -30,6 +31,7 @@ std::mutex kWorldLock;  // one world at a time in this process (see the top of t
 std::unique_ptr<engine::GameAssets> gAssets;
 std::unique_ptr<lilyhop::DesktopServices> gServices;
 std::string gBuild;
+std::vector<engine::ReplayMode> gModes;  // the game's table of which scenes make a run of a mode
 
 bool rankedMode(const std::string& mode) {
     return mode == "arcade" || mode == "retro" || mode == "survival";
@@ -114,6 +116,7 @@ void initVerifier(const std::filesystem::path& assetRoot, const std::string& bui
     engine::setBuildVersion(build);
     lilyhop::registerGameComponents();
     gAssets = std::make_unique<engine::GameAssets>(assetRoot);
+    gModes = engine::loadReplayModes(engine::replayModesFile(assetRoot));
     // The game's leaderboard buttons find a local board in memory, as in a
     // headless run without stored preferences; nothing is written.
     gServices = std::make_unique<lilyhop::DesktopServices>(gAssets->library->root(), std::nullopt);
@@ -154,6 +157,16 @@ Verdict verifyRun(std::string_view bytes, const VerifyBudget& budget) {
             "unknown-build",
             "recorded by build " + replay.build + "; this service verifies build " + gBuild,
             &replay);
+    // A run ends in a scene of its mode (the re-play checks the recorded one
+    // is where it ends): a run of another mode or a test scene passed off as
+    // a ranked mode ends elsewhere.
+    const engine::ReplayMode* mode = nullptr;
+    for (const auto& m : gModes)
+        if (m.name == replay.mode) mode = &m;
+    if (!mode || !mode->includes(replay.final.stage))
+        return refuse("tampered",
+                      "it claims mode " + replay.mode + " but ends in " + replay.final.stage,
+                      &replay);
     if (replay.endFrame > budget.maxFrames)
         return refuse("over-budget",
                       std::to_string(replay.endFrame) + " frames, more than the " +

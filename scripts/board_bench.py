@@ -82,18 +82,18 @@ def main():
     ap.add_argument("--game", default=str(h.ROOT / "build/lilyhop"))
     ap.add_argument("--load", default=str(h.ROOT / "build/board/bench_board_load"))
     ap.add_argument("--quick", action="store_true", help="fewer runs and requests")
+    ap.add_argument("--no-verify", action="store_true", help="only the board reads and the load run")
     args = ap.parse_args()
     print(f"machine: {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}", flush=True)
     work = Path(tempfile.mkdtemp(prefix="lilyhop-board-bench-"))
 
-    for mode in h.MODE_SCENES:
+    for mode in ([] if args.no_verify else h.MODE_SCENES):
         for seconds, copies in ((60, 4 if args.quick else 10), (300, 2 if args.quick else 4)):
             verify_rate(args, work, mode, seconds, copies)
 
     folder = h.Folder()
     redis = h.Redis(folder).start()
-    board = h.Board(args.board, redis, ["--player-posts", "100000000", "--address-posts", "100000000",
-                                        "--http-threads", "16"]).start()
+    board = h.Board(args.board, redis, ["--player-posts", "100000000", "--address-posts", "100000000"]).start()
     try:
         players = [secrets.token_hex(16) for _ in range(10000)]
         seed_boards(redis, players)

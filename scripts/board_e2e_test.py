@@ -118,6 +118,8 @@ def main():
             ("inputs changed, check made again", h.reseal(fewer_hops), "tampered"),
             ("recorded score raised, check made again", h.reseal(edited_score), "tampered"),
             ("recorded score raised, check left", edited_score, "unreadable"),
+            ("a retro run passed off as arcade", h.reseal(sample.replace(b"\nmode retro\n", b"\nmode arcade\n", 1)),
+             "tampered"),
             ("another build", h.reseal(sample.replace(b"build 0.1.0", b"build 0.0.9", 1)), "unknown-build"),
             ("not a replay", b"GET / HTTP/1.1\r\n\r\n" * 10, "unreadable"),
             ("a whole session, no mode", h.reseal(re.sub(rb"^mode retro$", b"mode ", sample, flags=re.M)),
@@ -175,6 +177,11 @@ def main():
         run = post_and_decide(board, h.Player(), max(runs["survival"], key=h.final_score))
         check(run["status"] == "refused" and run["reason"].startswith("over-budget: "),
               "a run longer than the step budget is refused over-budget")
+        board.stop()
+        board = h.Board(args.board, redis, ["--max-seconds", "0.005", "--address-posts", "100000"]).start()
+        run = post_and_decide(board, h.Player(), max(runs["survival"], key=h.final_score))
+        check(run["status"] == "refused" and run["reason"].startswith("over-budget: ") and
+              " ms" in run["reason"], "a run whose re-play outlasts the time budget is refused over-budget")
         board.stop()
         board = h.Board(args.board, redis, ["--address-posts", "2"]).start()
         answers = [h.Player().post(board, b"junk") for _ in range(3)]
