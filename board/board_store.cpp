@@ -284,7 +284,7 @@ void BoardStore::finish(const VerifyJob& job, const Verdict& verdict) {
         tx.push_back({"XACK", kStream, kGroup, job.entry});
         tx.push_back({"XDEL", kStream, job.entry});
         tx.push_back({"EXEC"});
-        auto replies = link_.pipeline(tx);
+        auto replies = link_.pipeline(tx, false);  // the WATCH lives on this connection
         for (const Reply& r : replies) check(r, "rank");
         if (!replies.back().isNil()) return;  // else a watched key changed: again
     }

@@ -81,7 +81,18 @@ Reply RedisLink::run(const std::vector<std::string>& args) {
     return std::move(replies.front());
 }
 
-std::vector<Reply> RedisLink::pipeline(const std::vector<std::vector<std::string>>& commands) {
+std::vector<Reply> RedisLink::pipeline(const std::vector<std::vector<std::string>>& commands,
+                                       bool retry) {
+    const bool reused = c_ != nullptr;
+    try {
+        return send(commands);
+    } catch (const RedisDown&) {
+        if (!reused || !retry) throw;
+    }
+    return send(commands);  // on a new connection
+}
+
+std::vector<Reply> RedisLink::send(const std::vector<std::vector<std::string>>& commands) {
     if (!c_) connect();
     for (const auto& args : commands) {
         std::vector<const char*> argv;

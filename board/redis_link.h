@@ -53,13 +53,18 @@ class RedisLink {
     RedisLink(const RedisLink&) = delete;
     RedisLink& operator=(const RedisLink&) = delete;
 
-    // One command; throws RedisDown when the connection fails (it is then
-    // dropped and made again by the next command).
+    // One command; throws RedisDown when Redis cannot be reached.
     Reply run(const std::vector<std::string>& args);
-    // Several commands sent at once, their replies in order.
-    std::vector<Reply> pipeline(const std::vector<std::vector<std::string>>& commands);
+    // Several commands sent at once, their replies in order. A connection
+    // that broke while it was idle (Redis restarted) is found out only when
+    // used: then the commands are sent once more on a new one, unless
+    // `retry` is false (a transaction that relies on an earlier WATCH of the
+    // old connection, which a new one would not have).
+    std::vector<Reply> pipeline(const std::vector<std::vector<std::string>>& commands,
+                                bool retry = true);
 
   private:
+    std::vector<Reply> send(const std::vector<std::vector<std::string>>& commands);
     void connect();
     void drop();
     RedisAddress address_;

@@ -169,6 +169,16 @@ def main():
         status, body = greedy.post(board, b"junk")
         check(codes[:20] == [202] * 20 and status == 429 and body["error"] == "rate-limited" and
               body["retryAfter"] > 0, "the 21st write of a player in a minute is 429 with retryAfter")
+
+        # Redis restarted under the running service: every HTTP thread's old
+        # connection is broken, and no request may fail for it.
+        redis.kill()
+        redis.start()
+        statuses = [board.request("GET", "/v1/boards/arcade")[0] for _ in range(150)]
+        run = post_and_decide(board, h.Player(), runs["arcade"][0])
+        check(statuses == [200] * 150 and run["status"] == "accepted",
+              "after a Redis restart reads and verification go on without an error "
+              f"({statuses.count(503)} answered 503)")
         board.stop()
 
         # The same store behind a service with a tight step budget, then one

@@ -96,7 +96,8 @@ def main():
         while True:
             answers[run_id] = board.request("GET", "/v1/runs/" + run_id)
             status, body = answers[run_id]
-            if status != 200 or body["status"] != "queued":
+            # Only 404 is a lost run; any other failure is asked again.
+            if status == 404 or (status == 200 and body["status"] != "queued"):
                 last_progress = time.time()
                 break
             if time.time() - last_progress > 120:
@@ -104,9 +105,13 @@ def main():
             time.sleep(0.2)
     for run_id, (p, expect, mode) in acked.items():
         status, body = answers[run_id]
-        if status != 200:
+        if status == 404:
             lost += 1
             print("lost:", run_id)
+            continue
+        if status != 200:
+            wrong += 1
+            print("no answer:", run_id, status, body)
             continue
         found += 1
         if body["status"] == "accepted" and expect == "accepted":
