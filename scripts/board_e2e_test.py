@@ -54,8 +54,9 @@ def main():
             for m in h.MODE_SCENES}
     folder = h.Folder(keep=args.keep)
     redis = h.Redis(folder).start()
-    board = h.Board(args.board, redis, ["--player-posts", "20", "--address-posts", "1000"]).start()
+    board = h.Board(args.board, redis, ["--player-posts", "20", "--address-posts", "1000"])
     try:
+        board.start()
         status, health = board.request("GET", "/v1/health")
         check(status == 200 and health["ok"] and health["build"], "health names the build it verifies")
 

@@ -2,6 +2,7 @@
 started on free loopback ports in a temporary folder (as an unprivileged user
 when run as root), an HTTP client of the service's contract, best-run
 replays played by the game's bot, and the replay check line."""
+import atexit
 import http.client
 import json
 import os
@@ -20,6 +21,17 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 REDIS_CONF = ROOT / "board" / "redis.conf"
 MODE_SCENES = {"arcade": "Arcade_Stage1", "retro": "Retro_Stage1", "survival": "Survival_Endless"}
+
+
+_started = []  # every process started here, stopped at exit whatever happened
+
+
+@atexit.register
+def _stop_started():
+    for p in _started:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
 
 
 def free_port():
@@ -88,6 +100,7 @@ class Redis:
             ["redis-server", str(REDIS_CONF), "--port", str(self.port), "--dir", str(self.data),
              "--include", str(self.secret_conf)],
             stdout=log, stderr=subprocess.STDOUT, preexec_fn=drop, cwd=self.data)
+        _started.append(self.proc)
         deadline = time.time() + 30
         while time.time() < deadline:
             if self.proc.poll() is not None:
@@ -130,7 +143,8 @@ class Board:
     """lilyhop-board on a free loopback port, against `redis`."""
 
     def __init__(self, binary, redis, extra=()):
-        self.binary, self.redis, self.extra = str(binary), redis, list(extra)
+        # Absolute: the service runs in the temporary folder.
+        self.binary, self.redis, self.extra = str(Path(binary).resolve()), redis, list(extra)
         self.proc, self.port = None, None
 
     def start(self):
@@ -140,6 +154,7 @@ class Board:
             [self.binary, "--port", "0", "--redis-port", str(self.redis.port),
              "--redis-password-file", str(self.redis.password_file), *self.extra],
             stdout=subprocess.PIPE, stderr=self.log, preexec_fn=drop, cwd=self.redis.folder.path)
+        _started.append(self.proc)
         line = self.proc.stdout.readline().decode()
         m = re.search(r"listening on [^:]+:(\d+)", line)
         if not m:

@@ -26,13 +26,16 @@ def main():
     ap.add_argument("--rounds", type=int, default=20)
     ap.add_argument("--clients", type=int, default=8)
     ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--run-seconds", type=int, default=15, help="length of the bot runs posted")
+    ap.add_argument("--post-interval", type=float, default=0.0,
+                    help="pause of a client after each post (keeps the backlog small in slow builds)")
     args = ap.parse_args()
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     rng = random.Random(seed)
     print(f"kill test: seed {seed}, {args.rounds} rounds, {args.clients} clients")
 
     work = Path(tempfile.mkdtemp(prefix="lilyhop-board-runs-"))
-    bot = [(m, h.bot_run(args.game, m, work, s, 15)) for m in h.MODE_SCENES for s in (2, 9)]
+    bot = [(m, h.bot_run(args.game, m, work, s, args.run_seconds)) for m in h.MODE_SCENES for s in (2, 9)]
     junk = b"lilyhop-replay 1\nnot a run\n"
 
     folder = h.Folder()
@@ -62,8 +65,7 @@ def main():
                 attempts[0] += 1
                 if status == 202:
                     acked[body["id"]] = (p, expect, mode)
-            if status != 202:
-                time.sleep(0.05)
+            time.sleep(0.05 if status != 202 else args.post_interval)
 
     threads = [threading.Thread(target=client, args=(i,), daemon=True) for i in range(args.clients)]
     for t in threads:
