@@ -165,11 +165,16 @@ def main():
         for path in ("/v1/boards/chess", "/v1/runs/" + "0" * 32, "/v1/runs/../../etc/passwd"):
             status, _ = board.request("GET", path)
             check(status == 404, f"{path} is 404")
+        # 20 a minute in one-minute windows: the 21st is refused, or, when
+        # the posts straddle a new minute, one of the next 20.
         greedy = h.Player()
-        codes = [greedy.post(board, b"junk")[0] for _ in range(21)]
-        status, body = greedy.post(board, b"junk")
-        check(codes[:20] == [202] * 20 and status == 429 and body["error"] == "rate-limited" and
-              body["retryAfter"] > 0, "the 21st write of a player in a minute is 429 with retryAfter")
+        answers = []
+        while len(answers) < 41 and (not answers or answers[-1][0] != 429):
+            answers.append(greedy.post(board, b"junk"))
+        status, body = answers[-1]
+        check([s for s, _ in answers[:20]] == [202] * 20 and status == 429 and
+              body["error"] == "rate-limited" and 0 < body["retryAfter"] <= 60,
+              f"a player's write past 20 in a minute is 429 with retryAfter (write {len(answers)})")
 
         # Redis restarted under the running service: every HTTP thread's old
         # connection is broken, and no request may fail for it.
@@ -195,7 +200,7 @@ def main():
               " ms" in run["reason"], "a run whose re-play outlasts the time budget is refused over-budget")
         board.stop()
         board = h.Board(args.board, redis, ["--address-posts", "2"]).start()
-        answers = [h.Player().post(board, b"junk") for _ in range(3)]
+        answers = [h.Player().post(board, b"junk") for _ in range(5)]
         check(any(s == 429 and b["error"] == "rate-limited" for s, b in answers),
               "one address over its limit is 429, whoever the player")
     finally:
