@@ -17,6 +17,9 @@ SOURCE_PACKAGES = dpkg-dev patch
 GAME_PACKAGES += $(SOURCE_PACKAGES)
 TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format \
   xvfb x11-utils x11-apps xdotool openbox
+# The leaderboard service (board/) and its tests: never needed by the game.
+BOARD_PACKAGES = libcpp-httplib-dev libhiredis-dev libssl-dev redis-server python3
+TEST_PACKAGES += $(BOARD_PACKAGES)
 PACKAGES = $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its tests (make web, make test-web).
 WEB_PACKAGES = emscripten node-acorn nlohmann-json3-dev python3 chromium dpkg-dev patch
@@ -25,7 +28,7 @@ FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script fuzz_replay fuzz_local_board \
   fuzz_pad_mappings fuzz_bindings fuzz_settings fuzz_board_answer
 
-.PHONY: deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean \
+.PHONY: board-serve bench-board deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean \
   web-deps web web-play test-web bench-web
 
 # Installs the missing ones of $(1).
@@ -52,7 +55,7 @@ build: deps
 
 # The game alone: no tests, so no GoogleTest and no test tools.
 build-game: deps-game
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLILYHOP_TESTS=OFF
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLILYHOP_TESTS=OFF -DLILYHOP_BOARD=OFF
 	cmake --build build -j $(JOBS) --target lilyhop
 
 play: build-game
@@ -133,3 +136,14 @@ print-test-packages:
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-web
+
+# The leaderboard service on this machine: Redis and lilyhop-board on
+# loopback, as the user running make (never root), data in BOARD_DATA.
+BOARD_DATA ?= $(HOME)/.local/share/lilyhop-board
+BOARD_PORT ?= 8470
+board-serve: build
+	python3 scripts/board_serve.py --data $(BOARD_DATA) --port $(BOARD_PORT)
+
+# The service's figures: verified runs per second, board reads, a bounded load run.
+bench-board: build
+	python3 scripts/board_bench.py
