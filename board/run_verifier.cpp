@@ -55,9 +55,10 @@ Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
     engine::Preferences* before = &engine::activePreferences();
     engine::setActivePreferences(&prefs);
     Verdict verdict;
-    engine::beginSession(replay.seed, library, replay.scene);
+    engine::Session session;
+    engine::beginSession(session, replay.seed, library, replay.scene);
     {
-        engine::World world;
+        engine::World world(session);
         library.attach(world);
         int navigation = engine::UiSelection::connectInput();
         engine::ReplayPlayer player(world, replay);

@@ -6,5 +6,4 @@ namespace lilyhop {
 // their static flags part of headless dumps.
 void registerSurvivalTestComponents();
 
-
 }  // namespace lilyhop

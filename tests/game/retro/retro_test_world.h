@@ -23,8 +23,7 @@ inline void runRetro(engine::World& world, float seconds) {
     run(world, seconds, kRetroFrame);
 }
 
-inline void resetRetroWorldRecords() {
-}
+inline void resetRetroWorldRecords() {}
 
 class RetroField {
   public:
