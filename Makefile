@@ -17,8 +17,9 @@ SOURCE_PACKAGES = dpkg-dev patch
 GAME_PACKAGES += $(SOURCE_PACKAGES)
 TEST_PACKAGES = googletest libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev clang-format \
   xvfb x11-utils x11-apps xdotool openbox
-# The leaderboard service (board/) and its tests: never needed by the game.
-BOARD_PACKAGES = libcpp-httplib-dev libhiredis-dev libssl-dev redis-server python3
+# The leaderboard service (board/) and its tests: never needed by the game
+# (its HTTP library, cpp-httplib, is among the game's: the online board client).
+BOARD_PACKAGES = libhiredis-dev libssl-dev redis-server python3
 TEST_PACKAGES += $(BOARD_PACKAGES)
 PACKAGES = $(GAME_PACKAGES) $(TEST_PACKAGES)
 # The browser build and its tests (make web, make test-web).
