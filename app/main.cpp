@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/session.h"
 #include "engine/gfx/png_writer.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    engine::Session session;  // the run's records, draws and services
     int code;
     if (options.headless) {
         engine::HeadlessHooks hooks;
@@ -184,12 +186,12 @@ int main(int argc, char** argv) {
                                           options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
-        code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
+        code = options.replay.empty() ? engine::runHeadless(options, library, hooks, session)
                                       : engine::runReplayHeadless(options, library, hooks);
     } else if (!options.replay.empty()) {
         code = engine::watchReplay(options, *assets);
     } else {
-        code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
+        code = engine::runWindow(options, *assets, session, assets->sprites.find("frog_idle0"));
         // "Watch best run" ends the session; after watching, the menu that
         // asked comes back.
         while (auto request = engine::takeWatchRequest()) {
@@ -197,7 +199,7 @@ int main(int argc, char** argv) {
                                 *assets);  // a refused replay says why
             if (engine::watchWindowClosed()) break;
             engine::RunOptions menu = engine::afterWatchingOptions(options, *request, kFirstScene);
-            code = engine::runWindow(menu, *assets, assets->sprites.find("frog_idle0"));
+            code = engine::runWindow(menu, *assets, session, assets->sprites.find("frog_idle0"));
         }
     }
     services.reset();

@@ -20,6 +20,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/base/random.h"
+
 namespace engine {
 
 class Session {
@@ -52,6 +54,9 @@ class Session {
     // Drops every record (each is made again from its defaults on next use).
     void resetRecords() { records_.clear(); }
 
+    // The run's random draws (seeded by the runner as the run begins).
+    Random& random() { return random_; }
+
   private:
     struct HeldBase {
         virtual ~HeldBase() = default;
@@ -61,6 +66,7 @@ class Session {
         T value{};
     };
     std::unordered_map<std::type_index, std::unique_ptr<HeldBase>> records_;
+    Random random_;
 };
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/components/camera.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
@@ -64,6 +64,12 @@ std::string dumpWorldJson(World& world) {
 }
 
 int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+    Session session;
+    return runHeadless(options, library, hooks, session);
+}
+
+int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks,
+                Session& session) {
     std::vector<ScriptLine> script;
     if (!options.script.empty()) {
         try {
@@ -73,10 +79,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    const std::uint64_t seed = beginSession(options.seed, library, options.scene);
+    const std::uint64_t seed = beginSession(session, options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
-    World world;
+    World world(session);
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
@@ -109,10 +110,11 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
     Preferences* before = &activePreferences();
     setActivePreferences(&prefs);
 
-    beginSession(replay.seed, library, replay.scene);
+    Session session;  // a replay check has a session of its own
+    beginSession(session, replay.seed, library, replay.scene);
     int code = 0;
     {
-        World world;
+        World world(session);
         library.attach(world);
         int navigation = UiSelection::connectInput();
         if (hooks.setup) hooks.setup(world);

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
@@ -155,7 +156,8 @@ int watchReplay(RunOptions options, GameAssets& assets) {
     options.scene = replay.scene;
     options.seed = replay.seed;
     windowClosed = false;
-    int code = runWindow(options, assets);
+    Session session;  // the watched run has a session of its own
+    int code = runWindow(options, assets, session);
     setActivePreferences(before);
     return code;
 }

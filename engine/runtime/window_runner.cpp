@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
 #include "engine/components/scene_renderer.h"
@@ -568,7 +567,8 @@ struct WindowRun {
 
 }  // namespace
 
-int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* icon) {
+int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& session,
+              const Sprite* icon) {
     auto run = std::make_unique<WindowRun>(givenOptions);
     const RunOptions& options = run->options;
     // A script plays in the window as it does headless, at game time.
@@ -678,7 +678,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     setActiveMixer(&mixer);
     setUrlOpeningEnabled(true);
     clearQuitRequest();
-    const std::uint64_t seed = beginSession(options.seed, *assets.library, options.scene);
+    const std::uint64_t seed = beginSession(session, options.seed, *assets.library, options.scene);
 
     SdlInput& input = run->input.emplace();
     TouchInput& touch = run->touch.emplace();
@@ -690,7 +690,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
-    World& world = run->world.emplace();
+    World& world = run->world.emplace(session);
     assets.library->attach(world);
     WindowReplay& replay =
         run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);

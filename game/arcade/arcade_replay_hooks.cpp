@@ -19,14 +19,15 @@ engine::ReplayFinalState stagedRunEnd(engine::World& world, int lives) {
 }
 
 void registerArcadeReplayHooks() {
-    engine::addSessionStartHook([](engine::AssetLibrary& library, const std::string& startScene) {
-        resetArcadeRecords();
-        MultiScoreManager::plusMulti = false;
-        MultiScoreManager::multiIsAlive = false;
-        Leaderboard_Google::postScore = false;
-        // A later arcade stage named on the command line starts a fresh run.
-        prepareDirectStageLaunch(library, startScene);
-    });
+    engine::addSessionStartHook(
+        [](engine::Session&, engine::AssetLibrary& library, const std::string& startScene) {
+            resetArcadeRecords();
+            MultiScoreManager::plusMulti = false;
+            MultiScoreManager::multiIsAlive = false;
+            Leaderboard_Google::postScore = false;
+            // A later arcade stage named on the command line starts a fresh run.
+            prepareDirectStageLaunch(library, startScene);
+        });
     auto arcadeState = [](engine::World& world) {
         return stagedRunEnd(world, AppManagerRecord::lfeCount);
     };

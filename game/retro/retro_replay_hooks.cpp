@@ -11,15 +11,16 @@
 namespace lilyhop {
 
 void registerRetroReplayHooks() {
-    engine::addSessionStartHook([](engine::AssetLibrary& library, const std::string& startScene) {
-        resetRetroRecord();
-        // A later retro stage named on the command line starts a fresh run, with
-        // the lives and score a first stage gives (its own rules are untouched).
-        if (sceneHoldsComponent(library, startScene, AppManager_Retro::kTypeName)) {
-            AppManager_RetroRecord::lfeCount = AppManager_Retro::kStartLives;
-            UI_TextManagerRecord::presentScore = 0;
-        }
-    });
+    engine::addSessionStartHook(
+        [](engine::Session&, engine::AssetLibrary& library, const std::string& startScene) {
+            resetRetroRecord();
+            // A later retro stage named on the command line starts a fresh run, with
+            // the lives and score a first stage gives (its own rules are untouched).
+            if (sceneHoldsComponent(library, startScene, AppManager_Retro::kTypeName)) {
+                AppManager_RetroRecord::lfeCount = AppManager_Retro::kStartLives;
+                UI_TextManagerRecord::presentScore = 0;
+            }
+        });
     engine::setFinalStateHook("retro", [](engine::World& world) {
         return stagedRunEnd(world, AppManager_RetroRecord::lfeCount);
     });

@@ -8,7 +8,7 @@
 namespace lilyhop {
 
 void registerSurvivalReplayHooks() {
-    engine::addSessionStartHook([](engine::AssetLibrary&, const std::string&) {
+    engine::addSessionStartHook([](engine::Session&, engine::AssetLibrary&, const std::string&) {
         resetSurvivalRecords();
         resetSurvivalTestRecords();
     });

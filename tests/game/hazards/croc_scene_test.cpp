@@ -28,7 +28,7 @@ class CrocRiverScene : public ::testing::Test {
   protected:
     void SetUp() override {
         lilyhop::resetArcadeRecords();
-        engine::seedRandom(3);
+        world.session().random().seed(3);
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         lilyhop::registerCrocsComponents();

@@ -25,8 +25,9 @@ struct Played {
 };
 
 Played playFirstStage(engine::GameAssets& assets, bool record) {
-    engine::beginSession(21, *assets.library, "Arcade_Stage1");
-    engine::World world;
+    engine::Session session;
+    engine::beginSession(session, 21, *assets.library, "Arcade_Stage1");
+    engine::World world(session);
     assets.library->attach(world);
     std::unique_ptr<engine::ReplayRecorder> recorder;
     if (record) {
@@ -83,10 +84,11 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
     prefs_test::TempFolder dir;
     engine::Preferences prefs;
     engine::setActivePreferences(&prefs);
-    engine::beginSession(5, *assets.library, "Arcade_Stage1");
+    engine::Session session;
+    engine::beginSession(session, 5, *assets.library, "Arcade_Stage1");
     prefs_test::LogCapture log;
     {
-        engine::World world;
+        engine::World world(session);
         assets.library->attach(world);
         engine::RecorderSetup setup;
         setup.seed = 5;

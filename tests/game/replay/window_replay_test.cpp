@@ -51,8 +51,10 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
     {
         engine::RunOptions options;
         options.replay = file.string();
-        const std::uint64_t seed = engine::beginSession(replay.seed, *assets.library, replay.scene);
-        engine::World world;
+        engine::Session session;
+        const std::uint64_t seed =
+            engine::beginSession(session, replay.seed, *assets.library, replay.scene);
+        engine::World world(session);
         assets.library->attach(world);
         engine::WindowReplay watch(world, options, seed, assets.library->root(), nullptr);
         world.loadSceneNow(replay.scene);

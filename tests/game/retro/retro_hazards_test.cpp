@@ -146,7 +146,7 @@ TEST_F(InsectTest, AnInsectComesEveryFifteenSecondsForSevenSeconds) {
 TEST_F(InsectTest, WithSlotsZeroTwoAndFourFilledOnlyOneAndThreeComeUpAlike) {
     R::target0Done = R::target2Done = R::target4Done = true;
     runRetro(world, 0.01f);
-    engine::seedRandom(7);
+    world.session().random().seed(7);
     std::map<int, int> counts;
     for (int i = 0; i < 400; ++i) {
         insects->ChooseFly();

@@ -19,9 +19,9 @@ inline engine::GameAssets& shippedAssets() {
 }
 
 struct ShippedStage {
-    // Seeded before the world exists, as a run is.
-    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1)
-        : seeded((engine::seedRandom(seed), true)) {
+    // Seeded before the scene loads, as a run is.
+    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1) {
+        world.session().random().seed(seed);
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }
@@ -34,7 +34,6 @@ struct ShippedStage {
         }
     }
     engine::GameAssets& assets = shippedAssets();
-    bool seeded;
     engine::World world;
 };
 

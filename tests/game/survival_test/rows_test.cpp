@@ -26,7 +26,7 @@ class RowsScene : public ::testing::Test {
         engine::registerEngineComponents();
         registerSurvivalTestComponents();
         resetSurvivalTestRecords();
-        engine::seedRandom(7);
+        world.session().random().seed(7);
         library.attach(world);
         world.loadSceneNow("Rows");
     }
