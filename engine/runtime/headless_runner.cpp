@@ -50,7 +50,7 @@ std::string dumpWorldJson(World& world) {
     SceneObject* selected = UiSelection::selected();
     doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords(world.session());
-    doc["prefs"] = activePreferences().all();
+    doc["prefs"] = world.session().preferences().all();
     nlohmann::json objects = nlohmann::json::array();
     world.forEachObject([&](SceneObject& o) {
         objects.push_back({{"path", o.path()},
@@ -104,10 +104,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         code = 3;
     }
 
-    clearQuitRequest();
+    clearQuitRequest(session);
     ScriptPlayer player(std::move(script), options.script, hooks.screenshot);
     while (code == 0 && runTime < options.seconds &&
-           !quitRequested()) {  // a quit button ends the run
+           !quitRequested(session)) {  // a quit button ends the run
         if (!player.beforeFrame(world, runTime)) code = 2;
         if (code) break;
         float dt = 1.0f / static_cast<float>(world.frameRateTarget());

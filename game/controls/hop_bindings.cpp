@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/session.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/control_names.h"
 #include "engine/input/input_action.h"
@@ -130,10 +131,9 @@ void setSlot(HopAction action, bool pad, std::optional<std::string_view> control
 
 namespace {
 // Writes a slot's code only when it changes, so an untouched slot stays unwritten.
-void store(HopAction action, bool pad, int code) {
+void store(engine::Preferences& prefs, HopAction action, bool pad, int code) {
     const std::string key = bindingPrefKey(action, pad);
-    if (engine::activePreferences().getInt(key) != code)
-        engine::activePreferences().setInt(key, code);
+    if (prefs.getInt(key) != code) prefs.setInt(key, code);
 }
 
 // One line for a stored slot that is not applied.
@@ -196,7 +196,8 @@ std::optional<std::string_view> controlOfCode(int code, bool pad) {
     return pad ? kPadCodes[code - 1] : kKeyCodes[code - 1];
 }
 
-RebindResult rebind(HopAction action, bool pad, std::string_view control) {
+RebindResult rebind(engine::Session& session, HopAction action, bool pad,
+                    std::string_view control) {
     const std::string label = controlLabel(control, pad);
     const ShippedBinding* slotPtr = slotBinding(action, pad);
     if (!slotPtr) return {false, "NO CONTROLS LOADED"};
@@ -204,7 +205,7 @@ RebindResult rebind(HopAction action, bool pad, std::string_view control) {
     if (pad && control == slot.path.control) {
         // Its own shipped control (pause's Start): back to the shipped binding.
         setSlot(action, pad, std::nullopt);
-        store(action, pad, 0);
+        store(session.preferences(), action, pad, 0);
         return {true, std::string(hopActionLabel(action)) + ": " + label};
     }
     if (controlCode(control, pad) == 0 || reserved(control, pad)) {
@@ -219,22 +220,23 @@ RebindResult rebind(HopAction action, bool pad, std::string_view control) {
         }
     }
     setSlot(action, pad, control);
-    store(action, pad, isShipped(slot, wanted) ? 0 : controlCode(control, pad));
+    store(session.preferences(), action, pad,
+          isShipped(slot, wanted) ? 0 : controlCode(control, pad));
     return {true, std::string(hopActionLabel(action)) + ": " + label};
 }
 
-void restoreDefaultBindings() {
+void restoreDefaultBindings(engine::Session& session) {
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
             if (const ShippedBinding* b = slotBinding(action, pad))
                 engine::clearBindingOverride(b->id);
-            store(action, pad, 0);
+            store(session.preferences(), action, pad, 0);
         }
     }
 }
 
-void applyStoredBindings() {
+void applyStoredBindings(engine::Session& session) {
     // The stored slots, checked as a whole by the panel's rules: a code that
     // names no control, a control kept for the menus, or one another action
     // listens to in the stored set falls back to the shipped binding. Of two
@@ -255,7 +257,7 @@ void applyStoredBindings() {
             const auto action = static_cast<HopAction>(i);
             const ShippedBinding* b = slotBinding(action, pad);
             if (!b) continue;
-            const int code = engine::activePreferences().getInt(bindingPrefKey(action, pad));
+            const int code = session.preferences().getInt(bindingPrefKey(action, pad));
             Slot slot{action, pad, b, code, std::nullopt};
             const auto control = controlOfCode(code, pad);
             if (code != 0 && !control) {
@@ -304,7 +306,7 @@ void applyStoredBindings() {
             engine::clearBindingOverride(slot.binding->id);
             // What is stored is what is in force: a refused slot never comes
             // back later, when a change elsewhere frees its control.
-            if (slot.code != 0) store(slot.action, slot.pad, 0);
+            if (slot.code != 0) store(session.preferences(), slot.action, slot.pad, 0);
         }
     }
 }

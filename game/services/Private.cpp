@@ -1,11 +1,12 @@
 #include "game/services/Private.h"
 
+#include "engine/core/session.h"
 #include "game/services/outside_links.h"
 
 namespace lilyhop {
 
 void Private::openPrivacyLink() {
-    openPrivacyPage();
+    openPrivacyPage(session());
 }
 
 }  // namespace lilyhop

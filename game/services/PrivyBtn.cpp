@@ -1,11 +1,12 @@
 #include "game/services/PrivyBtn.h"
 
+#include "engine/core/session.h"
 #include "game/services/outside_links.h"
 
 namespace lilyhop {
 
 void PrivyBtn::Prssd() {
-    openPrivacyPage();
+    openPrivacyPage(session());
 }
 
 }  // namespace lilyhop

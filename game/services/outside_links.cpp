@@ -21,19 +21,19 @@ std::string privacyPageLink() {
     return engine::serviceSettings().link("privacy");
 }
 
-bool openOutsidePage(const std::string& url) {
-    if (engine::openUrl(url)) return true;
+bool openOutsidePage(engine::Session& session, const std::string& url) {
+    if (engine::openUrl(session, url)) return true;
     // A link refused as malformed is not offered to be typed either.
     if (engine::linkProblem(url).empty()) LinkNotice::showAddress(url);
     return false;
 }
 
-void openStorePage() {
-    openOutsidePage(storePageLink());
+void openStorePage(engine::Session& session) {
+    openOutsidePage(session, storePageLink());
 }
 
-void openPrivacyPage() {
-    openOutsidePage(privacyPageLink());
+void openPrivacyPage(engine::Session& session) {
+    openOutsidePage(session, privacyPageLink());
 }
 
 }  // namespace lilyhop

@@ -8,13 +8,17 @@
 // screen so the player can type it.
 #include <string>
 
+namespace engine {
+class Session;
+}
+
 namespace lilyhop {
 
 std::string storePageLink();
 std::string privacyPageLink();
 // Opens `url`; when it did not open, shows it on the LinkNotice. True if it opened.
-bool openOutsidePage(const std::string& url);
-void openStorePage();
-void openPrivacyPage();
+bool openOutsidePage(engine::Session& session, const std::string& url);
+void openStorePage(engine::Session& session);
+void openPrivacyPage(engine::Session& session);
 
 }  // namespace lilyhop

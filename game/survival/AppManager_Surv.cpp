@@ -4,6 +4,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/advert_desktop.h"
@@ -118,7 +119,7 @@ void AppManager_Surv::reachGoal() {
     }
     PlyWhoshSfx();
     // Written at once: quitting during the 3 s wait keeps the unlock.
-    if (!Str_StgUnlckPrf.empty()) engine::activePreferences().setInt(Str_StgUnlckPrf, 1);
+    if (!Str_StgUnlckPrf.empty()) session().preferences().setInt(Str_StgUnlckPrf, 1);
     invoke("LdNxtStg", 3);
 }
 
@@ -141,7 +142,7 @@ void AppManager_Surv::gameOver() {
 }
 
 void AppManager_Surv::advertRule() {
-    engine::Preferences& prefs = engine::activePreferences();
+    engine::Preferences& prefs = session().preferences();
     prefs.setInt("AdCnt", prefs.getInt("AdCnt") + 1);
     engine::AdvertService& adverts = engine::advertService();
     if (prefs.getInt("AdCnt") > kAdvertAfter && adverts.isReady()) {

@@ -55,11 +55,10 @@ class AssetKit {
     std::deque<engine::Sprite> sprites_;
 };
 
-// A fresh in-memory preference table made active for the life of the object.
+// A fresh in-memory preference table, for a world's session.
 class ScopedPrefs {
   public:
-    ScopedPrefs() { engine::setActivePreferences(&table); }
-    ~ScopedPrefs() { engine::setActivePreferences(nullptr); }
+    ScopedPrefs() = default;
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
     engine::Preferences table;

@@ -19,13 +19,12 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
   protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        engine::setActivePreferences(&prefs);
+        world.session().setPreferences(&prefs);
         engine::clearBindingOverrides();
     }
     void TearDown() override {
         engine::inputSystem().removeRawListener(navigation);
         engine::clearBindingOverrides();
-        engine::setActivePreferences(nullptr);
         ControlsTest::TearDown();
     }
 

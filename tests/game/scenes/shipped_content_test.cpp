@@ -72,8 +72,7 @@ void play(const std::string& scene, double seconds,
           const std::function<void(engine::World&)>& each) {
     resetArcadeRecords();
     resetSurvivalRecords();
-    engine::Preferences prefs;  // in memory: the checks store nothing
-    engine::setActivePreferences(&prefs);
+    engine::Session session;  // preferences in memory: the checks store nothing
     engine::RunOptions options;
     options.headless = true;
     options.scene = scene;
@@ -81,8 +80,8 @@ void play(const std::string& scene, double seconds,
     options.seed = 1;
     engine::HeadlessHooks hooks;
     hooks.afterFrame = each;
-    EXPECT_EQ(engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks), 0);
-    engine::setActivePreferences(nullptr);
+    EXPECT_EQ(engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks, session),
+              0);
 }
 
 // ---------------------------------------------------------------- placement

@@ -49,7 +49,7 @@ class SurvivalWorld {
         resetAllRecords();
         resetSurvivalRecords();
         engine::setLogToStderr(false);  // frogs without chunk lists report it
-        engine::setActivePreferences(&prefs);
+        world.session().setPreferences(&prefs);
         auto fake = std::make_unique<FakeAdverts>();
         adverts = fake.get();
         engine::setAdvertService(std::move(fake));
@@ -61,7 +61,6 @@ class SurvivalWorld {
         chunk = addChunk(0);
     }
     ~SurvivalWorld() {
-        engine::setActivePreferences(nullptr);
         engine::setAdvertService(nullptr);
         engine::setLogToStderr(true);
     }
