@@ -16,9 +16,8 @@
 //
 // Beside the records a session holds the run's own parts of the engine, each
 // behind an accessor: the stored preferences, the random draws, the music and
-// effects levels, the platform services (engine/services/session_services.h)
-// and the application's side (engine/runtime/app_state.h: its events, quit
-// and links, the replay recorder, the kept best runs). They are not records:
+// effects levels and the application's side (engine/runtime/app_state.h: its
+// events, quit and links, the replay recorder, the kept best runs). They are not records:
 // resetRecords() leaves them, and no dump lists them.
 //
 // Nothing in a session is process-wide: two sessions in two threads share
@@ -32,7 +31,6 @@
 namespace engine {
 
 class Preferences;
-struct SessionServices;
 struct AppState;
 
 // How loud music and effects play, 0 to 1 (the player's volume settings).
@@ -81,8 +79,6 @@ class Session {
 
     AudioLevels& audioLevels() { return audioLevels_; }
 
-    // The platform services of the run (defined in engine/services).
-    SessionServices& services();
     // The application's side of the run (defined in engine/runtime).
     AppState& app();
 
