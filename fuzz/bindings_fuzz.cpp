@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lilyhop::applyStoredBindings(session);
     for (int i = 0; i < lilyhop::kHopActionCount; ++i) {
         const auto action = static_cast<lilyhop::HopAction>(i);
-        if (!engine::isKeyboardControl(lilyhop::boundControl(action, false))) std::abort();
-        if (!engine::isGamepadControl(lilyhop::boundControl(action, true))) std::abort();
+        if (!engine::isKeyboardControl(lilyhop::boundControl(session, action, false))) std::abort();
+        if (!engine::isGamepadControl(lilyhop::boundControl(session, action, true))) std::abort();
     }
     lilyhop::restoreDefaultBindings(session);
     return 0;

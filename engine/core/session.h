@@ -16,7 +16,7 @@
 //
 // Beside the records a session holds the run's own parts of the engine, each
 // behind an accessor: the stored preferences, the random draws, the music and
-// effects levels and the application's side (engine/runtime/app_state.h: its
+// effects levels, the binding overrides and the application's side (engine/runtime/app_state.h: its
 // events, quit and links, the replay recorder, the kept best runs). They are not records:
 // resetRecords() leaves them, and no dump lists them.
 //
@@ -27,6 +27,7 @@
 #include <unordered_map>
 
 #include "engine/base/random.h"
+#include "engine/input/binding_overrides.h"
 
 namespace engine {
 
@@ -79,6 +80,10 @@ class Session {
 
     AudioLevels& audioLevels() { return audioLevels_; }
 
+    // The player's rebound controls (binding_overrides.h): the game's action
+    // assets follow this table.
+    BindingOverrides& bindingOverrides() { return bindingOverrides_; }
+
     // The application's side of the run (defined in engine/runtime).
     AppState& app();
 
@@ -103,6 +108,7 @@ class Session {
     std::unordered_map<std::type_index, std::unique_ptr<HeldBase>> records_;
     Random random_;
     AudioLevels audioLevels_;
+    BindingOverrides bindingOverrides_;
     Preferences* preferences_ = nullptr;
     std::unique_ptr<Preferences> ownPreferences_;
     std::unordered_map<std::type_index, std::unique_ptr<HeldBase>> parts_;

@@ -67,6 +67,7 @@ FrogCtrl::FrogCtrl(engine::Session& session, std::string_view json, std::string_
 
 FrogCtrl::FrogCtrl(engine::Session& session, const engine::InputActionSource& source)
     : asset_(engine::InputActionAsset::fromSource(source)) {
+    asset_->followOverrides(&session.bindingOverrides());
     applyStoredBindings(session);  // the player's own keys, layered over the shipped map
     const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;

@@ -87,8 +87,8 @@ const ShippedBinding* slotBinding(HopAction action, bool pad) {
     return found;  // the shipped map has both for every action
 }
 
-engine::BindingPath current(const ShippedBinding& b) {
-    return engine::bindingOverride(b.id).value_or(b.path);
+engine::BindingPath current(const engine::BindingOverrides& table, const ShippedBinding& b) {
+    return engine::bindingOverride(table, b.id).value_or(b.path);
 }
 
 engine::BindingPath slotPath(std::string_view control, bool pad) {
@@ -117,13 +117,14 @@ bool isShipped(const ShippedBinding& b, const engine::BindingPath& path) {
     return b.path.layout == path.layout && b.path.control == path.control;
 }
 
-void setSlot(HopAction action, bool pad, std::optional<std::string_view> control) {
+void setSlot(engine::BindingOverrides& table, HopAction action, bool pad,
+             std::optional<std::string_view> control) {
     const ShippedBinding* b = slotBinding(action, pad);
     if (!b) return;
     if (!control || isShipped(*b, slotPath(*control, pad))) {
-        engine::clearBindingOverride(b->id);
+        engine::clearBindingOverride(table, b->id);
     } else {
-        engine::setBindingOverride(b->id, slotPath(*control, pad));
+        engine::setBindingOverride(table, b->id, slotPath(*control, pad));
     }
 }
 
@@ -162,9 +163,9 @@ std::string bindingPrefKey(HopAction action, bool pad) {
     return std::string(pad ? "Bind_Pad_" : "Bind_Key_") + std::string(hopActionName(action));
 }
 
-std::string boundControl(HopAction action, bool pad) {
+std::string boundControl(engine::Session& session, HopAction action, bool pad) {
     const ShippedBinding* b = slotBinding(action, pad);
-    return b ? current(*b).control : std::string();
+    return b ? current(session.bindingOverrides(), *b).control : std::string();
 }
 
 std::string controlLabel(std::string_view control, bool pad) {
@@ -204,7 +205,7 @@ RebindResult rebind(engine::Session& session, HopAction action, bool pad,
     const ShippedBinding& slot = *slotPtr;
     if (pad && control == slot.path.control) {
         // Its own shipped control (pause's Start): back to the shipped binding.
-        setSlot(action, pad, std::nullopt);
+        setSlot(session.bindingOverrides(), action, pad, std::nullopt);
         store(session.preferences(), action, pad, 0);
         return {true, std::string(hopActionLabel(action)) + ": " + label};
     }
@@ -214,12 +215,12 @@ RebindResult rebind(engine::Session& session, HopAction action, bool pad,
     const engine::BindingPath wanted = slotPath(control, pad);
     for (const auto& b : shipped()) {
         if (b.id == slot.id || b.action == hopActionName(action)) continue;
-        if (overlaps(current(b), wanted)) {
+        if (overlaps(current(session.bindingOverrides(), b), wanted)) {
             return {false, label + " IS TAKEN BY " +
                                std::string(hopActionLabel(*hopActionNamed(b.action)))};
         }
     }
-    setSlot(action, pad, control);
+    setSlot(session.bindingOverrides(), action, pad, control);
     store(session.preferences(), action, pad,
           isShipped(slot, wanted) ? 0 : controlCode(control, pad));
     return {true, std::string(hopActionLabel(action)) + ": " + label};
@@ -230,7 +231,7 @@ void restoreDefaultBindings(engine::Session& session) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
             if (const ShippedBinding* b = slotBinding(action, pad))
-                engine::clearBindingOverride(b->id);
+                engine::clearBindingOverride(session.bindingOverrides(), b->id);
             store(session.preferences(), action, pad, 0);
         }
     }
@@ -301,9 +302,9 @@ void applyStoredBindings(engine::Session& session) {
     }
     for (const Slot& slot : slots) {
         if (slot.stored) {
-            setSlot(slot.action, slot.pad, slot.stored->control);
+            setSlot(session.bindingOverrides(), slot.action, slot.pad, slot.stored->control);
         } else {
-            engine::clearBindingOverride(slot.binding->id);
+            engine::clearBindingOverride(session.bindingOverrides(), slot.binding->id);
             // What is stored is what is in force: a refused slot never comes
             // back later, when a change elsewhere frees its control.
             if (slot.code != 0) store(session.preferences(), slot.action, slot.pad, 0);

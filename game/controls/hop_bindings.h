@@ -43,7 +43,7 @@ std::string_view hopActionLabel(HopAction action);
 std::string bindingPrefKey(HopAction action, bool pad);
 
 // The control a slot listens to now: "w", "dpad/up", "start", ...
-std::string boundControl(HopAction action, bool pad);
+std::string boundControl(engine::Session& session, HopAction action, bool pad);
 // How the options panel names a control: "W", "ARROW UP", "D-PAD UP", "START".
 std::string controlLabel(std::string_view control, bool pad);
 

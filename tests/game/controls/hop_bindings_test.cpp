@@ -26,12 +26,8 @@ class HopBindingsTest : public ::testing::Test {
     void SetUp() override {
         session.setPreferences(&prefs);
         engine::inputSystem().reset();
-        engine::clearBindingOverrides();
     }
-    void TearDown() override {
-        engine::clearBindingOverrides();
-        engine::inputSystem().reset();
-    }
+    void TearDown() override { engine::inputSystem().reset(); }
 
     // The actions a key tap performs on a fresh FrogCtrl.
     std::vector<std::string> heard(const char* key) {
@@ -62,13 +58,28 @@ TEST_F(HopBindingsTest, ARebindIsStoredAndHeardAndTheOldKeyFallsSilent) {
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.message, "HOP UP: I");
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Forward"), 9);
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "i");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Up, false), "i");
     EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
     EXPECT_TRUE(heard("w").empty());
     EXPECT_EQ(heard("upArrow"), Names{"Jump_Forward"});  // the arrows stay
+    {
+        engine::Session other;  // another session's frog keeps its own keys
+        lilyhop::FrogCtrl ctrl(other);
+        ctrl.Enable();
+        Names names;
+        for (engine::InputAction* a : ctrl)
+            a->subscribe(
+                engine::ActionEvent::Performed,
+                [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
+        engine::inputSystem().keyDown("w");
+        engine::inputSystem().update();
+        engine::inputSystem().keyUp("w");
+        engine::inputSystem().update();
+        EXPECT_EQ(names, Names{"Jump_Forward"});
+    }
 
     // A new run reads the stored slot back (FrogCtrl applies it when made).
-    engine::clearBindingOverrides();
+    session.bindingOverrides().clear();
     EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
 }
 
@@ -118,7 +129,7 @@ TEST_F(HopBindingsTest, SwapsGoThroughAFreeKeyAndBackToTheShippedKeyStoresZero) 
         for (bool pad : {false, true})
             EXPECT_EQ(prefs.getInt(lilyhop::bindingPrefKey(static_cast<HopAction>(i), pad)), 0);
     EXPECT_EQ(heard("w"), Names{"Jump_Forward"});
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Pause, true), "start");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Pause, true), "start");
 }
 
 TEST_F(HopBindingsTest, StoredCodesThatMeanNothingOrAReservedControlAreTheShippedBinding) {
@@ -126,9 +137,9 @@ TEST_F(HopBindingsTest, StoredCodesThatMeanNothingOrAReservedControlAreTheShippe
     prefs.setInt("Bind_Key_Jump_Back", -3);
     prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("buttonSouth", true));
     lilyhop::applyStoredBindings(session);
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "w");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Down, false), "s");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Up, false), "w");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Down, false), "s");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Left, true), "dpad/left");
     // Codes are fixed numbers: spot checks of the stored table.
     EXPECT_EQ(lilyhop::controlCode("a", false), 1);
     EXPECT_EQ(lilyhop::controlCode("f10", false), 59);
@@ -182,7 +193,7 @@ TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::clearBindingOverrides();
+        session.bindingOverrides().clear();
         clearSlots();
         for (const auto& [key, code] : c.stored) prefs.setInt(key, code);
         std::vector<std::string> lines;
@@ -205,7 +216,7 @@ TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEac
 
     // The log line says what was refused and what holds instead.
     clearSlots();
-    engine::clearBindingOverrides();
+    session.bindingOverrides().clear();
     prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("dpad/up", true));
     std::string line;
     const int id = engine::addLogListener([&](std::string_view l) { line = l; });
@@ -216,5 +227,5 @@ TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEac
     EXPECT_EQ(line,
               "lilyhop: preferences: Bind_Pad_Jump_Left = 1 (D-PAD UP) is taken by HOP UP; HOP "
               "LEFT keeps D-PAD LEFT");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Left, true), "dpad/left");
 }

@@ -20,11 +20,9 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
     void SetUp() override {
         ControlsTest::SetUp();
         world.session().setPreferences(&prefs);
-        engine::clearBindingOverrides();
     }
     void TearDown() override {
         engine::inputSystem().removeRawListener(navigation);
-        engine::clearBindingOverrides();
         ControlsTest::TearDown();
     }
 
