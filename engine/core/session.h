@@ -16,8 +16,10 @@
 //
 // Beside the records a session holds the run's own parts of the engine, each
 // behind an accessor: the stored preferences, the random draws, the music and
-// effects levels, the binding overrides and the application's side (engine/runtime/app_state.h: its
-// events, quit and links, the replay recorder, the kept best runs). They are not records:
+// effects levels, the binding overrides, the platform services
+// (engine/services/session_services.h: the advert slot) and the application's
+// side (engine/runtime/app_state.h: its events, quit and links, the replay
+// recorder, the kept best runs). They are not records:
 // resetRecords() leaves them, and no dump lists them.
 //
 // Nothing in a session is process-wide: two sessions in two threads share
@@ -33,6 +35,7 @@ namespace engine {
 
 class Preferences;
 struct AppState;
+struct SessionServices;
 
 // How loud music and effects play, 0 to 1 (the player's volume settings).
 struct AudioLevels {
@@ -86,6 +89,8 @@ class Session {
 
     // The application's side of the run (defined in engine/runtime).
     AppState& app();
+    // The platform services of the run (defined in engine/services).
+    SessionServices& services();
 
   private:
     // The parts of higher layers, made on first use and kept for the

@@ -62,7 +62,7 @@ void AppManager_Surv::start() {
     if (engine::SceneObject* frog = plyr.get(); frog && respawn)
         frog->setPosition({0, respawn->position().y, frog->position().z});
 
-    engine::advertService().initialise(engine::advertGameId());
+    engine::advertService(session()).initialise(engine::advertGameId(session()));
 
     if (isStgs) {
         Stgs_rchdGol = false;
@@ -144,7 +144,7 @@ void AppManager_Surv::gameOver() {
 void AppManager_Surv::advertRule() {
     engine::Preferences& prefs = session().preferences();
     prefs.setInt("AdCnt", prefs.getInt("AdCnt") + 1);
-    engine::AdvertService& adverts = engine::advertService();
+    engine::AdvertService& adverts = engine::advertService(session());
     if (prefs.getInt("AdCnt") > kAdvertAfter && adverts.isReady()) {
         adverts.show();
         prefs.setInt("AdCnt", 0);

@@ -38,10 +38,7 @@ using engine::UiSelection;
 
 class PanelsRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        resetAll();
-        engine::setAdvertService(nullptr);  // the desktop house advert
-    }
+    void SetUp() override { resetAll(); }
     void TearDown() override { resetAll(); }
     // Program-start records, no panel, a fresh input system with the widget
     // navigation connected and one generic pad.
