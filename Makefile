@@ -29,7 +29,7 @@ FUZZ_SECONDS ?= 45
 FUZZ_TARGETS = fuzz_prefs fuzz_scene fuzz_input_actions fuzz_script fuzz_replay fuzz_local_board \
   fuzz_pad_mappings fuzz_bindings fuzz_settings fuzz_board_answer
 
-.PHONY: board-serve bench-board deps deps-game build build-game play test test-plain test-sanitize test-package test-format fuzz bench bench-compare print-test-packages clean \
+.PHONY: board-serve bench-board deps deps-game build build-game play test test-plain test-sanitize test-package test-format test-globals fuzz bench bench-compare print-test-packages clean \
   web-deps web web-play test-web bench-web
 
 # Installs the missing ones of $(1).
@@ -86,7 +86,12 @@ test-format: deps
 test-package: build
 	./scripts/check-package build
 
-test: test-format test-plain test-package test-sanitize test-web
+# No writable data in engine/ but what scripts/globals-allowed.txt lists
+# (GLOBALS_FLAGS=--game checks game/ too).
+test-globals: build
+	./scripts/check-globals --build build $(GLOBALS_FLAGS)
+
+test: test-format test-globals test-plain test-package test-sanitize test-web
 
 # The browser build: build-web/ is the whole site.
 web-deps:

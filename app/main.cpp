@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/session.h"
 #include "engine/gfx/png_writer.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -160,8 +161,12 @@ int main(int argc, char** argv) {
         std::cerr << "lilyhop: " << e.what() << "; preferences are kept in memory for this run\n";
         prefs = std::make_unique<engine::Preferences>();
     }
-    if (prefs) engine::setActivePreferences(prefs.get());
-    lilyhop::applyStoredSoundLevels();  // the player's music and effects volumes
+    // The run's records, draws, preferences and services; on the heap, as the
+    // assets are: the browser unwinds main's stack when it takes the loop over.
+    auto ownSession = std::make_unique<engine::Session>();
+    engine::Session& session = *ownSession;
+    if (prefs) session.setPreferences(prefs.get());
+    lilyhop::applyStoredSoundLevels(session);  // the player's music and effects volumes
     // The leaderboard is kept beside the preferences (in memory with them, also
     // when the preferences path is unusable: nothing is written beside a
     // folder or a device such as /dev/null).
@@ -172,7 +177,6 @@ int main(int argc, char** argv) {
             lilyhop::OnlineBoardChoice{options.board, options.boardName});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
-        engine::setActivePreferences(nullptr);
         return 1;
     }
 
@@ -188,24 +192,24 @@ int main(int argc, char** argv) {
                                           options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
-        code = options.replay.empty() ? engine::runHeadless(options, library, hooks)
+        code = options.replay.empty() ? engine::runHeadless(options, library, hooks, session)
                                       : engine::runReplayHeadless(options, library, hooks);
     } else if (!options.replay.empty()) {
-        code = engine::watchReplay(options, *assets);
+        code = engine::watchReplay(options, *assets, session);
     } else {
-        code = engine::runWindow(options, *assets, assets->sprites.find("frog_idle0"));
+        code = engine::runWindow(options, *assets, session, assets->sprites.find("frog_idle0"));
         // "Watch best run" ends the session; after watching, the menu that
         // asked comes back.
-        while (auto request = engine::takeWatchRequest()) {
-            engine::watchReplay(engine::watchingOptions(options, *request),
-                                *assets);  // a refused replay says why
-            if (engine::watchWindowClosed()) break;
+        while (auto request = engine::takeWatchRequest(session)) {
+            engine::watchReplay(engine::watchingOptions(options, *request), *assets,
+                                session);  // a refused replay says why
+            if (engine::watchWindowClosed(session)) break;
             engine::RunOptions menu = engine::afterWatchingOptions(options, *request, kFirstScene);
-            code = engine::runWindow(menu, *assets, assets->sprites.find("frog_idle0"));
+            code = engine::runWindow(menu, *assets, session, assets->sprites.find("frog_idle0"));
         }
     }
     services.reset();
-    engine::setActivePreferences(nullptr);
+    session.setPreferences(nullptr);
     prefs.reset();  // waits for the writer: everything is on disk at quit
     return code;
 }

@@ -109,8 +109,8 @@ struct SceneResult {
 };
 
 SceneResult measure(GameAssets& assets, const std::string& scene, SDL_Renderer* renderer) {
-    seedRandom(1);
     World world;
+    world.session().random().seed(1);
     assets.library->attach(world);
     RunOptions options;
     options.scene = scene;

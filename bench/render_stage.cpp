@@ -56,8 +56,8 @@ int main() {
 #endif
     lilyhop::registerGameComponents();
     GameAssets assets(LILYHOP_ASSET_DIR);
-    seedRandom(1);
     World world;
+    world.session().random().seed(1);
     assets.library->attach(world);
     world.loadSceneNow("Arcade_Stage1");
     double t = 0;

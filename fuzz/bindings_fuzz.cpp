@@ -4,6 +4,7 @@
 // every slot ends up listening to a control of the right device.
 #include <cstdlib>
 
+#include "engine/core/session.h"
 #include "engine/input/control_names.h"
 #include "engine/input/input_action_library.h"
 #include "engine/prefs/preferences.h"
@@ -24,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.error.empty()) return 0;  // the preferences' own target covers refusals
     engine::Preferences prefs;
     for (const auto& [key, value] : parsed.table) prefs.setInt(key, value);
-    engine::setActivePreferences(&prefs);
-    lilyhop::applyStoredBindings();
+    engine::Session session;
+    session.setPreferences(&prefs);
+    lilyhop::applyStoredBindings(session);
     for (int i = 0; i < lilyhop::kHopActionCount; ++i) {
         const auto action = static_cast<lilyhop::HopAction>(i);
-        if (!engine::isKeyboardControl(lilyhop::boundControl(action, false))) std::abort();
-        if (!engine::isGamepadControl(lilyhop::boundControl(action, true))) std::abort();
+        if (!engine::isKeyboardControl(lilyhop::boundControl(session, action, false))) std::abort();
+        if (!engine::isGamepadControl(lilyhop::boundControl(session, action, true))) std::abort();
     }
-    lilyhop::restoreDefaultBindings();
-    engine::setActivePreferences(nullptr);
+    lilyhop::restoreDefaultBindings(session);
     return 0;
 }

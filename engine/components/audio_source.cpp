@@ -1,9 +1,10 @@
 #include "engine/components/audio_source.h"
 
+#include "engine/core/session.h"
+
 namespace engine {
 namespace {
 Mixer* g_mixer = nullptr;
-float g_musicLevel = 1, g_effectsLevel = 1;
 float clamp01(float v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
 }
@@ -16,18 +17,18 @@ Mixer* activeMixer() {
     return g_mixer;
 }
 
-void setSoundLevels(float music, float effects) {
-    g_musicLevel = clamp01(music);
-    g_effectsLevel = clamp01(effects);
+void setSoundLevels(Session& session, float music, float effects) {
+    session.audioLevels().music = clamp01(music);
+    session.audioLevels().effects = clamp01(effects);
 }
-float soundLevel(bool music) {
-    return music ? g_musicLevel : g_effectsLevel;
+float soundLevel(Session& session, bool music) {
+    return music ? session.audioLevels().music : session.audioLevels().effects;
 }
 
 void AudioSource::play() {
     stop();
     if (!g_mixer || !clip.clip) return;
-    sentLevel_ = soundLevel(music);
+    sentLevel_ = soundLevel(session(), music);
     voice_ = g_mixer->play(clip.clip, volume * sentLevel_, pitch, loop);
     sentVolume_ = volume;
     sentPitch_ = pitch;
@@ -44,7 +45,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::setVolume(float v) {
     volume = v;
-    sentLevel_ = soundLevel(music);
+    sentLevel_ = soundLevel(session(), music);
     if (g_mixer && voice_.valid()) g_mixer->setVolume(voice_, v * sentLevel_);
     sentVolume_ = v;
 }
@@ -65,7 +66,7 @@ void AudioSource::onDisable() {
 
 void AudioSource::update(float) {
     // Editor-style direct writes to the fields reach the voice too.
-    if (volume != sentVolume_ || soundLevel(music) != sentLevel_) setVolume(volume);
+    if (volume != sentVolume_ || soundLevel(session(), music) != sentLevel_) setVolume(volume);
     if (pitch != sentPitch_) setPitch(pitch);
 }
 

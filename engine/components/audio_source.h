@@ -16,12 +16,13 @@ namespace engine {
 void setActiveMixer(Mixer* mixer);
 Mixer* activeMixer();
 
-// The player's volume levels, 0..1 (clamped): every music source (`music`
-// set) plays at its own volume times the music level, every other source
-// times the effects level. A source at volume 0 (music switched off) stays
-// silent whatever the level. Playing sources follow a change within a frame.
-void setSoundLevels(float music, float effects);
-float soundLevel(bool music);
+// The player's volume levels of a session, 0..1 (clamped): every music
+// source (`music` set) plays at its own volume times the music level, every
+// other source times the effects level. A source at volume 0 (music switched
+// off) stays silent whatever the level. Playing sources follow a change
+// within a frame.
+void setSoundLevels(Session& session, float music, float effects);
+float soundLevel(Session& session, bool music);
 
 class AudioSource : public Component {
   public:

@@ -161,7 +161,7 @@ const Blueprint* AssetLibrary::templateForRef(std::string_view name) {
 void AssetLibrary::attach(World& world) {
     world.setSceneLoader([this](World& w, const std::string& name) {
         std::unique_ptr<Blueprint> bp = compileScene(name);  // throws before anything is touched
-        flushActivePreferences();  // a scene change is a natural point to be on disk
+        w.session().preferences().flush();  // a scene change is a natural point to be on disk
         w.unloadScene();
         buildBlueprint(w, *bp);
     });

@@ -203,8 +203,8 @@ void BlueprintCompiler::compileTemplate(const json& doc) {
 
 void BlueprintCompiler::readObjectKeys(const json& obj, BlueprintNode& node,
                                        const LoadContext& where, bool isInstance) {
-    static const char* kPlain[] = {"name",     "tag",   "active",     "position",
-                                   "rotation", "scale", "components", "children"};
+    static constexpr const char* kPlain[] = {"name",     "tag",   "active",     "position",
+                                             "rotation", "scale", "components", "children"};
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         bool known = std::find(std::begin(kPlain), std::end(kPlain), k) != std::end(kPlain) ||

@@ -53,7 +53,8 @@ bool InputAction::subscribed(int id) const {
 const InputBinding* InputAction::firstLiveBinding(const RawInputEvent& event) const {
     const InputActionAsset& owner = asset();
     for (const auto& binding : bindings_) {
-        if (effectivePath(binding).matches(event) && owner.isBindingLive(binding, event.padId)) {
+        if (effectivePath(owner.overrides(), binding).matches(event) &&
+            owner.isBindingLive(binding, event.padId)) {
             return &binding;
         }
     }

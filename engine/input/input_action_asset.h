@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/binding_overrides.h"
 #include "engine/input/control_scheme.h"
 #include "engine/input/input_action_map.h"
 
@@ -112,6 +113,11 @@ class InputActionAsset {
     // that the binding's path matches the control.
     bool isBindingLive(const InputBinding& binding, int padId) const;
 
+    // The binding overrides this asset listens through (binding_overrides.h),
+    // kept by the caller; none (the default) keeps every binding on its own path.
+    const BindingOverrides* overrides() const { return overrides_; }
+    void followOverrides(const BindingOverrides* table) { overrides_ = table; }
+
     // Enables or disables every action of every map.
     void enable();
     void disable();
@@ -130,6 +136,7 @@ class InputActionAsset {
     std::vector<ControlScheme> controlSchemes_;
     std::optional<std::string> bindingMask_;
     std::optional<std::vector<int>> devices_;
+    const BindingOverrides* overrides_ = nullptr;
     // Registration handle with the input system; also how dispatch tells
     // whether this asset still exists after a handler ran.
     std::uint64_t serial_ = 0;

@@ -170,25 +170,4 @@ std::filesystem::path Preferences::defaultFile() {
     return userDataFolder() / "lilyhop" / "prefs.json";
 }
 
-namespace {
-Preferences* active = nullptr;
-
-Preferences& builtInPreferences() {
-    static Preferences prefs;
-    return prefs;
-}
-}  // namespace
-
-Preferences& activePreferences() {
-    return active ? *active : builtInPreferences();
-}
-
-void flushActivePreferences() {
-    activePreferences().flush();
-}
-
-void setActivePreferences(Preferences* prefs) {
-    active = prefs;
-}
-
 }  // namespace engine

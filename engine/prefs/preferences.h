@@ -138,16 +138,9 @@ class Preferences {
     std::unique_ptr<Writer> writer_;  // Background mode with a usable file
 };
 
-// The table components use. Until set, a built-in in-memory table, so code
-// under test never writes a player's real file by accident.
-Preferences& activePreferences();
-
-// Flushes the active table (scene loads, focus loss, suspend).
-void flushActivePreferences();
-
-// Makes `prefs` the active table; nullptr restores the built-in in-memory one
-// (which keeps whatever was written to it earlier). The caller keeps `prefs`
-// alive and must reset this before destroying it.
-void setActivePreferences(Preferences* prefs);
+// The table components use is their session's (Session::preferences(),
+// engine/core/session.h): until the application sets one, an in-memory table
+// of the session's own, so code under test never writes a player's real file
+// by accident.
 
 }  // namespace engine

@@ -12,13 +12,12 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/core/session.h"
+#include "engine/runtime/app_state.h"
 #include "engine/services/url_link.h"
 
 namespace engine {
 namespace {
-bool g_quit = false;
-bool g_openUrls = false;
-
 #if defined(__linux__) && !defined(__ANDROID__)
 // Whether an executable file of that name is in one of PATH's folders.
 bool programOnPath(const char* name) {
@@ -43,25 +42,25 @@ bool programOnPath(const char* name) {
 
 }  // namespace
 
-void requestQuit() {
-    g_quit = true;
+void requestQuit(Session& session) {
+    session.app().quit = true;
 }
-bool quitRequested() {
-    return g_quit;
+bool quitRequested(Session& session) {
+    return session.app().quit;
 }
-void clearQuitRequest() {
-    g_quit = false;
+void clearQuitRequest(Session& session) {
+    session.app().quit = false;
 }
-void setUrlOpeningEnabled(bool on) {
-    g_openUrls = on;
+void setUrlOpeningEnabled(Session& session, bool on) {
+    session.app().openUrls = on;
 }
 
-bool openUrl(const std::string& url) {
+bool openUrl(Session& session, const std::string& url) {
     if (auto problem = linkProblem(url); !problem.empty()) {
         logEngine("refused to open link " + url + ": " + problem);
         return false;
     }
-    if (!g_openUrls) {
+    if (!session.app().openUrls) {
         logEngine("link (not opened in this run): " + url);
         return false;
     }

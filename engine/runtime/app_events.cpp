@@ -3,52 +3,44 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/session.h"
+#include "engine/runtime/app_state.h"
+
 namespace engine {
-namespace {
 
-struct Listener {
-    int id;
-    std::function<void(AppEvent)> fn;
-};
-std::vector<Listener> g_listeners;
-int g_nextId = 1;
-
-}  // namespace
-
-int addAppEventListener(std::function<void(AppEvent)> listener) {
-    g_listeners.push_back({g_nextId, std::move(listener)});
-    return g_nextId++;
+int addAppEventListener(Session& session, std::function<void(AppEvent)> listener) {
+    AppState& app = session.app();
+    app.listeners.push_back({app.nextListener, std::move(listener)});
+    return app.nextListener++;
 }
 
-void removeAppEventListener(int id) {
-    for (auto it = g_listeners.begin(); it != g_listeners.end(); ++it) {
+void removeAppEventListener(Session& session, int id) {
+    auto& listeners = session.app().listeners;
+    for (auto it = listeners.begin(); it != listeners.end(); ++it) {
         if (it->id == id) {
-            g_listeners.erase(it);
+            listeners.erase(it);
             return;
         }
     }
 }
 
-std::function<bool(AppEvent)>& gate() {
-    static std::function<bool(AppEvent)> g;
-    return g;
+void setAppEventGate(Session& session, std::function<bool(AppEvent)> g) {
+    session.app().gate = std::move(g);
 }
 
-void setAppEventGate(std::function<bool(AppEvent)> g) {
-    gate() = std::move(g);
+void raiseAppEvent(Session& session, AppEvent event) {
+    const auto& gate = session.app().gate;
+    if (gate && !gate(event)) return;
+    deliverAppEvent(session, event);
 }
 
-void raiseAppEvent(AppEvent event) {
-    if (gate() && !gate()(event)) return;
-    deliverAppEvent(event);
-}
-
-void deliverAppEvent(AppEvent event) {
+void deliverAppEvent(Session& session, AppEvent event) {
     // Ids, not iterators: a listener may add or remove listeners.
+    const auto& listeners = session.app().listeners;
     std::vector<int> ids;
-    for (const Listener& l : g_listeners) ids.push_back(l.id);
+    for (const AppState::Listener& l : listeners) ids.push_back(l.id);
     for (int id : ids) {
-        for (const Listener& l : g_listeners) {
+        for (const AppState::Listener& l : listeners) {
             if (l.id != id) continue;
             auto fn = l.fn;  // a copy: the listener may remove itself
             fn(event);

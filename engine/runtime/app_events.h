@@ -7,24 +7,28 @@
 
 namespace engine {
 
+class Session;
+
 enum class AppEvent {
     FocusLost,    // the window lost input focus, was hidden or minimised, or the app left the
                   // foreground
     FocusGained,  // it is back
 };
 
+// The listeners and the gate are the session's (its AppState): an event
+// raised in one session reaches only that session's listeners.
 // Returns an id for removeAppEventListener. Listeners are called in the
 // order they were added; one may remove itself while being called.
-int addAppEventListener(std::function<void(AppEvent)> listener);
-void removeAppEventListener(int id);
-void raiseAppEvent(AppEvent event);
+int addAppEventListener(Session& session, std::function<void(AppEvent)> listener);
+void removeAppEventListener(Session& session, int id);
+void raiseAppEvent(Session& session, AppEvent event);
 
 // Replays: a gate every raised event passes first. The recorder notes each
 // event there; while a replay is watched the gate holds the viewer's own
 // focus changes back, and the replay delivers its recorded ones itself. An
 // empty gate lets everything through.
-void setAppEventGate(std::function<bool(AppEvent)> gate);
+void setAppEventGate(Session& session, std::function<bool(AppEvent)> gate);
 // Calls the listeners without the gate.
-void deliverAppEvent(AppEvent event);
+void deliverAppEvent(Session& session, AppEvent event);
 
 }  // namespace engine

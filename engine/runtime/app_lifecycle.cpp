@@ -6,18 +6,19 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_events.h"
 
 namespace engine {
 
-void appEnterBackground() {
-    raiseAppEvent(AppEvent::FocusLost);
-    flushActivePreferences();
+void appEnterBackground(Session& session) {
+    raiseAppEvent(session, AppEvent::FocusLost);
+    session.preferences().flush();
 }
 
-void appEnterForeground() {
-    raiseAppEvent(AppEvent::FocusGained);
+void appEnterForeground(Session& session) {
+    raiseAppEvent(session, AppEvent::FocusGained);
 }
 
 void appLowMemory() {
@@ -27,8 +28,8 @@ void appLowMemory() {
     logEngine("low memory: unused heap returned to the system");
 }
 
-void appTerminating() {
-    flushActivePreferences();
+void appTerminating(Session& session) {
+    session.preferences().flush();
 }
 
 }  // namespace engine

@@ -14,9 +14,11 @@
 //   terminating pending preference writes are put on disk
 namespace engine {
 
-void appEnterBackground();
-void appEnterForeground();
+class Session;
+
+void appEnterBackground(Session& session);
+void appEnterForeground(Session& session);
 void appLowMemory();
-void appTerminating();
+void appTerminating(Session& session);
 
 }  // namespace engine

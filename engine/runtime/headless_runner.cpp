@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/components/camera.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
@@ -50,7 +50,7 @@ std::string dumpWorldJson(World& world) {
     SceneObject* selected = UiSelection::selected();
     doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords(world.session());
-    doc["prefs"] = activePreferences().all();
+    doc["prefs"] = world.session().preferences().all();
     nlohmann::json objects = nlohmann::json::array();
     world.forEachObject([&](SceneObject& o) {
         objects.push_back({{"path", o.path()},
@@ -64,6 +64,12 @@ std::string dumpWorldJson(World& world) {
 }
 
 int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks) {
+    Session session;
+    return runHeadless(options, library, hooks, session);
+}
+
+int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks,
+                Session& session) {
     std::vector<ScriptLine> script;
     if (!options.script.empty()) {
         try {
@@ -73,7 +79,6 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             return 2;
         }
     }
-    Session session;
     const std::uint64_t seed = beginSession(session, options.seed, library, options.scene);
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
@@ -99,10 +104,10 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         code = 3;
     }
 
-    clearQuitRequest();
+    clearQuitRequest(session);
     ScriptPlayer player(std::move(script), options.script, hooks.screenshot);
     while (code == 0 && runTime < options.seconds &&
-           !quitRequested()) {  // a quit button ends the run
+           !quitRequested(session)) {  // a quit button ends the run
         if (!player.beforeFrame(world, runTime)) code = 2;
         if (code) break;
         float dt = 1.0f / static_cast<float>(world.frameRateTarget());

@@ -12,6 +12,7 @@ namespace engine {
 
 class World;
 class AssetLibrary;
+class Session;
 
 struct HeadlessHooks {
     // Called once the world exists, before the scene loads (add systems).
@@ -25,7 +26,10 @@ struct HeadlessHooks {
 };
 
 // Returns the process exit code: 0 ran to the end, 2 bad script or files,
-// 3 the first scene failed to load.
+// 3 the first scene failed to load. The world is made in `session` (the
+// application's); without one, the run has a session of its own.
+int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks,
+                Session& session);
 int runHeadless(const RunOptions& options, AssetLibrary& library, const HeadlessHooks& hooks);
 
 // Writes the dump JSON (state records, stored preferences, every live object).

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/base/random.h"
 #include "engine/core/session.h"
 #include "engine/input/input_system.h"
 
@@ -45,7 +44,7 @@ void addSessionStartHook(SessionStartHook hook) {
 std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed,
                            AssetLibrary& library, const std::string& startScene) {
     const std::uint64_t used = seed.value_or(kDefaultRandomSeed);
-    seedRandom(used);
+    session.random().seed(used);
     inputSystem().reset();
     for (const auto& hook : startHooks()) hook(session, library, startScene);
     return used;

@@ -23,19 +23,19 @@ using FinalStateHook = std::function<ReplayFinalState(World&)>;
 void setFinalStateHook(const std::string& mode, FinalStateHook hook);
 ReplayFinalState captureFinalState(World& world, const std::string& mode);
 
-// Sets the game's records up for a session that starts in `startScene`: the
-// session's records back to their defaults, then whatever the start scene
-// needs (a later arcade stage started on its own gets a fresh run). Every
-// hook added runs, in order, at the start of each session.
+// Sets the session's records up for a run that starts in `startScene`: back
+// to program-start values, then whatever the start scene needs (a later
+// arcade stage started on its own gets a fresh run). Every hook added runs,
+// in order, at the start of each run.
 using SessionStartHook =
     std::function<void(Session& session, AssetLibrary& library, const std::string& startScene)>;
 void addSessionStartHook(SessionStartHook hook);
 
-// Starts a session the way a fresh program starts one: the random draws
-// seeded (with `seed`, or the generator's default seed), the input system
-// empty, the session's records set up by the start hooks. Called by the
-// runners before the world of `session` exists, so several sessions in one
-// process (a replay after play) start alike. Returns the seed used.
+// Starts a run of `session` the way a fresh program starts one: the
+// session's random draws seeded (with `seed`, or the generator's default
+// seed), the input system empty, the game's records set up by the start
+// hooks. Called by the runners before the world exists, so several runs in
+// one session (a replay after play) start alike. Returns the seed used.
 std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed,
                            AssetLibrary& library, const std::string& startScene);
 

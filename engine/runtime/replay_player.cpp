@@ -44,7 +44,7 @@ bool ReplayPlayer::beforeFrame() {
                 raiseGesture(e.gesture);
                 break;
             case ReplayEvent::Kind::App:
-                deliverAppEvent(e.app);
+                deliverAppEvent(world_.session(), e.app);
                 break;
         }
     }

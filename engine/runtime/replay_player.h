@@ -4,7 +4,7 @@
 // takes the final state on the replay's last frame (just before a scene load
 // there, as the recorder did) to compare with the recorded one.
 //
-// The world must be fresh and the session begun with beginSession(replay.seed, library,
+// The world must be fresh and its session begun with beginSession(session, replay.seed, library,
 // replay.scene) and the replay's stored preferences active; nothing else may feed input.
 #include <optional>
 #include <string>

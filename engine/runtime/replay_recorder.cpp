@@ -5,27 +5,21 @@
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/app_state.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/services/best_run_hook.h"
 
 namespace engine {
-namespace {
-ReplayRecorder*& activeRecorder() {
-    static ReplayRecorder* r = nullptr;
-    return r;
-}
-}  // namespace
-
-ReplayRecorder* ReplayRecorder::active() {
-    return activeRecorder();
+ReplayRecorder* ReplayRecorder::active(Session& session) {
+    return session.app().recorder;
 }
 
 ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
     : world_(world), setup_(std::move(setup)), wrapped_(world.sceneLoader()) {
     session_.build = buildVersion();
     session_.seed = setup_.seed;
-    session_.prefs = activePreferences().all();
-    sessionPrefs_ = &activePreferences();
+    session_.prefs = world_.session().preferences().all();
+    sessionPrefs_ = &world_.session().preferences();
     inputSystem().setFeedObserver([this](const InputFeed& feed) {
         ReplayEvent e;
         e.frame = world_.frameCount();  // applied inside the frame's input step
@@ -38,7 +32,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
             wrapped_(w, name);  // a scene that fails to load throws before anything changes
             afterLoad(name);
         });
-    setAppEventGate([this](AppEvent event) {
+    setAppEventGate(world_.session(), [this](AppEvent event) {
         ReplayEvent e = betweenFrames(ReplayEvent::Kind::App);
         e.app = event;
         keep(e);
@@ -54,15 +48,15 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
         recordStore_.emplace(setup_.recordFile, PlayerFileWords{"recording", "the recording",
                                                                 "the recording is not written",
                                                                 "wrote the recording"});
-    previous_ = activeRecorder();
-    activeRecorder() = this;
+    previous_ = world_.session().app().recorder;
+    world_.session().app().recorder = this;
 }
 
 ReplayRecorder::~ReplayRecorder() {
     inputSystem().setFeedObserver({});
-    setAppEventGate({});
+    setAppEventGate(world_.session(), {});
     world_.setSceneLoader(wrapped_);
-    activeRecorder() = previous_;
+    world_.session().app().recorder = previous_;
 }
 
 // An event from outside the frame belongs to the frame that comes next.
@@ -142,8 +136,8 @@ void ReplayRecorder::afterLoad(const std::string& scene) {
     }
     if (!run_) {
         if (const ReplayMode* mode = modeOfScene(setup_.modes, scene))
-            run_ = OpenRun{mode, nextFrame(), activePreferences().getInt(mode->bestKey),
-                           &activePreferences() == sessionPrefs_};
+            run_ = OpenRun{mode, nextFrame(), world_.session().preferences().getInt(mode->bestKey),
+                           &world_.session().preferences() == sessionPrefs_};
     }
 }
 
@@ -153,7 +147,7 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
     const bool fits = !full_ || endFrame < fullFrame_;
     if (recordStore_ && fits) runEnds_.push_back({endFrame, run.mode->name, state});
     if (!run.players) return;
-    if (activePreferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
+    if (world_.session().preferences().getInt(run.mode->bestKey) <= run.bestAtStart) return;
     Replay best = session_;
     best.mode = run.mode->name;
     best.runStart = run.start;
@@ -220,16 +214,16 @@ std::string ReplayRecorder::finish() {
     return errors_;
 }
 
-void recordClick(const std::string& path) {
-    if (auto* r = ReplayRecorder::active()) r->noteClick(path);
+void recordClick(Session& session, const std::string& path) {
+    if (auto* r = ReplayRecorder::active(session)) r->noteClick(path);
 }
 
-void recordPointerPress(Vec2 worldPoint) {
-    if (auto* r = ReplayRecorder::active()) r->notePoint(worldPoint);
+void recordPointerPress(Session& session, Vec2 worldPoint) {
+    if (auto* r = ReplayRecorder::active(session)) r->notePoint(worldPoint);
 }
 
-void recordGesture(Gesture gesture) {
-    if (auto* r = ReplayRecorder::active()) r->noteGesture(gesture);
+void recordGesture(Session& session, Gesture gesture) {
+    if (auto* r = ReplayRecorder::active(session)) r->noteGesture(gesture);
 }
 
 }  // namespace engine

@@ -68,8 +68,8 @@ class ReplayRecorder {
     // Best runs kept during this session, by mode, in their text form.
     const std::map<std::string, std::string>& bestRuns() const { return bestRuns_; }
 
-    // The recorder attached now, or nullptr.
-    static ReplayRecorder* active();
+    // The recorder attached to a world of `session` now, or nullptr.
+    static ReplayRecorder* active(Session& session);
 
   private:
     struct OpenRun {
@@ -112,9 +112,9 @@ class ReplayRecorder {
     const void* sessionPrefs_ = nullptr;  // the preference table the session began with
 };
 
-// Notes a press with the active recorder, if any (for runners).
-void recordClick(const std::string& path);
-void recordPointerPress(Vec2 worldPoint);
-void recordGesture(Gesture gesture);
+// Notes a press with the session's recorder, if any (for runners).
+void recordClick(Session& session, const std::string& path);
+void recordPointerPress(Session& session, Vec2 worldPoint);
+void recordGesture(Session& session, Gesture gesture);
 
 }  // namespace engine

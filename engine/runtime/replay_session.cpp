@@ -6,11 +6,13 @@
 
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/data/asset_library.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/durable_file.h"
 #include "engine/prefs/player_file.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/app_state.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_player.h"
@@ -29,8 +31,8 @@ SessionRecording::SessionRecording(World& world, const RunOptions& options, std:
         logEngine(std::string("best runs are not kept: ") + e.what());
     }
     // Best runs follow the preferences: beside their file, in memory when they are.
-    if (const auto& prefsFile = activePreferences().file();
-        prefsFile && !activePreferences().inMemoryOnly())
+    if (const auto& prefsFile = world.session().preferences().file();
+        prefsFile && !world.session().preferences().inMemoryOnly())
         setup.bestRunFolder = folderOf(*prefsFile);
     recorder_ = std::make_unique<ReplayRecorder>(world, std::move(setup));
 }
@@ -44,19 +46,14 @@ int SessionRecording::finish() {
     return 2;
 }
 
-std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
-    const auto& prefsFile = activePreferences().file();
-    if (!prefsFile || activePreferences().inMemoryOnly()) return std::nullopt;
+std::optional<std::filesystem::path> keptBestRun(Session& session, const std::string& mode) {
+    const auto& prefsFile = session.preferences().file();
+    if (!prefsFile || session.preferences().inMemoryOnly()) return std::nullopt;
     std::filesystem::path file = bestRunFile(folderOf(*prefsFile), mode);
     // Only a file that will play: read and parsed with the player's own
     // limits. The answer is kept while the file's size and time stay the
     // same, so a menu asks the disk, not the parser, each time it opens.
-    struct Seen {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
-        bool plays = false;
-    };
-    static std::map<std::filesystem::path, Seen> seen;
+    auto& seen = session.app().seenBestRuns;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     const auto size = std::filesystem::file_size(file, ec);
@@ -76,7 +73,7 @@ std::optional<std::filesystem::path> keptBestRun(const std::string& mode) {
                                              "the next best run is kept fresh"})
                 .keepUnusable(e.what());
         }
-        it = seen.insert_or_assign(file, Seen{size, time, plays}).first;
+        it = seen.insert_or_assign(file, AppState::SeenBestRun{size, time, plays}).first;
     }
     return it->second.plays ? std::optional(file) : std::nullopt;
 }
@@ -106,10 +103,8 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
     const Replay& replay = *read;
     Preferences prefs;  // the stored preferences it started with, in memory
     fillPreferences(prefs, replay);
-    Preferences* before = &activePreferences();
-    setActivePreferences(&prefs);
-
-    Session session;
+    Session session;  // a replay check has a session of its own
+    session.setPreferences(&prefs);
     beginSession(session, replay.seed, library, replay.scene);
     int code = 0;
     {
@@ -150,7 +145,6 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
         inputSystem().removeRawListener(navigation);
     }
     inputSystem().reset();
-    setActivePreferences(before);
     return code;
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class AssetLibrary;
+class Session;
 struct HeadlessHooks;
 
 // Records the session of a runner: best runs go beside the active stored
@@ -30,9 +31,9 @@ class SessionRecording {
     std::unique_ptr<ReplayRecorder> recorder_;
 };
 
-// The best run of `mode` kept beside the active stored preferences, if there
-// is one (none while the preferences are in memory).
-std::optional<std::filesystem::path> keptBestRun(const std::string& mode);
+// The best run of `mode` kept beside the session's stored preferences, if
+// there is one (none while the preferences are in memory).
+std::optional<std::filesystem::path> keptBestRun(Session& session, const std::string& mode);
 
 // Exit code of a replay that played to its end but did not end as recorded.
 inline constexpr int kReplayDoesNotReproduce = 4;

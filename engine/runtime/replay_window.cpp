@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
@@ -12,14 +13,6 @@
 #include "engine/runtime/window_runner.h"
 
 namespace engine {
-namespace {
-bool windowClosed = false;  // the last watched replay's window was closed
-
-std::optional<WatchRequest>& watchRequest() {
-    static std::optional<WatchRequest> request;
-    return request;
-}
-}  // namespace
 
 WindowReplay::WindowReplay(World& world, const RunOptions& options, std::uint64_t seed,
                            const std::filesystem::path& assetRoot, SDL_Window* window)
@@ -34,12 +27,13 @@ WindowReplay::WindowReplay(World& world, const RunOptions& options, std::uint64_
         return;
     }
     player_ = std::make_unique<ReplayPlayer>(world_, *replay_);
-    setAppEventGate([](AppEvent) { return false; });  // the viewer's focus is not the game's
+    setAppEventGate(world_.session(),
+                    [](AppEvent) { return false; });  // the viewer's focus is not the game's
     showTitle();
 }
 
 WindowReplay::~WindowReplay() {
-    if (player_) setAppEventGate({});
+    if (player_) setAppEventGate(world_.session(), {});
 }
 
 void WindowReplay::showTitle() {
@@ -62,7 +56,7 @@ std::string WindowReplay::hint() const {
 
 bool WindowReplay::handleEvent(const SDL_Event& e) {
     if (!replay_ && !ended_) return false;
-    if (e.type == SDL_QUIT) windowClosed = true;
+    if (e.type == SDL_QUIT) world_.session().app().watchWindowClosed = true;
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return true;
@@ -84,7 +78,7 @@ bool WindowReplay::handleEvent(const SDL_Event& e) {
                     paused_ = false;
                     break;
                 case SDLK_ESCAPE:
-                    requestQuit();
+                    requestQuit(world_.session());
                     break;
                 default:
                     break;
@@ -111,7 +105,7 @@ bool WindowReplay::handleEvent(const SDL_Event& e) {
 
 void WindowReplay::pointerPress(Vec2 p) {
     if (replay_ || ended_) return;
-    recordPointerPress(p);
+    recordPointerPress(world_.session(), p);
     UiSelection::pointerPress(p);
 }
 
@@ -139,7 +133,7 @@ int WindowReplay::finish() {
     return recording_.finish();
 }
 
-int watchReplay(RunOptions options, GameAssets& assets) {
+int watchReplay(RunOptions options, GameAssets& assets, Session& app) {
     std::optional<Replay> read = readReplayOrSayWhy(options.replay);
     if (!read) return 2;
     const Replay& replay = *read;
@@ -150,28 +144,28 @@ int watchReplay(RunOptions options, GameAssets& assets) {
 
     Preferences prefs;  // the player's own stored preferences stay untouched
     fillPreferences(prefs, replay);
-    Preferences* before = &activePreferences();
-    setActivePreferences(&prefs);
     options.scene = replay.scene;
     options.seed = replay.seed;
-    windowClosed = false;
-    int code = runWindow(options, assets);
-    setActivePreferences(before);
+    Session session;  // the watched run has a session of its own
+    session.setPreferences(&prefs);
+    session.audioLevels() = app.audioLevels();
+    int code = runWindow(options, assets, session);
+    app.app().watchWindowClosed = session.app().watchWindowClosed;
     return code;
 }
 
-bool watchWindowClosed() {
-    return windowClosed;
+bool watchWindowClosed(Session& app) {
+    return app.app().watchWindowClosed;
 }
 
-void requestWatch(std::string file, std::string backTo) {
-    watchRequest() = WatchRequest{std::move(file), std::move(backTo)};
-    requestQuit();
+void requestWatch(Session& session, std::string file, std::string backTo) {
+    session.app().watchRequest = WatchRequest{std::move(file), std::move(backTo)};
+    requestQuit(session);
 }
 
-std::optional<WatchRequest> takeWatchRequest() {
-    auto r = std::move(watchRequest());
-    watchRequest().reset();
+std::optional<WatchRequest> takeWatchRequest(Session& session) {
+    auto r = std::move(session.app().watchRequest);
+    session.app().watchRequest.reset();
     return r;
 }
 

@@ -18,12 +18,14 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/runtime/app_state.h"
 #include "engine/runtime/replay_session.h"
 
 namespace engine {
 
 class ReplayPlayer;
 struct GameAssets;
+class Session;
 
 class WindowReplay {
   public:
@@ -63,20 +65,19 @@ class WindowReplay {
 
 // Watches a replay in the window: checks first, headless, that it still ends
 // as recorded (refusing it with a message otherwise), then plays it with the
-// stored preferences it started with, in memory. Returns the exit code.
-int watchReplay(RunOptions options, GameAssets& assets);
-// True when the last watched replay ended by closing its window (not Escape).
-bool watchWindowClosed();
+// stored preferences it started with, in memory, in a session of its own
+// that plays at the volumes of `app` (the application's). Returns the exit code.
+int watchReplay(RunOptions options, GameAssets& assets, Session& app);
+// True when the last replay watched from `app` ended by closing its window (not Escape).
+bool watchWindowClosed(Session& app);
 
 // A request, from a menu button, to watch a replay file when the window
-// session ends (it ends the session at once); `backTo` is the scene a new
-// session opens on once the replay is left (the menu that asked).
-struct WatchRequest {
-    std::string file;
-    std::string backTo;
-};
-void requestWatch(std::string file, std::string backTo);
-std::optional<WatchRequest> takeWatchRequest();
+// run of `session` ends (it ends the run at once); `backTo` is the scene a
+// new run opens on once the replay is left (the menu that asked). Kept in
+// the session (AppState).
+using WatchRequest = AppState::WatchRequest;
+void requestWatch(Session& session, std::string file, std::string backTo);
+std::optional<WatchRequest> takeWatchRequest(Session& session);
 // The options of the two sessions a request leads to, from the launch's: the
 // viewer of the replay, then the new session once it is left, opening on the
 // scene that asked (`firstScene` when none is named). A launch script was the

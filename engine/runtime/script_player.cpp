@@ -39,9 +39,9 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
         if (s.control == "down") dy = kSwipeMm;
         if (s.control == "left") dx = -kSwipeMm;
         if (s.control == "right") dx = kSwipeMm;
-        touch.down(finger, middle, 0, 0, now);
-        touch.move(finger, dx / 2, dy / 2, now + kStroke / 2);
-        touch.up(finger, dx, dy, now + kStroke);
+        touch.down(world.session(), finger, middle, 0, 0, now);
+        touch.move(world.session(), finger, dx / 2, dy / 2, now + kStroke / 2);
+        touch.up(world.session(), finger, dx, dy, now + kStroke);
         return;
     }
     Vec2 point{s.x, s.y};
@@ -53,8 +53,8 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
         }
         point = o->position().xy();
     }
-    touch.down(finger, point, 0, 0, now);
-    touch.up(finger, 0, 0, now + kStroke);
+    touch.down(world.session(), finger, point, 0, 0, now);
+    touch.up(world.session(), finger, 0, 0, now + kStroke);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ bool ScriptPlayer::beforeFrame(World& world, double runTime) {
                     break;
                 }
                 case ScriptLine::Kind::Click:
-                    recordClick(s.control);
+                    recordClick(world.session(), s.control);
                     pressObjectAt(world, s.control);
                     break;
                 case ScriptLine::Kind::Swipe:
@@ -105,13 +105,13 @@ bool ScriptPlayer::beforeFrame(World& world, double runTime) {
                 }
                 case ScriptLine::Kind::App:
                     if (s.control == "background")
-                        appEnterBackground();
+                        appEnterBackground(world.session());
                     else if (s.control == "foreground")
-                        appEnterForeground();
+                        appEnterForeground(world.session());
                     else if (s.control == "lowmemory")
                         appLowMemory();
                     else
-                        appTerminating();
+                        appTerminating(world.session());
                     break;
                 case ScriptLine::Kind::Screenshot: {
                     std::string error;

@@ -16,18 +16,12 @@ SdlInput::~SdlInput() {
 }
 
 const char* SdlInput::keyName(SDL_Keycode key) {
-    static char letters[26][2];
-    static char digits[10][2];
-    if (key >= SDLK_a && key <= SDLK_z) {
-        char* s = letters[key - SDLK_a];
-        s[0] = static_cast<char>('a' + (key - SDLK_a));
-        return s;
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        char* s = digits[key - SDLK_0];
-        s[0] = static_cast<char>('0' + (key - SDLK_0));
-        return s;
-    }
+    // One letter or digit and its terminator per key, read-only.
+    static constexpr char kLetters[] =
+        "a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0q\0r\0s\0t\0u\0v\0w\0x\0y\0z";
+    static constexpr char kDigits[] = "0\0001\0002\0003\0004\0005\0006\0007\0008\0009";
+    if (key >= SDLK_a && key <= SDLK_z) return kLetters + 2 * (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return kDigits + 2 * (key - SDLK_0);
     switch (key) {
         case SDLK_UP:
             return "upArrow";

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-void TouchInput::down(long long finger, Vec2 world, float xMm, float yMm, double seconds) {
+void TouchInput::down(Session& session, long long finger, Vec2 world, float xMm, float yMm,
+                      double seconds) {
     const bool onWidget = UiSelection::widgetAt(world) != nullptr;
-    recordPointerPress(world);
+    recordPointerPress(session, world);
     UiSelection::pointerPress(world);  // also counts the press for idle watchers
     if (onWidget) {
         recognizer_.cancel(finger);
@@ -17,16 +18,16 @@ void TouchInput::down(long long finger, Vec2 world, float xMm, float yMm, double
     recognizer_.down(finger, xMm, yMm, seconds);
 }
 
-void TouchInput::move(long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(*g);
+void TouchInput::move(Session& session, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(session, *g);
 }
 
-void TouchInput::up(long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(*g);
+void TouchInput::up(Session& session, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(session, *g);
 }
 
-void TouchInput::raise(Gesture gesture) {
-    recordGesture(gesture);  // a session's replay raises it again on the same frame
+void TouchInput::raise(Session& session, Gesture gesture) {
+    recordGesture(session, gesture);  // a session's replay raises it again on the same frame
     raiseGesture(gesture);
 }
 

@@ -10,19 +10,22 @@
 
 namespace engine {
 
+class Session;
+
 class TouchInput {
   public:
     explicit TouchInput(GestureSettings settings = {}) : recognizer_(settings) {}
 
     // `world` is the touched point in world units (for the widget test);
-    // (xMm, yMm) the same point on the glass in millimetres.
-    void down(long long finger, Vec2 world, float xMm, float yMm, double seconds);
-    void move(long long finger, float xMm, float yMm, double seconds);
-    void up(long long finger, float xMm, float yMm, double seconds);
+    // (xMm, yMm) the same point on the glass in millimetres. Presses and
+    // gestures are noted with the recorder of `session` (the world's).
+    void down(Session& session, long long finger, Vec2 world, float xMm, float yMm, double seconds);
+    void move(Session& session, long long finger, float xMm, float yMm, double seconds);
+    void up(Session& session, long long finger, float xMm, float yMm, double seconds);
     void clear() { recognizer_.clear(); }
 
   private:
-    void raise(Gesture gesture);
+    void raise(Session& session, Gesture gesture);
 
     GestureRecognizer recognizer_;
 };

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
 #include "engine/components/scene_renderer.h"
@@ -291,7 +290,7 @@ class WindowFrame {
 
     // Quit once the game has asked to; Suspended while the window is away.
     Result step() {
-        if (quitRequested()) return Result::Quit;
+        if (quitRequested(world_.session())) return Result::Quit;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e);
 #ifndef __EMSCRIPTEN__
@@ -305,7 +304,7 @@ class WindowFrame {
         } else if (suspended_ && !appBackground_) {
             suspend(false);
         }
-        if (runFor_ > 0 && secondsSince(runStart_) >= runFor_) requestQuit();
+        if (runFor_ > 0 && secondsSince(runStart_) >= runFor_) requestQuit(world_.session());
         if (suspended_) return Result::Suspended;
 
         // Game frames owed since the last draw, at the scene's target rate.
@@ -316,10 +315,10 @@ class WindowFrame {
         last_ = simStart;
         owed_ = std::min(owed_, 0.1);  // after a stall, skip ahead rather than race
         double step = 1.0 / world_.frameRateTarget();
-        while (owed_ >= step && !quitRequested() && replay_.beforeFrame()) {
+        while (owed_ >= step && !quitRequested(world_.session()) && replay_.beforeFrame()) {
             if (!player_.beforeFrame(world_, scriptTime_)) {
                 scriptFailed_ = true;
-                requestQuit();
+                requestQuit(world_.session());
                 break;
             }
             world_.frame(static_cast<float>(step));
@@ -352,7 +351,7 @@ class WindowFrame {
 
   private:
     void handleEvent(const SDL_Event& e) {
-        if (e.type == SDL_QUIT) requestQuit();
+        if (e.type == SDL_QUIT) requestQuit(world_.session());
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -384,7 +383,7 @@ class WindowFrame {
             if (!windowAway_ && !focusAway_) suspend(false);
         }
         if (e.type == SDL_APP_LOWMEMORY) appLowMemory();
-        if (e.type == SDL_APP_TERMINATING) appTerminating();
+        if (e.type == SDL_APP_TERMINATING) appTerminating(world_.session());
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             SDL_Keycode k = e.key.keysym.sym;
             bool altEnter = (k == SDLK_RETURN) && (e.key.keysym.mod & KMOD_ALT);
@@ -441,9 +440,9 @@ class WindowFrame {
             const double seconds = e.tfinger.timestamp / 1000.0;
             const long long finger = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERMOTION) {
-                touch_.move(finger, xMm, yMm, seconds);
+                touch_.move(world_.session(), finger, xMm, yMm, seconds);
             } else if (e.type == SDL_FINGERUP) {
-                touch_.up(finger, xMm, yMm, seconds);
+                touch_.up(world_.session(), finger, xMm, yMm, seconds);
             } else {
                 int ow, oh;
                 SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
@@ -452,7 +451,7 @@ class WindowFrame {
                     CameraView view({cam->object().position().xy(), cam->halfHeight}, box_.width,
                                     box_.height);
                     if (auto p = windowToWorld(view, box_, {e.tfinger.x * ow, e.tfinger.y * oh}))
-                        touch_.down(finger, *p, xMm, yMm, seconds);
+                        touch_.down(world_.session(), finger, *p, xMm, yMm, seconds);
                 }
             }
         }
@@ -505,11 +504,11 @@ class WindowFrame {
             // The game hears of it first (its pause dialog opens) and its
             // preferences reach the disk, since the system may end a
             // suspended game; the window keeps showing that frame meanwhile.
-            appEnterBackground();
+            appEnterBackground(world_.session());
             FrameSample ignored;
             drawAndPresent(ignored);
         } else {
-            appEnterForeground();
+            appEnterForeground(world_.session());
         }
         suspended_ = on;
         mixer_.pauseAll(on);
@@ -560,7 +559,6 @@ struct WindowRun {
     std::optional<AudioOutput> audio;
     std::optional<SdlInput> input;
     std::optional<TouchInput> touch;
-    Session session;  // the run's records, for every scene of the window
     std::optional<World> world;
     std::optional<WindowReplay> replay;
     std::optional<ScriptPlayer> player;
@@ -569,7 +567,8 @@ struct WindowRun {
 
 }  // namespace
 
-int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* icon) {
+int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& session,
+              const Sprite* icon) {
     auto run = std::make_unique<WindowRun>(givenOptions);
     const RunOptions& options = run->options;
     // A script plays in the window as it does headless, at game time.
@@ -677,22 +676,21 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     Mixer& mixer = run->mixer.emplace();
     run->audio.emplace(mixer, options.mute);
     setActiveMixer(&mixer);
-    setUrlOpeningEnabled(true);
-    clearQuitRequest();
-    const std::uint64_t seed =
-        beginSession(run->session, options.seed, *assets.library, options.scene);
+    setUrlOpeningEnabled(session, true);
+    clearQuitRequest(session);
+    const std::uint64_t seed = beginSession(session, options.seed, *assets.library, options.scene);
 
     SdlInput& input = run->input.emplace();
     TouchInput& touch = run->touch.emplace();
     // Read beside the first frames, not before them (joined when the window closes).
     std::future<int> padMappings;
     {
-        const auto& prefsFile = activePreferences().file();
+        const auto& prefsFile = session.preferences().file();
         padMappings = SdlInput::loadMappingsBesideInBackground(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
     int navigation = UiSelection::connectInput();
-    World& world = run->world.emplace(run->session);
+    World& world = run->world.emplace(session);
     assets.library->attach(world);
     WindowReplay& replay =
         run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);

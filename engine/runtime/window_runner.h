@@ -32,8 +32,12 @@ namespace engine {
 
 struct GameAssets;
 struct Sprite;
+class Session;
 
-// Returns the process exit code. `icon` (may be null) becomes the window icon.
-int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon = nullptr);
+// Returns the process exit code. The world is made in `session` (the
+// application's, or a watched replay's own). `icon` (may be null) becomes
+// the window icon.
+int runWindow(const RunOptions& options, GameAssets& assets, Session& session,
+              const Sprite* icon = nullptr);
 
 }  // namespace engine

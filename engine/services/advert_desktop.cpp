@@ -7,16 +7,13 @@
 #include "engine/components/text.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
+#include "engine/services/session_services.h"
 
 namespace engine {
 
 namespace {
-
-std::string& gameIdSetting() {
-    static std::string id = "lilyhop";
-    return id;
-}
 
 // Depth and drawing order above every HUD panel.
 constexpr float kCardDepth = 95;
@@ -36,8 +33,8 @@ SceneObject* addText(World& world, SceneObject* parent, const char* name, const 
 
 }  // namespace
 
-const std::string& advertGameId() {
-    return gameIdSetting();
+const std::string& advertGameId(Session& session) {
+    return session.services().advertGameId;
 }
 
 void DesktopAdvert::show() {
@@ -88,8 +85,8 @@ void AdvertCard::Close() {
 }
 
 void AdvertSetup::onCreate() {
-    gameIdSetting() = gameId;
-    if (auto* desktop = dynamic_cast<DesktopAdvert*>(&advertService()))
+    session().services().advertGameId = gameId;
+    if (auto* desktop = dynamic_cast<DesktopAdvert*>(&advertService(session())))
         desktop->setReady(advertReady);
 }
 

@@ -63,8 +63,8 @@ class AdvertSetup : public Component {
     void onCreate() override;
 };
 
-// The game identifier set by the last AdvertSetup ("lilyhop" before any).
-const std::string& advertGameId();
+// The game identifier the session's last AdvertSetup set ("lilyhop" before any).
+const std::string& advertGameId(Session& session);
 
 // Registers AdvertCard and AdvertSetup.
 void registerAdvertComponents();

@@ -1,23 +1,19 @@
 #include "engine/services/advert_service.h"
 
+#include "engine/core/session.h"
 #include "engine/services/advert_desktop.h"
+#include "engine/services/session_services.h"
 
 namespace engine {
 
-namespace {
-std::unique_ptr<AdvertService>& slot() {
-    static std::unique_ptr<AdvertService> active;
-    return active;
-}
-}  // namespace
-
-AdvertService& advertService() {
-    if (!slot()) slot() = std::make_unique<DesktopAdvert>();
-    return *slot();
+AdvertService& advertService(Session& session) {
+    auto& slot = session.services().advert;
+    if (!slot) slot = std::make_unique<DesktopAdvert>();
+    return *slot;
 }
 
-void setAdvertService(std::unique_ptr<AdvertService> service) {
-    slot() = std::move(service);
+void setAdvertService(Session& session, std::unique_ptr<AdvertService> service) {
+    session.services().advert = std::move(service);
 }
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 // identifier, ask whether an advert is ready, show one. Nothing else is used,
 // and showing does not wait for the advert to end.
 //
-// One service is active at a time (advertService()); the desktop build uses
-// the in-game house advert (advert_desktop.h). Tests put in their own.
+// One service is active in a session at a time (advertService(session)); the
+// desktop build uses the in-game house advert (advert_desktop.h). Tests put
+// in their own.
 #include <memory>
 #include <string>
 
 namespace engine {
+
+class Session;
 
 class AdvertService {
   public:
@@ -19,8 +22,8 @@ class AdvertService {
 };
 
 // The active service; the desktop house advert until another is set.
-AdvertService& advertService();
+AdvertService& advertService(Session& session);
 // Makes `service` the active one (nullptr: back to the desktop house advert).
-void setAdvertService(std::unique_ptr<AdvertService> service);
+void setAdvertService(Session& session, std::unique_ptr<AdvertService> service);
 
 }  // namespace engine

@@ -241,7 +241,9 @@ void applyTween(Tween& t, SceneObject& object, float t01) {
         if (!driven(t, i)) continue;
         float value;
         if (shake) {
-            value = amplitude > 0 ? t.from[i] + t.to[i] * amplitude * randomReal(-1, 1) : t.from[i];
+            value = amplitude > 0 ? t.from[i] + t.to[i] * amplitude *
+                                                    object.world().session().random().real(-1, 1)
+                                  : t.from[i];
         } else {
             value = valueAt(t, i, t.from[i], e, t01 >= 1);
         }

@@ -3,6 +3,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 
@@ -73,7 +74,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
 // ---------------------------------------------------------------- life cycle
 
 void AppManager::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(session());
     // Before any lane mover's start step, which reads the lap for its speed.
     if (firstStge)
         rec().lap = 0;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/components/animator.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"
@@ -368,7 +368,7 @@ void FrgMain::AddTme() {
 // ---------------------------------------------------------------- helpers
 
 void FrgMain::playDeathJingle() {
-    rndDethJin = engine::randomInt(0, 3);
+    rndDethJin = session().random().integer(0, 3);
     if (rndDethJin < static_cast<int>(dethJinList.size())) play(dethJinList[rndDethJin]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 
 namespace lilyhop {
@@ -27,7 +28,7 @@ void UI_TextManager::update(float) {
 }
 
 void UI_TextManager::scoreDisplay() {
-    engine::Preferences& prefs = engine::activePreferences();
+    engine::Preferences& prefs = session().preferences();
     if (!ownScore && prefs.getInt(bestKey()) < rec().presentScore)
         prefs.setInt(bestKey(), rec().presentScore);
 

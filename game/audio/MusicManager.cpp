@@ -1,5 +1,6 @@
 #include "game/audio/MusicManager.h"
 
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/audio/music_family.h"
 #include "game/audio/music_object.h"
@@ -16,7 +17,7 @@ void MusicManager::start() {
 }
 
 void MusicManager::playTrack() {
-    const bool silent = storedMusicSetting(kMenuMusic) == MusicSetting::Off;
+    const bool silent = storedMusicSetting(session(), kMenuMusic) == MusicSetting::Off;
     thisTrack = startMusicCopy(playWhichTrack, kMenuMusic, silent);
 }
 

@@ -1,5 +1,6 @@
 #include "game/audio/MusicSwitchManager.h"
 
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/audio/music_family.h"
 #include "game/audio/music_object.h"
@@ -15,7 +16,7 @@ void MusicSwitchManager::start() {
 
 void MusicSwitchManager::findMusic() {
     thisMusic = findMusicObject(world(), kMenuMusic);
-    const MusicSetting setting = storedMusicSetting(kMenuMusic);
+    const MusicSetting setting = storedMusicSetting(session(), kMenuMusic);
     applyMusicSetting(thisMusic.get(), setting);
     // The slider shows the stored setting even when no menu music plays.
     showSettingOnSlider(thisSwitch.get(), setting);
@@ -29,7 +30,7 @@ void MusicSwitchManager::userCanChange() {
 void MusicSwitchManager::switched() {
     if (!canChangeValue) return;
     if (!thisMusic) thisMusic = findMusicObject(world(), kMenuMusic);
-    const MusicSetting setting = flipStoredMusicSetting(kMenuMusic);
+    const MusicSetting setting = flipStoredMusicSetting(session(), kMenuMusic);
     applyMusicSetting(thisMusic.get(), setting);
     showSettingOnLabels(onLabel, offLabel, setting);
 }

@@ -1,5 +1,6 @@
 #include "game/audio/MusicTitle.h"
 
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/audio/music_family.h"
 #include "game/audio/music_object.h"
@@ -15,7 +16,7 @@ void MusicTitle::start() {
 
 void MusicTitle::lookMusic() {
     thisMus = findMusicObject(world(), kStageMusic);
-    const MusicSetting setting = storedMusicSetting(kStageMusic);
+    const MusicSetting setting = storedMusicSetting(session(), kStageMusic);
     applyMusicSetting(thisMus.get(), setting);
     // The slider shows the stored setting even when no music plays.
     showSettingOnSlider(thisSwi.get(), setting);
@@ -28,7 +29,7 @@ void MusicTitle::userCouldChange() {
 void MusicTitle::switched() {
     if (!couldAdjustVal) return;
     if (!thisMus) thisMus = findMusicObject(world(), kStageMusic);
-    applyMusicSetting(thisMus.get(), flipStoredMusicSetting(kStageMusic));
+    applyMusicSetting(thisMus.get(), flipStoredMusicSetting(session(), kStageMusic));
 }
 
 }  // namespace lilyhop

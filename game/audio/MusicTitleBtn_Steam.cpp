@@ -1,6 +1,7 @@
 #include "game/audio/MusicTitleBtn_Steam.h"
 
 #include "engine/core/blueprint.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/audio/music_family.h"
 #include "game/audio/music_object.h"
@@ -22,7 +23,7 @@ void MusicTitleBtn_Steam::update(float) {
 void MusicTitleBtn_Steam::lookMusic() {
     looked_ = true;
     thisMus = findMusicObject(world(), kStageMusic);
-    const MusicSetting setting = storedMusicSetting(kStageMusic);
+    const MusicSetting setting = storedMusicSetting(session(), kStageMusic);
     applyMusicSetting(thisMus.get(), setting);
     // The labels show the stored setting even when no music plays.
     showSettingOnLabels(txt_On, txt_Off, setting);
@@ -36,7 +37,7 @@ void MusicTitleBtn_Steam::switched() {
     if (SFX_Btnprs) engine::instantiate(SFX_Btnprs, {0, 0, 0});
     if (!couldAdjustVal) return;
     if (!thisMus) thisMus = findMusicObject(world(), kStageMusic);
-    const MusicSetting setting = flipStoredMusicSetting(kStageMusic);
+    const MusicSetting setting = flipStoredMusicSetting(session(), kStageMusic);
     applyMusicSetting(thisMus.get(), setting);
     showSettingOnLabels(txt_On, txt_Off, setting);
 }

@@ -1,6 +1,7 @@
 #include "game/audio/StageMusic.h"
 
 #include "engine/components/audio_source.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/audio/music_family.h"
 #include "game/audio/music_object.h"
@@ -13,7 +14,8 @@ void StageMusic::start() {
         // "off" is honoured here too (a loading button may have lifted it).
         thsMus = findMusicObject(world(), kStageMusic);
         if (engine::SceneObject* kept = thsMus.get()) {
-            if (storedMusicSetting(kStageMusic) == MusicSetting::Off) setMusicVolume(kept, 0);
+            if (storedMusicSetting(session(), kStageMusic) == MusicSetting::Off)
+                setMusicVolume(kept, 0);
             return;
         }
         // Nothing carried over (reached from the menu, or started on its
@@ -26,7 +28,8 @@ void StageMusic::start() {
 }
 
 void StageMusic::newTrack() {
-    const bool silent = setVolumeZero || storedMusicSetting(kStageMusic) == MusicSetting::Off;
+    const bool silent =
+        setVolumeZero || storedMusicSetting(session(), kStageMusic) == MusicSetting::Off;
     engine::SceneObject* copy = startMusicCopy(plyWhMusic, kStageMusic, silent);
     thsMus = copy;
     if (!copy) return;

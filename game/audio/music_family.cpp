@@ -1,11 +1,12 @@
 #include "game/audio/music_family.h"
 
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 
 namespace lilyhop {
 
-MusicSetting storedMusicSetting(const MusicFamily& family) {
-    switch (engine::activePreferences().getInt(family.prefKey)) {
+MusicSetting storedMusicSetting(engine::Session& session, const MusicFamily& family) {
+    switch (session.preferences().getInt(family.prefKey)) {
         case 0:
             return MusicSetting::On;
         case 1:
@@ -15,13 +16,13 @@ MusicSetting storedMusicSetting(const MusicFamily& family) {
     }
 }
 
-MusicSetting flipStoredMusicSetting(const MusicFamily& family) {
-    switch (storedMusicSetting(family)) {
+MusicSetting flipStoredMusicSetting(engine::Session& session, const MusicFamily& family) {
+    switch (storedMusicSetting(session, family)) {
         case MusicSetting::On:
-            engine::activePreferences().setInt(family.prefKey, 1);
+            session.preferences().setInt(family.prefKey, 1);
             return MusicSetting::Off;
         case MusicSetting::Off:
-            engine::activePreferences().setInt(family.prefKey, 0);
+            session.preferences().setInt(family.prefKey, 0);
             return MusicSetting::On;
         case MusicSetting::Unknown:
             break;

@@ -8,6 +8,10 @@
 // Stored values: 0 (also when never written) = music on, 1 = music off. Any
 // other value is left alone: it shows nothing and a switch press changes
 // nothing, so a hand-edited preferences file cannot flip the music by surprise.
+namespace engine {
+class Session;
+}
+
 namespace lilyhop {
 
 struct MusicFamily {
@@ -38,11 +42,11 @@ enum class MusicSetting {
     Unknown,  // a stored value other than 0 or 1
 };
 
-// The family's stored setting, read from engine::activePreferences().
-MusicSetting storedMusicSetting(const MusicFamily& family);
+// The family's stored setting, read from the session's preferences.
+MusicSetting storedMusicSetting(engine::Session& session, const MusicFamily& family);
 
 // Flips the stored setting: On writes 1 and returns Off, Off writes 0 and
 // returns On; Unknown writes nothing and returns Unknown.
-MusicSetting flipStoredMusicSetting(const MusicFamily& family);
+MusicSetting flipStoredMusicSetting(engine::Session& session, const MusicFamily& family);
 
 }  // namespace lilyhop

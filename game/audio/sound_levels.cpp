@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/components/audio_source.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 
 namespace lilyhop {
@@ -12,19 +13,20 @@ const char* keyOf(bool music) {
 }
 }  // namespace
 
-int storedVolumePercent(bool music) {
-    return 100 - std::clamp(engine::activePreferences().getInt(keyOf(music)), 0, 100);
+int storedVolumePercent(engine::Session& session, bool music) {
+    return 100 - std::clamp(session.preferences().getInt(keyOf(music)), 0, 100);
 }
 
-void storeVolumePercent(bool music, int percent) {
+void storeVolumePercent(engine::Session& session, bool music, int percent) {
     percent = std::clamp(percent, 0, 100);
-    if (engine::activePreferences().getInt(keyOf(music)) != 100 - percent)
-        engine::activePreferences().setInt(keyOf(music), 100 - percent);
-    applyStoredSoundLevels();
+    if (session.preferences().getInt(keyOf(music)) != 100 - percent)
+        session.preferences().setInt(keyOf(music), 100 - percent);
+    applyStoredSoundLevels(session);
 }
 
-void applyStoredSoundLevels() {
-    engine::setSoundLevels(storedVolumePercent(true) / 100.0f, storedVolumePercent(false) / 100.0f);
+void applyStoredSoundLevels(engine::Session& session) {
+    engine::setSoundLevels(session, storedVolumePercent(session, true) / 100.0f,
+                           storedVolumePercent(session, false) / 100.0f);
 }
 
 }  // namespace lilyhop

@@ -4,15 +4,20 @@
 // (read as 0) means full volume:
 //   "Vol_MusicCut"   100 - music volume in percent   (0..100; others clamped)
 //   "Vol_EffectsCut" 100 - effects volume in percent
-// They scale every sound through engine::setSoundLevels; the music switches
-// are untouched, so a muted family stays silent at any volume.
+// They scale every sound through the session's audio levels; the music
+// switches are untouched, so a muted family stays silent at any volume.
+namespace engine {
+class Session;
+}
+
 namespace lilyhop {
 
 // The stored volume of music (true) or effects (false), 0..100.
-int storedVolumePercent(bool music);
+int storedVolumePercent(engine::Session& session, bool music);
 // Stores a volume (clamped to 0..100) and applies both levels.
-void storeVolumePercent(bool music, int percent);
-// Applies the stored levels to the engine (at start-up and after a change).
-void applyStoredSoundLevels();
+void storeVolumePercent(engine::Session& session, bool music, int percent);
+// Applies the stored levels to the session's audio levels (at start-up and
+// after a change).
+void applyStoredSoundLevels(engine::Session& session);
 
 }  // namespace lilyhop

@@ -207,7 +207,7 @@ void SurvivalPilot::restart(engine::World& world, double now) {
     // Pressed the way a script's click is, so the session records it and replays.
     if (engine::SceneObject* again = world.findByPath(kPlayAgain))
         if (again->getComponent<engine::Button>()) {
-            engine::recordClick(kPlayAgain);
+            engine::recordClick(world.session(), kPlayAgain);
             engine::pressObjectAt(world, kPlayAgain);
             restartPressed_ = true;
         }

@@ -1,5 +1,6 @@
 #include "game/autopilot/autopilot_hooks.h"
 
+#include "engine/core/world.h"
 #include "engine/runtime/app_control.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/RetroAutopilot.h"
@@ -17,7 +18,7 @@ std::shared_ptr<SurvivalPilot> attachSurvivalPilot(engine::HeadlessHooks& hooks,
         hooks,
         [bot, stop = options.stopAfter](engine::World& world) {
             bot->afterFrame(world);
-            if (stop > 0 && bot->gamesEnded() >= stop) engine::requestQuit();
+            if (stop > 0 && bot->gamesEnded() >= stop) engine::requestQuit(world.session());
         },
         [bot, &out](engine::World& world) {
             int number = 0;
@@ -54,7 +55,7 @@ std::shared_ptr<Autopilot> attachAutopilot(engine::HeadlessHooks& hooks,
             retroBot->afterFrame(world);
             if (stop > 0 && (bot->stagesEnded() + retroBot->stagesEnded() >= stop ||
                              bot->gameOver() || retroBot->gameOver()))
-                engine::requestQuit();
+                engine::requestQuit(world.session());
         },
         [bot, retroBot, &out](engine::World& world) {
             for (const StageTally& stage : bot->finish(world)) {

@@ -1,13 +1,14 @@
 #include "game/controls/CtrlButtons.h"
 
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/input/gesture_hub.h"
 
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
     rec().clearAll();
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(session());
     FrogCtrl::FrogControlActions map = frogControl->FrogControl();
     const auto performed = engine::ActionEvent::Performed;
     map.Jump_Forward()->subscribe(performed, [this](const engine::CallbackContext&) { up(); });

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/session.h"
 #include "engine/input/input_action_library.h"
 #include "game/controls/hop_bindings.h"
 
@@ -59,14 +60,15 @@ const engine::InputActionSource& registeredSource() {
 }
 }  // namespace
 
-FrogCtrl::FrogCtrl() : FrogCtrl(registeredSource()) {}
+FrogCtrl::FrogCtrl(engine::Session& session) : FrogCtrl(session, registeredSource()) {}
 
-FrogCtrl::FrogCtrl(std::string_view json, std::string_view sourceName)
-    : FrogCtrl(*engine::InputActionSource::parse(json, sourceName)) {}
+FrogCtrl::FrogCtrl(engine::Session& session, std::string_view json, std::string_view sourceName)
+    : FrogCtrl(session, *engine::InputActionSource::parse(json, sourceName)) {}
 
-FrogCtrl::FrogCtrl(const engine::InputActionSource& source)
+FrogCtrl::FrogCtrl(engine::Session& session, const engine::InputActionSource& source)
     : asset_(engine::InputActionAsset::fromSource(source)) {
-    applyStoredBindings();  // the player's own keys, layered over the shipped map
+    asset_->followOverrides(&session.bindingOverrides());
+    applyStoredBindings(session);  // the player's own keys, layered over the shipped map
     const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;
     m_FrogControl = asset_->findActionMap(kMapName);

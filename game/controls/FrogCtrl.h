@@ -25,6 +25,10 @@
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_map.h"
 
+namespace engine {
+class Session;
+}
+
 namespace lilyhop {
 
 class FrogCtrl {
@@ -80,11 +84,12 @@ class FrogCtrl {
     // looks up the map "FrogControl" and its five actions. Throws
     // std::runtime_error when the description is not loaded or a name is
     // missing; the message names the file and what is missing.
-    FrogCtrl();
+    // The player's stored bindings of `session` are applied over it.
+    explicit FrogCtrl(engine::Session& session);
     // The same from a description of one's own (tests).
-    explicit FrogCtrl(const engine::InputActionSource& source);
+    FrogCtrl(engine::Session& session, const engine::InputActionSource& source);
     // The same from text (tests); `sourceName` starts the error messages.
-    FrogCtrl(std::string_view json, std::string_view sourceName);
+    FrogCtrl(engine::Session& session, std::string_view json, std::string_view sourceName);
     ~FrogCtrl() = default;
     FrogCtrl(const FrogCtrl&) = delete;
     FrogCtrl& operator=(const FrogCtrl&) = delete;

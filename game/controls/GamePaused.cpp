@@ -3,6 +3,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/runtime/app_events.h"
 #include "engine/tween/tween.h"
@@ -10,7 +11,7 @@
 
 namespace lilyhop {
 void GamePaused::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(session());
     frogControl->FrogControl().PauseDialogue()->subscribe(
         engine::ActionEvent::Performed,
         [this](const engine::CallbackContext&) { showPauseDialogue(); });
@@ -26,7 +27,7 @@ void GamePaused::onEnable() {
     // The back input opens the dialog in play, as the pause button does.
     backListener = engine::UiSelection::addBackListener([this] { showPauseDialogue(); });
     if (!appListener_) {
-        appListener_ = engine::addAppEventListener([this](engine::AppEvent e) {
+        appListener_ = engine::addAppEventListener(session(), [this](engine::AppEvent e) {
             if (e == engine::AppEvent::FocusLost) openAtOnce();
         });
     }
@@ -36,7 +37,7 @@ void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
     engine::UiSelection::removeBackListener(backListener);
     backListener = 0;
-    if (appListener_) engine::removeAppEventListener(appListener_);
+    if (appListener_) engine::removeAppEventListener(session(), appListener_);
     appListener_ = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/components/text.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/controls/CtrlButtons.h"
@@ -14,7 +15,7 @@ namespace lilyhop {
 void OptionsMenu::Open() {
     // The rows show and check the bindings in force, which are the stored
     // ones also where no hop map has applied them yet (the main menu).
-    applyStoredBindings();
+    applyStoredBindings(session());
     if (engine::SceneObject* b = behind.get()) b->setActive(false);
     object().setActive(true);
     silenceHops(true);
@@ -47,7 +48,7 @@ void OptionsMenu::Back() {
 
 void OptionsMenu::Defaults() {
     stopListening();
-    restoreDefaultBindings();
+    restoreDefaultBindings(session());
     refreshRows();
     say("DEFAULT CONTROLS BACK");
 }
@@ -95,7 +96,7 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
     if (pad != row->pad) return;  // a key for a pad slot, or the reverse
     const auto action = hopActionNamed(row->action);
     if (!action) return;
-    const RebindResult result = rebind(*action, row->pad, e.control);
+    const RebindResult result = rebind(session(), *action, row->pad, e.control);
     stopListening();
     refreshRows();
     say(result.message);

@@ -2,6 +2,7 @@
 
 #include "engine/components/text.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "game/controls/hop_bindings.h"
 
 namespace lilyhop {
@@ -15,7 +16,8 @@ void RebindButton::refresh(bool waiting) {
     auto* text = o ? o->getComponent<engine::Text>() : nullptr;
     const auto which = hopActionNamed(action);
     if (!text || !which) return;
-    text->text = waiting ? std::string("...") : controlLabel(boundControl(*which, pad), pad);
+    text->text =
+        waiting ? std::string("...") : controlLabel(boundControl(session(), *which, pad), pad);
 }
 
 }  // namespace lilyhop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/session.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/control_names.h"
 #include "engine/input/input_action.h"
@@ -86,8 +87,8 @@ const ShippedBinding* slotBinding(HopAction action, bool pad) {
     return found;  // the shipped map has both for every action
 }
 
-engine::BindingPath current(const ShippedBinding& b) {
-    return engine::bindingOverride(b.id).value_or(b.path);
+engine::BindingPath current(const engine::BindingOverrides& table, const ShippedBinding& b) {
+    return engine::bindingOverride(table, b.id).value_or(b.path);
 }
 
 engine::BindingPath slotPath(std::string_view control, bool pad) {
@@ -116,13 +117,14 @@ bool isShipped(const ShippedBinding& b, const engine::BindingPath& path) {
     return b.path.layout == path.layout && b.path.control == path.control;
 }
 
-void setSlot(HopAction action, bool pad, std::optional<std::string_view> control) {
+void setSlot(engine::BindingOverrides& table, HopAction action, bool pad,
+             std::optional<std::string_view> control) {
     const ShippedBinding* b = slotBinding(action, pad);
     if (!b) return;
     if (!control || isShipped(*b, slotPath(*control, pad))) {
-        engine::clearBindingOverride(b->id);
+        engine::clearBindingOverride(table, b->id);
     } else {
-        engine::setBindingOverride(b->id, slotPath(*control, pad));
+        engine::setBindingOverride(table, b->id, slotPath(*control, pad));
     }
 }
 
@@ -130,10 +132,9 @@ void setSlot(HopAction action, bool pad, std::optional<std::string_view> control
 
 namespace {
 // Writes a slot's code only when it changes, so an untouched slot stays unwritten.
-void store(HopAction action, bool pad, int code) {
+void store(engine::Preferences& prefs, HopAction action, bool pad, int code) {
     const std::string key = bindingPrefKey(action, pad);
-    if (engine::activePreferences().getInt(key) != code)
-        engine::activePreferences().setInt(key, code);
+    if (prefs.getInt(key) != code) prefs.setInt(key, code);
 }
 
 // One line for a stored slot that is not applied.
@@ -162,9 +163,9 @@ std::string bindingPrefKey(HopAction action, bool pad) {
     return std::string(pad ? "Bind_Pad_" : "Bind_Key_") + std::string(hopActionName(action));
 }
 
-std::string boundControl(HopAction action, bool pad) {
+std::string boundControl(engine::Session& session, HopAction action, bool pad) {
     const ShippedBinding* b = slotBinding(action, pad);
-    return b ? current(*b).control : std::string();
+    return b ? current(session.bindingOverrides(), *b).control : std::string();
 }
 
 std::string controlLabel(std::string_view control, bool pad) {
@@ -196,15 +197,16 @@ std::optional<std::string_view> controlOfCode(int code, bool pad) {
     return pad ? kPadCodes[code - 1] : kKeyCodes[code - 1];
 }
 
-RebindResult rebind(HopAction action, bool pad, std::string_view control) {
+RebindResult rebind(engine::Session& session, HopAction action, bool pad,
+                    std::string_view control) {
     const std::string label = controlLabel(control, pad);
     const ShippedBinding* slotPtr = slotBinding(action, pad);
     if (!slotPtr) return {false, "NO CONTROLS LOADED"};
     const ShippedBinding& slot = *slotPtr;
     if (pad && control == slot.path.control) {
         // Its own shipped control (pause's Start): back to the shipped binding.
-        setSlot(action, pad, std::nullopt);
-        store(action, pad, 0);
+        setSlot(session.bindingOverrides(), action, pad, std::nullopt);
+        store(session.preferences(), action, pad, 0);
         return {true, std::string(hopActionLabel(action)) + ": " + label};
     }
     if (controlCode(control, pad) == 0 || reserved(control, pad)) {
@@ -213,28 +215,29 @@ RebindResult rebind(HopAction action, bool pad, std::string_view control) {
     const engine::BindingPath wanted = slotPath(control, pad);
     for (const auto& b : shipped()) {
         if (b.id == slot.id || b.action == hopActionName(action)) continue;
-        if (overlaps(current(b), wanted)) {
+        if (overlaps(current(session.bindingOverrides(), b), wanted)) {
             return {false, label + " IS TAKEN BY " +
                                std::string(hopActionLabel(*hopActionNamed(b.action)))};
         }
     }
-    setSlot(action, pad, control);
-    store(action, pad, isShipped(slot, wanted) ? 0 : controlCode(control, pad));
+    setSlot(session.bindingOverrides(), action, pad, control);
+    store(session.preferences(), action, pad,
+          isShipped(slot, wanted) ? 0 : controlCode(control, pad));
     return {true, std::string(hopActionLabel(action)) + ": " + label};
 }
 
-void restoreDefaultBindings() {
+void restoreDefaultBindings(engine::Session& session) {
     for (int i = 0; i < kHopActionCount; ++i) {
         for (bool pad : {false, true}) {
             const auto action = static_cast<HopAction>(i);
             if (const ShippedBinding* b = slotBinding(action, pad))
-                engine::clearBindingOverride(b->id);
-            store(action, pad, 0);
+                engine::clearBindingOverride(session.bindingOverrides(), b->id);
+            store(session.preferences(), action, pad, 0);
         }
     }
 }
 
-void applyStoredBindings() {
+void applyStoredBindings(engine::Session& session) {
     // The stored slots, checked as a whole by the panel's rules: a code that
     // names no control, a control kept for the menus, or one another action
     // listens to in the stored set falls back to the shipped binding. Of two
@@ -255,7 +258,7 @@ void applyStoredBindings() {
             const auto action = static_cast<HopAction>(i);
             const ShippedBinding* b = slotBinding(action, pad);
             if (!b) continue;
-            const int code = engine::activePreferences().getInt(bindingPrefKey(action, pad));
+            const int code = session.preferences().getInt(bindingPrefKey(action, pad));
             Slot slot{action, pad, b, code, std::nullopt};
             const auto control = controlOfCode(code, pad);
             if (code != 0 && !control) {
@@ -299,12 +302,12 @@ void applyStoredBindings() {
     }
     for (const Slot& slot : slots) {
         if (slot.stored) {
-            setSlot(slot.action, slot.pad, slot.stored->control);
+            setSlot(session.bindingOverrides(), slot.action, slot.pad, slot.stored->control);
         } else {
-            engine::clearBindingOverride(slot.binding->id);
+            engine::clearBindingOverride(session.bindingOverrides(), slot.binding->id);
             // What is stored is what is in force: a refused slot never comes
             // back later, when a change elsewhere frees its control.
-            if (slot.code != 0) store(slot.action, slot.pad, 0);
+            if (slot.code != 0) store(session.preferences(), slot.action, slot.pad, 0);
         }
     }
 }

@@ -24,6 +24,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Session;
+}
+
 namespace lilyhop {
 
 enum class HopAction { Up, Down, Left, Right, Pause };
@@ -39,7 +43,7 @@ std::string_view hopActionLabel(HopAction action);
 std::string bindingPrefKey(HopAction action, bool pad);
 
 // The control a slot listens to now: "w", "dpad/up", "start", ...
-std::string boundControl(HopAction action, bool pad);
+std::string boundControl(engine::Session& session, HopAction action, bool pad);
 // How the options panel names a control: "W", "ARROW UP", "D-PAD UP", "START".
 std::string controlLabel(std::string_view control, bool pad);
 
@@ -55,14 +59,14 @@ struct RebindResult {
 
 // Rebinds a slot to a keyboard control (pad false) or pad control (pad true),
 // stores it and applies it; a refusal changes nothing.
-RebindResult rebind(HopAction action, bool pad, std::string_view control);
+RebindResult rebind(engine::Session& session, HopAction action, bool pad, std::string_view control);
 // Every slot back to the shipped binding; the stored keys are written as 0.
-void restoreDefaultBindings();
+void restoreDefaultBindings(engine::Session& session);
 // Reads the stored slots and sets the overrides to match, by the rules a
 // rebind follows: a code that names no control, a control kept for the menus,
 // or a control another action listens to (its fixed keys, or an earlier
 // stored slot) is not applied. Such a slot keeps the shipped binding, is
 // stored as 0 again and gets one log line.
-void applyStoredBindings();
+void applyStoredBindings(engine::Session& session);
 
 }  // namespace lilyhop

@@ -1,7 +1,7 @@
 #include "game/effects/BG_LightManager.h"
 
-#include "engine/base/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/tween/tween.h"
 
 namespace lilyhop {
@@ -25,14 +25,14 @@ void BG_LightManager::moveAgain() {
 }
 
 void BG_LightManager::move() {
-    randomMovementPosition = engine::randomInt(0, 6);                   // 0..5
-    randomMovementTimer = static_cast<float>(engine::randomInt(3, 8));  // 3..7 s
+    randomMovementPosition = session().random().integer(0, 6);                   // 0..5
+    randomMovementTimer = static_cast<float>(session().random().integer(3, 8));  // 3..7 s
     if (randomMovementPosition >= static_cast<int>(positions.size())) return;
     engine::SceneObject* point = positions[randomMovementPosition].get();
     if (!point) return;
     engine::moveTo(object(), engine::xyz(point->position()),
                    {.time = randomMovementTimer, .ease = engine::Ease::linear});
-    const int rest = engine::randomInt(0, 4);  // 0..3 s
+    const int rest = session().random().integer(0, 4);  // 0..3 s
     invoke("moveAgain", randomMovementTimer + static_cast<float>(rest));
 }
 

@@ -1,6 +1,7 @@
 #include "game/frontend/QuitPrompt.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/runtime/app_control.h"
 
 namespace lilyhop {
@@ -19,7 +20,7 @@ void QuitPrompt::Stay() {
 }
 
 void QuitPrompt::Leave() {
-    engine::requestQuit();
+    engine::requestQuit(session());
 }
 
 }  // namespace lilyhop

@@ -3,6 +3,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/services/leaderboard_service.h"
@@ -14,7 +15,7 @@ namespace lilyhop {
 AttractDemo::~AttractDemo() {
     if (!active_) return;
     engine::inputSystem().removeRawListener(listener_);
-    engine::setActivePreferences(playerPrefs_);
+    session_->setPreferences(playerPrefs_);
     engine::setSocialPlatform(playerPlatform_);
 }
 
@@ -41,10 +42,11 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     startedAt_ = world.unscaledTime();
     botKey_.clear();
 
-    playerPrefs_ = &engine::activePreferences();
+    session_ = &world.session();
+    playerPrefs_ = &session_->preferences();
     demoPrefs_ = engine::Preferences();
     for (const auto& [key, value] : playerPrefs_->all()) demoPrefs_.setInt(key, value);
-    engine::setActivePreferences(&demoPrefs_);
+    session_->setPreferences(&demoPrefs_);
     playerPlatform_ = engine::socialPlatform();
     engine::setSocialPlatform(nullptr);  // a demonstration's game over posts nothing
 
@@ -98,7 +100,7 @@ void AttractDemo::finish(engine::World& world) {
     // Let go of a key the bot still holds, then forget the bot.
     if (!bot_->keyPressed().empty()) engine::inputSystem().keyUp(bot_->keyPressed());
     bot_.reset();
-    engine::setActivePreferences(playerPrefs_);
+    world.session().setPreferences(playerPrefs_);
     playerPrefs_ = nullptr;
     engine::setSocialPlatform(playerPlatform_);
     playerPlatform_ = nullptr;

@@ -31,7 +31,8 @@
 
 namespace engine {
 class LeaderboardService;
-}
+class Session;
+}  // namespace engine
 
 namespace lilyhop {
 
@@ -75,6 +76,7 @@ class AttractDemo : public engine::WorldSystem {
     bool stageReached_ = false;
     engine::Preferences demoPrefs_;
     engine::Preferences* playerPrefs_ = nullptr;
+    engine::Session* session_ = nullptr;  // the world's, while the demonstration runs
     engine::LeaderboardService* playerPlatform_ = nullptr;
 };
 

@@ -1,15 +1,15 @@
 #include "game/hazards/CrocCtrl.h"
 
-#include "engine/base/random.h"
 #include "engine/components/image_widget.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 
 void CrocCtrl::start() {
     setMouthActive(false);
     if (auto* img = object().getComponent<engine::ImageWidget>()) img->sprite = Sprt0;
-    dlyStrat = static_cast<float>(engine::randomInt(0, kMaxStartOffset + 1));
+    dlyStrat = static_cast<float>(session().random().integer(0, kMaxStartOffset + 1));
     invoke("Sprit0", dlyStrat);
 }
 

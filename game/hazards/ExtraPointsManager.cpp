@@ -1,15 +1,16 @@
 #include "game/hazards/ExtraPointsManager.h"
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
 
 void ExtraPointsManager::start() {
-    randomNxtSpawn = static_cast<float>(engine::randomInt(kFirstWaitMin, kFirstWaitMax + 1));
+    randomNxtSpawn =
+        static_cast<float>(session().random().integer(kFirstWaitMin, kFirstWaitMax + 1));
 }
 
 void ExtraPointsManager::onCreate() {
@@ -20,7 +21,7 @@ void ExtraPointsManager::update(float dt) {
     spnTimer += dt;
     if (randomNxtSpawn < spnTimer) {
         spnTimer = 0;
-        randomNxtSpawn = static_cast<float>(engine::randomInt(kWaitMin, kWaitMax + 1));
+        randomNxtSpawn = static_cast<float>(session().random().integer(kWaitMin, kWaitMax + 1));
         spawn();
     }
 }
@@ -40,7 +41,7 @@ engine::Vec2 ExtraPointsManager::launchForce(int direction, float launchSpeed) {
 }
 
 void ExtraPointsManager::spawn() {
-    randomObject = engine::randomInt(0, kObjectKinds);
+    randomObject = session().random().integer(0, kObjectKinds);
     thisObject = templateFor(randomObject);
     engine::SceneObject* at = spnPosition.get();
     if (!at) return;
@@ -49,7 +50,7 @@ void ExtraPointsManager::spawn() {
     thisBnsObject = copy;
     if (!copy) return;
     rb = copy->getComponent<engine::Rigidbody2D>();
-    randomLanchDirection = engine::randomInt(0, kDirections);
+    randomLanchDirection = session().random().integer(0, kDirections);
     if (engine::Rigidbody2D* body = rb.get())
         body->addForce(launchForce(randomLanchDirection, launchSpeed));
 }

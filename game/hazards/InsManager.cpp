@@ -1,8 +1,8 @@
 #include "game/hazards/InsManager.h"
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
@@ -37,7 +37,7 @@ void InsManager::chooseFlySlot() {
     if (!anyFree) return;
     // Redrawing until a free slot comes up makes every free slot equally likely.
     do {
-        randomTargetSelector = engine::randomInt(0, kSlotCount);
+        randomTargetSelector = session().random().integer(0, kSlotCount);
     } while (slotFilled(randomTargetSelector));
     thisTarget = slotObject(randomTargetSelector);
     targetSelected = true;

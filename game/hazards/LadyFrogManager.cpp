@@ -1,7 +1,7 @@
 #include "game/hazards/LadyFrogManager.h"
 
-#include "engine/base/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 
 namespace lilyhop {
@@ -18,7 +18,7 @@ void LadyFrogManager::start() {
 
 void LadyFrogManager::ChooseFrog() {
     if (ladyFrogs.empty()) return;
-    randFrogSlec = engine::randomInt(0, static_cast<int>(ladyFrogs.size()));
+    randFrogSlec = session().random().integer(0, static_cast<int>(ladyFrogs.size()));
     setShown(randFrogSlec, true);
     invoke("TurnOffFrog", kShownTime);
 }

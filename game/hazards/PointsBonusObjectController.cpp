@@ -1,7 +1,7 @@
 #include "game/hazards/PointsBonusObjectController.h"
 
-#include "engine/base/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
@@ -49,7 +49,7 @@ engine::Vec2 PointsBonusObjectController::secondLaunchForce(int direction) {
 }
 
 void PointsBonusObjectController::LaunchObject() {
-    randomLaunchDirection = engine::randomInt(0, kDirections);
+    randomLaunchDirection = session().random().integer(0, kDirections);
     if (engine::Rigidbody2D* body = rb.get())
         body->addForce(secondLaunchForce(randomLaunchDirection));
 }

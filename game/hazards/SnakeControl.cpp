@@ -1,9 +1,9 @@
 #include "game/hazards/SnakeControl.h"
 
-#include "engine/base/random.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -13,7 +13,7 @@ namespace lilyhop {
 
 void SnakeControl::start() {
     if (auto* box = object().getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
-    sped = engine::randomReal(kMinSped, kMaxSped);
+    sped = session().random().real(kMinSped, kMaxSped);
     rb = object().getComponent<engine::Rigidbody2D>();
     push();
     if (!isNewSnk) s_Rend = object().getComponent<engine::SpriteRenderer>();

@@ -1,8 +1,8 @@
 #include "game/hazards/SnakeMan.h"
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "game/arcade/shared_state.h"
 
 namespace lilyhop {
@@ -16,7 +16,7 @@ void SnakeMan::update(float dt) {
     if (!stage().isPlaying) return;
     if ((!isRapidSpn && tmr > kSpawnInterval) || (isRapidSpn && tmr > kRapidSpawnInterval)) {
         tmr = 0;
-        randomSpnP = engine::randomInt(0, 2);
+        randomSpnP = session().random().integer(0, 2);
         if (randomSpnP == 0) spawn(Prf_snakeRight, SpnP_LH);
         if (randomSpnP == 1) spawn(Prf_snakeLeft, SpnP_RH);
     }

@@ -1,13 +1,13 @@
 #include "game/hazards/TankFre.h"
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 
 namespace lilyhop {
 
 void TankFre::start() {
-    nxtFreTmr = static_cast<float>(engine::randomInt(4, 10));  // 4 to 9 s
+    nxtFreTmr = static_cast<float>(session().random().integer(4, 10));  // 4 to 9 s
 }
 
 void TankFre::update(float dt) {
@@ -17,7 +17,7 @@ void TankFre::update(float dt) {
     if (engine::SceneObject* muzzle = spnPosit.get()) {
         engine::instantiate(prf_TnkBlt, muzzle->position(), {0, 0, 0});
     }
-    nxtFreTmr = static_cast<float>(engine::randomInt(6, 12));  // 6 to 11 s
+    nxtFreTmr = static_cast<float>(session().random().integer(6, 12));  // 6 to 11 s
 }
 
 }  // namespace lilyhop

@@ -1,9 +1,9 @@
 #include "game/hazards/TankManager.h"
 
-#include "engine/base/random.h"
 #include "engine/components/animator.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/tween/tween.h"
 
 namespace lilyhop {
@@ -11,11 +11,11 @@ namespace lilyhop {
 namespace {
 
 // Waits in whole seconds; the upper bound of an integer draw is never drawn.
-float drawMoveWait() {
-    return static_cast<float>(engine::randomInt(3, 6));  // 3, 4 or 5 s
+float drawMoveWait(engine::Random& random) {
+    return static_cast<float>(random.integer(3, 6));  // 3, 4 or 5 s
 }
-float drawFireWait() {
-    return static_cast<float>(engine::randomInt(4, 8));  // 4 to 7 s
+float drawFireWait(engine::Random& random) {
+    return static_cast<float>(random.integer(4, 8));  // 4 to 7 s
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ float drawFireWait() {
 void TankManager::start() {
     thsAnimator = object().getComponentInChildren<engine::Animator>(true);
     if (engine::Animator* anim = thsAnimator.get()) anim->pause();
-    mveIntervalTime = drawMoveWait();
-    fireInterval = drawFireWait();
+    mveIntervalTime = drawMoveWait(session().random());
+    fireInterval = drawFireWait(session().random());
 }
 
 void TankManager::update(float dt) {
@@ -35,7 +35,7 @@ void TankManager::update(float dt) {
     }
     fireTimer += dt;
     if (fireInterval <= fireTimer) {
-        fireInterval = drawFireWait();
+        fireInterval = drawFireWait(session().random());
         fireTimer = 0;
         fire();
     }
@@ -48,7 +48,7 @@ void TankManager::turnOffAnimator() {
 void TankManager::move() {
     if (engine::Animator* anim = thsAnimator.get()) anim->resume();
     invoke("turnOffAnimator", kShuttleTime);
-    mveIntervalTime = drawMoveWait();
+    mveIntervalTime = drawMoveWait(session().random());
     float shift = 0;
     if (isMoveRight) shift += shuttleStep();
     if (isMoveLeft) shift += shuttleStep();

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/tween/tween.h"
 #include "game/hazards/DelayedRemoval.h"
 
@@ -65,8 +65,8 @@ void UFOmovement::allowMovement() {
 }
 
 void UFOmovement::moveUFO() {
-    randomAttackPosition = engine::randomInt(0, 8);  // 0 to 7
-    randomSpeed = engine::randomReal(minimumTime, maximumTime);
+    randomAttackPosition = session().random().integer(0, 8);  // 0 to 7
+    randomSpeed = session().random().real(minimumTime, maximumTime);
     if (moveCounter < kFlights) {
         const auto index = static_cast<std::size_t>(randomAttackPosition);
         engine::SceneObject* target =
@@ -99,7 +99,7 @@ void UFOmovement::StartPingPongEffect() {
     engine::moveBy(
         object(), {.y = kBobHeight},
         {.time = kBobTime, .ease = engine::Ease::linear, .loop = engine::Loop::pingPong});
-    randomSpeed = engine::randomReal(kMinHover, kMaxHover);
+    randomSpeed = session().random().real(kMinHover, kMaxHover);
     invoke("moveUFO", randomSpeed);
 }
 
@@ -114,7 +114,7 @@ void UFOmovement::turnOffWeapons() {
 }
 
 void UFOmovement::scheduleWeapon(const char* next) {
-    weaponTimer = static_cast<float>(engine::randomInt(2, 4));  // 2 or 3 s
+    weaponTimer = static_cast<float>(session().random().integer(2, 4));  // 2 or 3 s
     invoke(next, weaponTimer);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/arcade/shared_state.h"
 
@@ -38,7 +39,7 @@ void AppManager_Retro::describe(engine::TypeBuilder<AppManager_Retro>& t) {
 }
 
 void AppManager_Retro::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(session());
 }
 
 void AppManager_Retro::onEnable() {

@@ -1,6 +1,6 @@
 #include "game/retro/InsectManagerRetro.h"
 
-#include "engine/base/random.h"
+#include "engine/core/session.h"
 #include "game/retro/retro_parts.h"
 #include "game/retro/retro_state.h"
 
@@ -31,7 +31,7 @@ void InsectManagerRetro::ChooseFly() {
     bool anyFree = false;
     for (int n = 0; n < R::kSlots; ++n) anyFree = anyFree || !R::in(session()).slotDone(n);
     while (anyFree && !FlySelected) {
-        rndFlySlec = engine::randomInt(0, R::kSlots);
+        rndFlySlec = session().random().integer(0, R::kSlots);
         if (R::in(session()).slotDone(rndFlySlec)) continue;
         FlySelected = true;
         setPartShown(insect(rndFlySlec), true);

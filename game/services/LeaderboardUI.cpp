@@ -1,5 +1,6 @@
 #include "game/services/LeaderboardUI.h"
 
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/leaderboard_settings.h"
 
@@ -8,7 +9,7 @@ namespace lilyhop {
 LeaderboardUI::LeaderboardUI() : leaderBoardID(engine::serviceSettings().iosBoard) {}
 
 void LeaderboardUI::OnPostScore() {
-    (void)engine::activePreferences().getInt("BestScore");
+    (void)session().preferences().getInt("BestScore");
 }
 
 }  // namespace lilyhop

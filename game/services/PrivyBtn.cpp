@@ -1,5 +1,6 @@
 #include "game/services/PrivyBtn.h"
 
+#include "engine/core/session.h"
 #include "game/services/outside_links.h"
 
 namespace lilyhop {

@@ -22,7 +22,7 @@ std::string privacyPageLink() {
 }
 
 bool openOutsidePage(engine::Session& session, const std::string& url) {
-    if (engine::openUrl(url)) return true;
+    if (engine::openUrl(session, url)) return true;
     // A link refused as malformed is not offered to be typed either.
     if (engine::linkProblem(url).empty()) LinkNotice::showAddress(session, url);
     return false;

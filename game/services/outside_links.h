@@ -8,7 +8,9 @@
 // screen so the player can type it.
 #include <string>
 
-#include "engine/core/session.h"
+namespace engine {
+class Session;
+}
 
 namespace lilyhop {
 

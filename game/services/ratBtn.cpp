@@ -1,5 +1,6 @@
 #include "game/services/ratBtn.h"
 
+#include "engine/core/session.h"
 #include "game/services/outside_links.h"
 #include "game/services/rate_button.h"
 

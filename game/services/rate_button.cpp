@@ -2,20 +2,21 @@
 
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/tween/tween.h"
 
 namespace lilyhop {
 
 void pulseUntilRated(engine::Component& button, const char* key) {
-    if (engine::activePreferences().getInt(key) != 0) return;
+    if (button.session().preferences().getInt(key) != 0) return;
     engine::TweenArgs args = engine::linearOver(kRatePulseSeconds);
     args.loop = engine::Loop::pingPong;
     engine::scaleBy(button.object(), engine::xy(kRatePulseFactor, kRatePulseFactor), args);
 }
 
 void pressRateButton(engine::Component& button, const char* key, const engine::TemplateRef& sound) {
-    engine::activePreferences().setInt(key, 1);
+    button.session().preferences().setInt(key, 1);
     button.invoke("Ratnow", kRateDelay);
     if (sound) engine::instantiate(sound, button.object().position());
 }

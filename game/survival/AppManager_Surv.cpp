@@ -4,6 +4,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/advert_desktop.h"
@@ -61,7 +62,7 @@ void AppManager_Surv::start() {
     if (engine::SceneObject* frog = plyr.get(); frog && respawn)
         frog->setPosition({0, respawn->position().y, frog->position().z});
 
-    engine::advertService().initialise(engine::advertGameId());
+    engine::advertService(session()).initialise(engine::advertGameId(session()));
 
     if (isStgs) {
         rec().Stgs_rchdGol = false;
@@ -118,7 +119,7 @@ void AppManager_Surv::reachGoal() {
     }
     PlyWhoshSfx();
     // Written at once: quitting during the 3 s wait keeps the unlock.
-    if (!Str_StgUnlckPrf.empty()) engine::activePreferences().setInt(Str_StgUnlckPrf, 1);
+    if (!Str_StgUnlckPrf.empty()) session().preferences().setInt(Str_StgUnlckPrf, 1);
     invoke("LdNxtStg", 3);
 }
 
@@ -141,9 +142,9 @@ void AppManager_Surv::gameOver() {
 }
 
 void AppManager_Surv::advertRule() {
-    engine::Preferences& prefs = engine::activePreferences();
+    engine::Preferences& prefs = session().preferences();
     prefs.setInt("AdCnt", prefs.getInt("AdCnt") + 1);
-    engine::AdvertService& adverts = engine::advertService();
+    engine::AdvertService& adverts = engine::advertService(session());
     if (prefs.getInt("AdCnt") > kAdvertAfter && adverts.isReady()) {
         adverts.show();
         prefs.setInt("AdCnt", 0);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "game/survival/Surv_ObjRwCtrl.h"
 #include "game/survival/endless_ramp.h"
@@ -27,7 +27,7 @@ void BG_Manag::MveObjs() {
         Surv_ObjRwCtrl* control = row ? row->getComponent<Surv_ObjRwCtrl>() : nullptr;
         if (!control) continue;
         if (lstSped != 0 && std::fabs(control->sped - lstSped) < 0.002f)
-            control->sped = engine::randomReal(control->sped + 0.002f, control->sped + 0.005f);
+            control->sped = session().random().real(control->sped + 0.002f, control->sped + 0.005f);
         lstSped = control->sped;
     }
     // The neighbour rule above compares the taught speeds; the ramp scales them all.

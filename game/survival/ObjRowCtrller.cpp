@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/hazards/lane_drift.h"
@@ -27,12 +27,12 @@ void ObjRowCtrller::start() {
     R_HorizReset = world().findWithTag(kRightBorderTag);
 
     const auto [low, high] = spedRange(lvl1, lvl2, lvl3, lvl4, lvl5);
-    sped = engine::randomReal(low, high);
+    sped = session().random().real(low, high);
 
     const engine::Vec3 at = object().position();
     const engine::TemplateRef* kinds[] = {&Disk_Yellow, &Disk_Purple, &Disk_Blue};
     for (int i = 0; i < kDisks; ++i) {
-        const int k = engine::randomInt(0, 3);
+        const int k = session().random().integer(0, 3);
         engine::SceneObject* disk = engine::instantiate(*kinds[k], at, {0, 0, 0});
         if (!disk) continue;
         disk->setParent(&object());

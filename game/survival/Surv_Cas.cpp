@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween.h"
@@ -65,7 +65,7 @@ void Surv_Cas::turn() {
     lft = !lft;
     if (engine::SceneObject* sprite = MainSprit.get())
         engine::rotateBy(*sprite, {.y = 0.5f}, engine::linearOver(0));
-    nxtRvsTme = static_cast<float>(engine::randomInt(kTurnMin, kTurnMax + 1));
+    nxtRvsTme = static_cast<float>(session().random().integer(kTurnMin, kTurnMax + 1));
     if (const engine::SceneObject* frog = frg.get();
         frog && std::fabs(frog->position().y - object().position().y) < kHearing)
         engine::instantiate(SFX_Turn, {0, 0, 0});

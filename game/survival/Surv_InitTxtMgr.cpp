@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "game/survival/Surv_TxtMgr.h"
 
 namespace lilyhop {
 
 void Surv_InitTxtMgr::start() {
-    showText(txt_Bst, std::to_string(engine::activePreferences().getInt("BstScre")));
+    showText(txt_Bst, std::to_string(session().preferences().getInt("BstScre")));
 }
 
 }  // namespace lilyhop

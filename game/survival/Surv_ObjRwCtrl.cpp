@@ -1,8 +1,8 @@
 #include "game/survival/Surv_ObjRwCtrl.h"
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -30,7 +30,7 @@ void Surv_ObjRwCtrl::describe(engine::TypeBuilder<Surv_ObjRwCtrl>& t) {
 }
 
 void Surv_ObjRwCtrl::onCreate() {
-    lft = engine::randomInt(0, 2) == 0;
+    lft = session().random().integer(0, 2) == 0;
 }
 
 void Surv_ObjRwCtrl::start() {
@@ -45,7 +45,7 @@ void Surv_ObjRwCtrl::SetUpRw() {
                                               &rvrObj4, &rvrObj5, &rvrObj6};
     const engine::Vec3 at = object().position();
     for (int n = 0; n < kColumns; ++n) {
-        rndDiskSlec = engine::randomInt(0, 7);
+        rndDiskSlec = session().random().integer(0, 7);
         engine::SceneObject* copy = engine::instantiate(*templates[rndDiskSlec], at, {0, 0, 0});
         if (copy) {
             copy->setParent(&object(), true);
@@ -64,10 +64,11 @@ void Surv_ObjRwCtrl::SetUpRw() {
         ++spnPositCntr;
         if (o && column) o->setPosition({column->position().x, at.y, at.z});
     }
-    std::vector<int> removed = rowThinning(isCa, isSnak, isRvr, engine::randomInt);
+    std::vector<int> removed = rowThinning(
+        isCa, isSnak, isRvr, [this](int a, int b) { return session().random().integer(a, b); });
     // A ramped car row keeps its third car more often: tighter gaps.
     if (level > 0 && isCa && !isSnak && !isRvr && removed.size() == 2 &&
-        engine::randomReal(0.0f, 1.0f) < EndlessRamp::extraCarChance(level))
+        session().random().real(0.0f, 1.0f) < EndlessRamp::extraCarChance(level))
         removed.pop_back();
     for (int index : removed)
         if (engine::SceneObject* o = objs[index].get()) world().destroy(o);

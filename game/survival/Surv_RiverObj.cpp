@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -68,7 +68,7 @@ void Surv_RiverObj::start() {
     show(hitEff_Blu, false);
     show(hitEff_Purp, false);
     if (heart) {
-        const bool shown = engine::randomInt(0, 3) == 1;
+        const bool shown = session().random().integer(0, 3) == 1;
         heart->setActive(shown);
         if (shown) {
             engine::TweenArgs beat = engine::linearOver(0.2f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/tween/tween.h"
 
@@ -25,7 +26,7 @@ void Surv_TxtMgr::start() {
     rec().cur_Scre = 0;
     origScre = 0;
     showText(txt_CurAmnt, "0");
-    showText(txt_BstAmnt, std::to_string(engine::activePreferences().getInt("BstScre")));
+    showText(txt_BstAmnt, std::to_string(session().preferences().getInt("BstScre")));
 }
 
 void Surv_TxtMgr::update(float) {
@@ -44,7 +45,7 @@ void Surv_TxtMgr::UpdtScre() {
             engine::scaleBy(*pulse, engine::xy(factor, factor), engine::linearOver(0.1f));
             engine::scaleTo(*pulse, engine::xy(1, 1), engine::linearOver(0.125f, 0.101f));
         }
-    engine::Preferences& prefs = engine::activePreferences();
+    engine::Preferences& prefs = session().preferences();
     if (prefs.getInt("BstScre") < rec().cur_Scre) prefs.setInt("BstScre", rec().cur_Scre);
     const std::string best = std::to_string(prefs.getInt("BstScre"));
     showText(txt_BstAmnt, best);

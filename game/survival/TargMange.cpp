@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -30,10 +30,10 @@ void TargMange::start() {
     engine::TweenArgs pulse = linearOver(0.1f);
     pulse.loop = engine::Loop::pingPong;
     engine::scaleBy(self, engine::xy(1.2f, 1.2f), pulse);
-    if (engine::randomInt(0, 2) == 0) world().destroy(&self);
+    if (session().random().integer(0, 2) == 0) world().destroy(&self);
     if (const engine::SceneObject* row = yPosit.get())
         self.setPosition({self.position().x, row->position().y, 0});
-    mveTme = engine::randomReal(mveTme - 1, mveTme);
+    mveTme = session().random().real(mveTme - 1, mveTme);
     engine::TweenArgs sweep = linearOver(mveTme);
     sweep.loop = engine::Loop::pingPong;
     engine::moveBy(self, {.x = mveDist}, sweep);

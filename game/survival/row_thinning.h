@@ -1,6 +1,6 @@
 #pragma once
 // Which of a generated row's four objects are removed, by kind of row. `draw`
-// is an integer draw in [a, b) (engine::randomInt in play, scripted in tests).
+// is an integer draw in [a, b) (the session's random draws in play, scripted in tests).
 //   car row:   c in 0..9, d in 0..3, f in 0..3; remove d; unless c == 4,
 //              redraw f until it differs from d and remove f;
 //   snake row: remove 0, 2 and 3;

@@ -76,23 +76,22 @@ TEST(AudioSourceTest, MusicAndEffectsFollowTheirOwnLevelAndASilencedSourceStaysS
         const float both = level();
         ASSERT_GT(both, 0);
 
-        setSoundLevels(0.5f, 0);  // effects off: only the tune at half
+        setSoundLevels(world.session(), 0.5f, 0);  // effects off: only the tune at half
         world.frame(0.01f);
         const float halfTune = level();
         sfx->setEnabled(false);
-        setSoundLevels(1, 0);
+        setSoundLevels(world.session(), 1, 0);
         world.frame(0.01f);
         EXPECT_NEAR(halfTune * 2, level(), 1e-3);
 
         tune->setVolume(0);  // switched off: no level brings it back
-        setSoundLevels(1, 1);
+        setSoundLevels(world.session(), 1, 1);
         world.frame(0.01f);
         EXPECT_NEAR(level(), 0, 1e-4);
 
-        setSoundLevels(7, -2);  // clamped
-        EXPECT_EQ(soundLevel(true), 1);
-        EXPECT_EQ(soundLevel(false), 0);
-        setSoundLevels(1, 1);
+        setSoundLevels(world.session(), 7, -2);  // clamped
+        EXPECT_EQ(soundLevel(world.session(), true), 1);
+        EXPECT_EQ(soundLevel(world.session(), false), 0);
     }
     setActiveMixer(nullptr);
 }

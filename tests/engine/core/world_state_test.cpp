@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
 
 using namespace engine;
 
@@ -61,6 +62,57 @@ TEST(Session, WorldsShareOnlyTheSessionTheyAreGiven) {
     }
     World own;
     EXPECT_EQ(own.session().record<RunRecord>().lives, 3);
+}
+
+TEST(Session, PreferencesDrawsAndLevelsAreEachSessionsOwn) {
+    Session a, b;
+    // An in-memory table of its own until one is given, kept when it is taken back.
+    EXPECT_NE(&a.preferences(), &b.preferences());
+    EXPECT_FALSE(a.preferences().file().has_value());
+    a.preferences().setInt("best", 4);
+    engine::Preferences given;
+    a.setPreferences(&given);
+    a.preferences().setInt("best", 9);
+    a.setPreferences(nullptr);
+    EXPECT_EQ(a.preferences().getInt("best"), 4);
+    EXPECT_EQ(given.getInt("best"), 9);
+    EXPECT_EQ(b.preferences().getInt("best"), 0);
+    a.resetRecords();  // not a record: left as it is
+    EXPECT_EQ(a.preferences().getInt("best"), 4);
+
+    // Draws: the same seed repeats a run whatever another session draws.
+    a.random().seed(7);
+    b.random().seed(7);
+    const int first = a.random().integer(0, 1000);
+    for (int i = 0; i < 50; ++i) (void)Session().random().integer(0, 1000);
+    EXPECT_EQ(b.random().integer(0, 1000), first);
+
+    a.audioLevels().music = 0.25f;
+    EXPECT_EQ(b.audioLevels().music, 1);
+}
+
+TEST(Random, IntegerDrawsNeverReachTheUpperBoundAndRealDrawsStayInside) {
+    engine::Random random(3);
+    struct Case {
+        int a, b;
+    };
+    for (Case c : {Case{0, 1}, Case{-3, 3}, Case{5, 5}, Case{5, 2}}) {
+        for (int i = 0; i < 200; ++i) {
+            const int v = random.integer(c.a, c.b);
+            if (c.b <= c.a) {
+                ASSERT_EQ(v, c.a);
+            } else {
+                ASSERT_GE(v, c.a);
+                ASSERT_LT(v, c.b);
+            }
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        const float v = random.real(-1, 1);
+        ASSERT_GE(v, -1);
+        ASSERT_LE(v, 1);
+    }
+    EXPECT_EQ(random.real(2, 2), 2);
 }
 
 TEST(WorldEvents, DeliveredAfterTheUpdatePassInPostOrder) {

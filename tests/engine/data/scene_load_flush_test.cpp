@@ -19,15 +19,14 @@ TEST(SceneLoadFlush, PendingPreferenceWritesAreOnDiskOnceTheNextSceneLoads) {
     std::ofstream(root / "scenes" / "Plain.json") << R"({"objects": [{"name": "A"}]})";
     {
         engine::Preferences prefs(file, engine::WriteMode::Background);
-        engine::setActivePreferences(&prefs);
         engine::AssetLibrary library(root, {});
         engine::World world;
+        world.session().setPreferences(&prefs);
         library.attach(world);
-        engine::activePreferences().setInt("TopScore", 77);
+        world.session().preferences().setInt("TopScore", 77);
         world.loadSceneNow("Plain");
         // Read without waiting for anything more.
         EXPECT_EQ(engine::Preferences(file).getInt("TopScore"), 77);
-        engine::setActivePreferences(nullptr);
     }
 }
 

@@ -1,5 +1,5 @@
 // Binding overrides: a rebound binding listens to its new control in every
-// asset built from the same text, and its own control no longer counts.
+// asset following the same table, and its own control no longer counts.
 #include "engine/input/binding_overrides.h"
 
 #include <gtest/gtest.h>
@@ -17,39 +17,45 @@ constexpr const char* kStartDs =
 
 class BindingOverridesTest : public lilyhop_test::InputTest {
   protected:
-    void TearDown() override {
-        engine::clearBindingOverrides();
-        InputTest::TearDown();
+    // An asset of the frog's map following the fixture's overrides.
+    std::unique_ptr<engine::InputActionAsset> followingFrog() {
+        auto asset = loadFrog();
+        asset->followOverrides(&overrides);
+        return asset;
     }
+    engine::BindingOverrides overrides;
 };
 
 }  // namespace
 
 TEST_F(BindingOverridesTest, AReboundKeyActsAndItsOldKeyDoesNotInEveryAsset) {
-    auto first = loadFrog(), second = loadFrog();
+    auto first = followingFrog(), second = followingFrog();
+    auto other = loadFrog();  // follows no table (another session's would be another)
     first->enable();
     second->enable();
-    ActionRecorder a(*first), b(*second);
-    engine::setBindingOverride(kW, engine::parseBindingPath("<Keyboard>/i"));
+    other->enable();
+    ActionRecorder a(*first), b(*second), c(*other);
+    engine::setBindingOverride(overrides, kW, engine::parseBindingPath("<Keyboard>/i"));
     tap("w");
     tap("upArrow");  // the action's other bindings are untouched
     tap("i");
     EXPECT_EQ(a.performed(), (Names{"Jump_Forward", "Jump_Forward"}));
     EXPECT_EQ(b.performed(), (Names{"Jump_Forward", "Jump_Forward"}));
+    EXPECT_EQ(c.performed(), (Names{"Jump_Forward", "Jump_Forward"}));  // w and the arrow
 
-    engine::clearBindingOverride(kW);
+    engine::clearBindingOverride(overrides, kW);
     tap("i");
     tap("w");
     EXPECT_EQ(a.performed().size(), 3u);
 }
 
 TEST_F(BindingOverridesTest, AControlHeldWhileItsBindingChangesStillReleases) {
-    auto asset = loadFrog();
+    auto asset = followingFrog();
     asset->enable();
     ActionRecorder rec(*asset);
     input().keyDown("w");
     input().update();
-    engine::setBindingOverride(kW, engine::parseBindingPath("<Keyboard>/i"));
+    engine::setBindingOverride(overrides, kW, engine::parseBindingPath("<Keyboard>/i"));
     input().keyUp("w");
     input().update();
     EXPECT_EQ(rec.canceled(), (Names{"Jump_Forward"}));
@@ -57,7 +63,7 @@ TEST_F(BindingOverridesTest, AControlHeldWhileItsBindingChangesStillReleases) {
 }
 
 TEST_F(BindingOverridesTest, AFamilyPadBindingReboundListensToEveryPad) {
-    auto asset = loadFrog();
+    auto asset = followingFrog();
     asset->enable();
     ActionRecorder rec(*asset);
     input().gamepadAdded(1, "XInputController");
@@ -69,9 +75,9 @@ TEST_F(BindingOverridesTest, AFamilyPadBindingReboundListensToEveryPad) {
     };
     press("start");  // the shipped pause binding names another family
     EXPECT_TRUE(rec.performed().empty());
-    engine::setBindingOverride(kStartDs, engine::parseBindingPath("<Gamepad>/start"));
+    engine::setBindingOverride(overrides, kStartDs, engine::parseBindingPath("<Gamepad>/start"));
     press("start");
     EXPECT_EQ(rec.performed(), (Names{"PauseDialogue"}));
-    EXPECT_EQ(engine::bindingOverride(kStartDs)->toString(), "<Gamepad>/start");
-    EXPECT_FALSE(engine::bindingOverride(kW).has_value());
+    EXPECT_EQ(engine::bindingOverride(overrides, kStartDs)->toString(), "<Gamepad>/start");
+    EXPECT_FALSE(engine::bindingOverride(overrides, kW).has_value());
 }

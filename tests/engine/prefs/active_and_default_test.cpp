@@ -81,20 +81,4 @@ TEST(PreferencesDefaultFile, FallsBackToThePasswordDatabaseWithoutHome) {
     EXPECT_EQ(file.parent_path().filename(), "lilyhop");
 }
 
-TEST(ActivePreferences, DefaultsToABuiltInInMemoryTable) {
-    Preferences& builtIn = engine::activePreferences();
-    EXPECT_FALSE(builtIn.file().has_value());
-
-    prefs_test::TempFolder dir;
-    Preferences mine(dir / "prefs.json");
-    engine::setActivePreferences(&mine);
-    EXPECT_EQ(&engine::activePreferences(), &mine);
-    engine::activePreferences().setInt("best", 8);
-    EXPECT_EQ(Preferences(dir / "prefs.json").getInt("best"), 8);
-
-    engine::setActivePreferences(nullptr);
-    EXPECT_EQ(&engine::activePreferences(), &builtIn);
-    EXPECT_EQ(builtIn.getInt("best"), 0);
-}
-
 }  // namespace

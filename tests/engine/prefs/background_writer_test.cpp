@@ -73,15 +73,4 @@ TEST(BackgroundWriter, AFailedWriteIsReportedOnceAndRetriedByTheNextChange) {
     EXPECT_EQ(log.count("saved preferences to"), 1);
 }
 
-TEST(BackgroundWriter, TheActiveTableIsFlushedByTheFlushPoints) {
-    TempFolder dir;
-    const auto file = dir / "prefs.json";
-    Preferences prefs(file, WriteMode::Background);
-    engine::setActivePreferences(&prefs);
-    engine::activePreferences().setInt("Mus_Status", 1);
-    engine::flushActivePreferences();
-    engine::setActivePreferences(nullptr);
-    EXPECT_EQ(Preferences(file).getInt("Mus_Status"), 1);
-}
-
 }  // namespace

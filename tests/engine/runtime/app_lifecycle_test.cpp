@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/session.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_events.h"
 #include "tests/support/temp_folder.h"
@@ -32,24 +33,23 @@ TEST(AppLifecycle, BackgroundTellsTheGameAndWritesPendingPreferences) {
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.json";
     std::vector<engine::AppEvent> heard;
-    const int listener =
-        engine::addAppEventListener([&](engine::AppEvent e) { heard.push_back(e); });
+    engine::Session session;
+    engine::addAppEventListener(session, [&](engine::AppEvent e) { heard.push_back(e); });
     {
         engine::Preferences prefs(file, engine::WriteMode::Background);
-        engine::setActivePreferences(&prefs);
+        session.setPreferences(&prefs);
         prefs.setInt("TopScore", 120);
-        engine::appEnterBackground();
+        engine::appEnterBackground(session);
         // On disk now, not at the writer's next round.
         EXPECT_NE(fileText(file).find("\"TopScore\": 120"), std::string::npos) << fileText(file);
-        engine::appEnterForeground();
+        engine::appEnterForeground(session);
         prefs.setInt("TopScore", 130);
-        engine::appTerminating();
+        engine::appTerminating(session);
         EXPECT_NE(fileText(file).find("\"TopScore\": 130"), std::string::npos) << fileText(file);
         engine::appLowMemory();  // gives memory back; the game goes on
         EXPECT_EQ(prefs.getInt("TopScore"), 130);
-        engine::setActivePreferences(nullptr);
+        session.setPreferences(nullptr);
     }
-    engine::removeAppEventListener(listener);
     EXPECT_EQ(heard, (std::vector<engine::AppEvent>{engine::AppEvent::FocusLost,
                                                     engine::AppEvent::FocusGained}));
 }

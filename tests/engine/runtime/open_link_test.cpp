@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/session.h"
 #include "engine/runtime/app_control.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
@@ -21,9 +22,9 @@ TEST(OpenLink, WithoutXdgOpenOnPathNothingOpensAndTheOpenSaysSo) {
          {empty.path().string(), std::string(":") + "/nonexistent", std::string()}) {
         setenv("PATH", path.c_str(), 1);
         prefs_test::LogCapture log;
-        engine::setUrlOpeningEnabled(true);
-        EXPECT_FALSE(engine::openUrl("https://lilyhop.example.org/privacy")) << path;
-        engine::setUrlOpeningEnabled(false);
+        engine::Session session;
+        engine::setUrlOpeningEnabled(session, true);
+        EXPECT_FALSE(engine::openUrl(session, "https://lilyhop.example.org/privacy")) << path;
         EXPECT_EQ(log.count("no xdg-open on PATH"), 1) << path;
     }
     setenv("PATH", saved.c_str(), 1);

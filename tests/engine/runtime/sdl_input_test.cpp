@@ -18,6 +18,8 @@ TEST(SdlInputTest, KeysAndPadButtonsMapToControlNames) {
     EXPECT_STREQ(SdlInput::keyName(SDLK_UP), "upArrow");
     EXPECT_STREQ(SdlInput::keyName(SDLK_KP_ENTER), "enter");
     EXPECT_STREQ(SdlInput::keyName(SDLK_7), "7");
+    for (auto [key, name] : {std::pair{SDLK_a, "a"}, {SDLK_z, "z"}, {SDLK_0, "0"}, {SDLK_9, "9"}})
+        EXPECT_STREQ(SdlInput::keyName(key), name);
     EXPECT_EQ(SdlInput::keyName(SDLK_PRINTSCREEN), nullptr);
     EXPECT_STREQ(SdlInput::padButtonName(SDL_CONTROLLER_BUTTON_DPAD_UP), "dpad/up");
     EXPECT_STREQ(SdlInput::padButtonName(SDL_CONTROLLER_BUTTON_A), "buttonSouth");

@@ -111,7 +111,7 @@ TEST_F(TransformTest, ScaleByMultipliesTheScaleAtStartOnNamedAxes) {
 }
 
 TEST_F(TransformTest, ShakeJittersWithinADecayingAmplitudeAndEndsAtTheStart) {
-    seedRandom(7);
+    world.session().random().seed(7);
     SceneObject* o = make();
     const Vec3 start{1, 2, 3};
     o->setPosition(start);

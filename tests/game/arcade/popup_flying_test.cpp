@@ -24,6 +24,7 @@ constexpr float kDt = 1.0f / 600;
 class PopUpTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        world.session().setPreferences(&prefs.table);
         scoreDisplay = display("ScoreText", "Score", {3, 4, 0}, {1.32f, 0.54f, 1});
         clockDisplay = display("ClockText", "Tme", {-3, 4, 0}, {0.32f, 0.12f, 1});
         bonusDisplay = display("BonusText", "TmeBns", {0, 2, 0}, {0.49f, 0.11f, 1});

@@ -20,11 +20,10 @@ using test_support::countNamed;
 // Templates and sprites made on the spot; each lives as long as the kit.
 using AssetKit = test_support::TemplateKit;
 
-// A fresh in-memory preference table made active for the life of the object.
+// A fresh in-memory preference table, for a world's session.
 class ScopedPrefs {
   public:
-    ScopedPrefs() { engine::setActivePreferences(&table); }
-    ~ScopedPrefs() { engine::setActivePreferences(nullptr); }
+    ScopedPrefs() = default;
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
     engine::Preferences table;

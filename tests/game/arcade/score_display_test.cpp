@@ -40,6 +40,7 @@ TEST(ScoreFormat, PadsToFiveDigitsAndShowsLongerNumbersWhole) {
 class ScoreDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        world.session().setPreferences(&prefs.table);
         auto* o = world.createObject("ScoreDisplay");
         display = o->addComponent<UI_TextManager>();
         display->TEXT_presentScore = text("Score");

@@ -18,7 +18,7 @@ namespace {
 
 TEST(MusicCarryTest, TitleMusicMutedBySwitchStaysMutedThroughTheNextScenes) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Title");
     mw.slider()->setValue(0);
     ASSERT_EQ(prefs.table.getInt("Mus_Status"), 1);
@@ -42,7 +42,7 @@ TEST(MusicCarryTest, TitleMusicMutedBySwitchStaysMutedThroughTheNextScenes) {
 
 TEST(MusicCarryTest, MenuMusicMutedBySwitchStaysMutedThroughTheNextScenes) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Menu");
     mw.slider()->setValue(0);
     mw.settle("MenuHall");
@@ -63,7 +63,7 @@ TEST(MusicCarryTest, AKeptTrackHonoursTheStoredSwitchAfterALoadingButton) {
         SCOPED_TRACE(status);
         ScopedPrefs prefs;
         prefs.table.setInt("Mus_Status", status);
-        MusicWorld mw;
+        MusicWorld mw{prefs};
         mw.settle("Title");
         engine::ObjectRef track = mw.music("GameMusic");
         auto* loader = mw.world.createObject("Loader")->addComponent<lilyhop::LoadScreen>();
@@ -87,16 +87,12 @@ class MusicRestartTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
         file = folder / "prefs.json";
     }
-    void TearDown() override {
-        engine::setActivePreferences(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
     // One run of the game: the table read from the file and a fresh world.
     struct Run {
         explicit Run(const std::filesystem::path& f) : prefs(f) {
-            engine::setActivePreferences(&prefs);
+            mw.world.session().setPreferences(&prefs);
         }
-        ~Run() { engine::setActivePreferences(nullptr); }
         engine::Preferences prefs;
         MusicWorld mw;
     };

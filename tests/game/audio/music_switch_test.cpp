@@ -29,7 +29,7 @@ class MusicSliderSwitch : public ::testing::TestWithParam<SliderCase> {};
 TEST_P(MusicSliderSwitch, EachValueChangeFlipsTheStoredSettingAndTheVolume) {
     const SliderCase& c = GetParam();
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle(c.scene);
     ASSERT_FLOAT_EQ(mw.volume(c.tag), 0.47f);
     ASSERT_FLOAT_EQ(mw.slider()->value(), 1);
@@ -51,7 +51,7 @@ TEST_P(MusicSliderSwitch, ShowingStoredOffMovesTheSliderWithoutCountingAsAPress)
     const SliderCase& c = GetParam();
     ScopedPrefs prefs;
     prefs.table.setInt(c.key, 1);
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle(c.scene);  // at 0.02 s the slider goes 1 -> 0 and fires its event
     EXPECT_FLOAT_EQ(mw.slider()->value(), 0);
     EXPECT_FLOAT_EQ(mw.volume(c.tag), 0);
@@ -61,7 +61,7 @@ TEST_P(MusicSliderSwitch, ShowingStoredOffMovesTheSliderWithoutCountingAsAPress)
 TEST_P(MusicSliderSwitch, ChangeBeforeAcceptDelayDoesNothing) {
     const SliderCase& c = GetParam();
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.enter(c.scene);
     mw.run(0.09);  // about 0.094 s from the start step: shown, not yet accepting
     mw.slider()->setValue(0);
@@ -76,7 +76,7 @@ TEST_P(MusicSliderSwitch, UnknownStoredValueChangesNothing) {
     const SliderCase& c = GetParam();
     ScopedPrefs prefs;
     prefs.table.setInt(c.key, 2);
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle(c.scene);
     EXPECT_FLOAT_EQ(mw.volume(c.tag), 0.8f);  // the template's volume
     EXPECT_FLOAT_EQ(mw.slider()->value(), 1);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MusicSliderSwitchTest, SwitchWithoutMusicStillShowsAndStoresTheSetting) {
     ScopedPrefs prefs;
     prefs.table.setInt("Mus_Status", 1);
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     auto* sliderObject = mw.world.createObject("Slider");
     auto* slider = sliderObject->addComponent<engine::Slider>();
     auto* sw = mw.world.createObject("Switch")->addComponent<lilyhop::MusicTitle>();
@@ -116,7 +116,7 @@ class MusicButtonSwitch : public ::testing::Test {
     std::size_t pressSounds() const { return mw.count("PressSound"); }
 
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
 };
 
 TEST_F(MusicButtonSwitch, LabelsAreHiddenUntilTheStateIsShown) {
@@ -198,7 +198,7 @@ TEST_F(MusicButtonSwitch, PressFindsANewerTrackWhenTheShownOneIsGone) {
 // key, and one track plays at a time (starting one ends the other family's).
 TEST(MusicFamiliesTest, MenuSwitchLeavesTheTitleKeyAlone) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Title");
     mw.settle("Menu");  // the menu track ends the title track
     EXPECT_EQ(mw.count("GameMusic"), 0u);
@@ -210,7 +210,7 @@ TEST(MusicFamiliesTest, MenuSwitchLeavesTheTitleKeyAlone) {
 
 TEST(MusicFamiliesTest, TitleSwitchLeavesTheMenuKeyAlone) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Menu");
     mw.settle("Title");  // the title track ends the menu track
     EXPECT_EQ(mw.count("Music"), 0u);
@@ -222,7 +222,7 @@ TEST(MusicFamiliesTest, TitleSwitchLeavesTheMenuKeyAlone) {
 
 TEST(MusicFamiliesTest, AStageTrackEndsTheMenuTrack) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Menu");
     mw.settle("Stage");
     EXPECT_EQ(mw.count("Music"), 0u);

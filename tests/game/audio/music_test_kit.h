@@ -51,6 +51,15 @@ class FakeClips {
 
 // The music fixtures with a world of their own. Members are declared so that
 // the world goes first, then the library, the mixer and the clips.
+// A fresh in-memory preference table, for a MusicWorld's session.
+class ScopedPrefs {
+  public:
+    ScopedPrefs() = default;
+    ScopedPrefs(const ScopedPrefs&) = delete;
+    ScopedPrefs& operator=(const ScopedPrefs&) = delete;
+    engine::Preferences table;
+};
+
 class MusicWorld {
   public:
     MusicWorld() {
@@ -58,6 +67,10 @@ class MusicWorld {
         lilyhop::registerAudioComponents();
         engine::setActiveMixer(&mixer);
         library.attach(world);
+    }
+    // A world whose session keeps its preferences in `prefs`.
+    explicit MusicWorld(ScopedPrefs& prefs) : MusicWorld() {
+        world.session().setPreferences(&prefs.table);
     }
     ~MusicWorld() { engine::setActiveMixer(nullptr); }
     MusicWorld(const MusicWorld&) = delete;
@@ -102,16 +115,6 @@ class MusicWorld {
         LILYHOP_TEST_FIXTURES "/game/audio",
         {.sprite = {}, .sound = [this](std::string_view n) { return clips.find(n); }}};
     engine::World world;
-};
-
-// A fresh in-memory preference table, active for the life of the object.
-class ScopedPrefs {
-  public:
-    ScopedPrefs() { engine::setActivePreferences(&table); }
-    ~ScopedPrefs() { engine::setActivePreferences(nullptr); }
-    ScopedPrefs(const ScopedPrefs&) = delete;
-    ScopedPrefs& operator=(const ScopedPrefs&) = delete;
-    engine::Preferences table;
 };
 
 }  // namespace music_test

@@ -15,7 +15,7 @@ namespace {
 
 TEST(MusicTrackTest, MenuTrackStartsAtTemplateVolumeThenTheSwitchSetsIt) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.enter("Menu");  // start steps at 1/256 s; the copy falls due at 0.0139 s
     EXPECT_EQ(mw.music("Music"), nullptr);
     mw.run(0.01);  // 0.0156 s: copied, switch not yet shown
@@ -32,7 +32,7 @@ TEST(MusicTrackTest, MenuTrackStartsAtTemplateVolumeThenTheSwitchSetsIt) {
 
 TEST(MusicTrackTest, StageTrackTakesThePitchOfTheSceneThatStartedIt) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Title");
     EXPECT_FLOAT_EQ(mw.source("GameMusic")->pitch, 1.1f);
     mw.settle("Stage");
@@ -59,7 +59,7 @@ TEST_P(MusicSilentStart, CopyStartsAtTheRightVolume) {
     const SilentStartCase& c = GetParam();
     ScopedPrefs prefs;
     prefs.table.setInt(c.key, c.stored);
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.enter(c.scene);
     mw.run(0.012);
     EXPECT_FLOAT_EQ(mw.volume(c.tag), c.volume);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MusicTrackTest, SceneWithoutChangeFlagKeepsTheCarriedTrackWithoutRestart) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Title");
     engine::SceneObject* stage = mw.music("GameMusic");
     ASSERT_NE(stage, nullptr);
@@ -101,7 +101,7 @@ TEST(MusicTrackTest, SceneWithoutChangeFlagKeepsTheCarriedTrackWithoutRestart) {
 
 TEST(MusicTrackTest, SceneWithoutChangeFlagStartsItsOwnTrackWhenNoneIsCarried) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Menu");
     mw.settle("Corridor");
     // The menu track is carried, the stage track is not: the scene starts
@@ -113,7 +113,7 @@ TEST(MusicTrackTest, SceneWithoutChangeFlagStartsItsOwnTrackWhenNoneIsCarried) {
 
 TEST(MusicTrackTest, SceneWithChangeFlagReplacesTheTrackAndEndsTheOtherFamilys) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     mw.settle("Title");
     engine::ObjectRef oldStage = mw.music("GameMusic");
 
@@ -135,7 +135,7 @@ TEST(MusicTrackTest, AMutedTrackIsSilentFromItsFirstSample) {
         ScopedPrefs prefs;
         prefs.table.setInt("MusicStatus", 1);
         prefs.table.setInt("Mus_Status", 1);
-        MusicWorld mw;
+        MusicWorld mw{prefs};
         mw.enter(scene);
         mw.run(0.012);
         ASSERT_EQ(mw.mixer.activeVoices(), 1) << scene;
@@ -149,7 +149,7 @@ TEST(MusicTrackTest, AMutedTrackIsSilentFromItsFirstSample) {
 
 TEST(MusicTrackTest, StarterWithoutTemplateDropsTheOldTrackAndStartsNothing) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     engine::SceneObject* old = mw.world.createObject("OldTrack");
     old->setTag("Music");
     old->addComponent<engine::AudioSource>();
@@ -166,7 +166,7 @@ TEST(MusicTrackTest, StarterWithoutTemplateDropsTheOldTrackAndStartsNothing) {
 
 TEST(MusicTrackTest, CopyIsTaggedForItsFamilyEvenIfTheTemplateIsNot) {
     ScopedPrefs prefs;
-    MusicWorld mw;
+    MusicWorld mw{prefs};
     auto* starter = mw.world.createObject("Starter")->addComponent<lilyhop::StageMusic>();
     starter->changTrack = true;
     // A menu-tagged template given to the stage starter still becomes stage music,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/session.h"
 #include "engine/input/input_system.h"
 #include "game/controls/FrogCtrl.h"
 
@@ -60,7 +61,8 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
         {nullptr, "enter", ""},
         {nullptr, "e", ""},
     };
-    FrogCtrl ctrl;
+    engine::Session session;
+    FrogCtrl ctrl(session);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -82,7 +84,8 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
 }
 
 TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
-    FrogCtrl ctrl;
+    engine::Session session;
+    FrogCtrl ctrl(session);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -100,7 +103,8 @@ TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
 }
 
 TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
-    FrogCtrl first, second;
+    engine::Session session;
+    FrogCtrl first(session), second(session);
     Names firstFired, secondFired;
     recordPerformed(first, firstFired);
     recordPerformed(second, secondFired);
@@ -122,7 +126,8 @@ TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
 }
 
 TEST_F(FrogCtrlTest, ForwardsToTheAssetAndFindsItsScheme) {
-    FrogCtrl ctrl, other;
+    engine::Session session;
+    FrogCtrl ctrl(session), other(session);
     Names names;
     for (engine::InputAction* a : ctrl) names.push_back(a->name());
     EXPECT_EQ(names,
@@ -175,7 +180,8 @@ class RecordingListener : public FrogCtrl::IFrogControlActions {
 };
 
 TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
-    FrogCtrl ctrl;
+    engine::Session session;
+    FrogCtrl ctrl(session);
     ctrl.Enable();
     RecordingListener first, second;
     ctrl.FrogControl().SetCallbacks(&first);
@@ -201,7 +207,8 @@ TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
 }
 
 TEST_F(FrogCtrlTest, DisposeDropsTheAssetAndItsEvents) {
-    FrogCtrl ctrl;
+    engine::Session session;
+    FrogCtrl ctrl(session);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -239,7 +246,8 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         try {
-            FrogCtrl ctrl(c.json, "broken.inputactions");
+            engine::Session session;
+            FrogCtrl ctrl(session, c.json, "broken.inputactions");
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("broken.inputactions"), std::string::npos)
@@ -249,7 +257,9 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     }
 
     // A map without the scheme loads, but asking for the scheme is an error.
-    FrogCtrl noScheme(R"({"maps": [{"name": "FrogControl", "actions": [{"name": "Jump_Forward"},
+    engine::Session session;
+    FrogCtrl noScheme(session,
+                      R"({"maps": [{"name": "FrogControl", "actions": [{"name": "Jump_Forward"},
         {"name": "Jump_Back"}, {"name": "Jump_Left"}, {"name": "Jump_Right"},
         {"name": "PauseDialogue"}]}]})",
                       "bare.inputactions");

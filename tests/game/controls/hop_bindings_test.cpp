@@ -11,6 +11,7 @@
 
 #include "../game_input_maps.h"
 #include "engine/base/log.h"
+#include "engine/core/session.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
@@ -23,19 +24,14 @@ namespace {
 class HopBindingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::setActivePreferences(&prefs);
+        session.setPreferences(&prefs);
         engine::inputSystem().reset();
-        engine::clearBindingOverrides();
     }
-    void TearDown() override {
-        engine::clearBindingOverrides();
-        engine::inputSystem().reset();
-        engine::setActivePreferences(nullptr);
-    }
+    void TearDown() override { engine::inputSystem().reset(); }
 
     // The actions a key tap performs on a fresh FrogCtrl.
     std::vector<std::string> heard(const char* key) {
-        lilyhop::FrogCtrl ctrl;
+        lilyhop::FrogCtrl ctrl(session);
         ctrl.Enable();
         std::vector<std::string> names;
         for (engine::InputAction* a : ctrl)
@@ -50,6 +46,7 @@ class HopBindingsTest : public ::testing::Test {
     }
 
     engine::Preferences prefs;
+    engine::Session session;
 };
 
 using Names = std::vector<std::string>;
@@ -57,17 +54,32 @@ using Names = std::vector<std::string>;
 }  // namespace
 
 TEST_F(HopBindingsTest, ARebindIsStoredAndHeardAndTheOldKeyFallsSilent) {
-    auto r = lilyhop::rebind(HopAction::Up, false, "i");
+    auto r = lilyhop::rebind(session, HopAction::Up, false, "i");
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.message, "HOP UP: I");
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Forward"), 9);
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "i");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Up, false), "i");
     EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
     EXPECT_TRUE(heard("w").empty());
     EXPECT_EQ(heard("upArrow"), Names{"Jump_Forward"});  // the arrows stay
+    {
+        engine::Session other;  // another session's frog keeps its own keys
+        lilyhop::FrogCtrl ctrl(other);
+        ctrl.Enable();
+        Names names;
+        for (engine::InputAction* a : ctrl)
+            a->subscribe(
+                engine::ActionEvent::Performed,
+                [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
+        engine::inputSystem().keyDown("w");
+        engine::inputSystem().update();
+        engine::inputSystem().keyUp("w");
+        engine::inputSystem().update();
+        EXPECT_EQ(names, Names{"Jump_Forward"});
+    }
 
     // A new run reads the stored slot back (FrogCtrl applies it when made).
-    engine::clearBindingOverrides();
+    session.bindingOverrides().clear();
     EXPECT_EQ(heard("i"), Names{"Jump_Forward"});
 }
 
@@ -89,7 +101,7 @@ TEST_F(HopBindingsTest, RefusalsChangeNothing) {
         {HopAction::Pause, true, "select", "SELECT IS KEPT FOR THE MENUS"},
     };
     for (const Case& c : cases) {
-        auto r = lilyhop::rebind(c.action, c.pad, c.control);
+        auto r = lilyhop::rebind(session, c.action, c.pad, c.control);
         EXPECT_FALSE(r.accepted) << c.control;
         EXPECT_EQ(r.message, c.message);
     }
@@ -98,35 +110,36 @@ TEST_F(HopBindingsTest, RefusalsChangeNothing) {
 }
 
 TEST_F(HopBindingsTest, SwapsGoThroughAFreeKeyAndBackToTheShippedKeyStoresZero) {
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, false, "x").accepted);
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Down, false, "w").accepted);  // W is free now
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Up, false, "x").accepted);
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Down, false, "w").accepted);  // W is free now
     EXPECT_EQ(heard("w"), Names{"Jump_Back"});
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, false, "upArrow").accepted);  // its own other key
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Down, false, "s").accepted);
-    EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 0);
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Pause, true, "buttonNorth").accepted);
-    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 10);
     EXPECT_TRUE(
-        lilyhop::rebind(HopAction::Pause, true, "start").accepted);  // back to its own Start
+        lilyhop::rebind(session, HopAction::Up, false, "upArrow").accepted);  // its own other key
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Down, false, "s").accepted);
+    EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 0);
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Pause, true, "buttonNorth").accepted);
+    EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 10);
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Pause, true, "start")
+                    .accepted);  // back to its own Start
     EXPECT_EQ(prefs.getInt("Bind_Pad_PauseDialogue"), 0);
-    EXPECT_TRUE(lilyhop::rebind(HopAction::Up, true, "buttonEast").accepted);
+    EXPECT_TRUE(lilyhop::rebind(session, HopAction::Up, true, "buttonEast").accepted);
 
-    lilyhop::restoreDefaultBindings();
+    lilyhop::restoreDefaultBindings(session);
     for (int i = 0; i < lilyhop::kHopActionCount; ++i)
         for (bool pad : {false, true})
             EXPECT_EQ(prefs.getInt(lilyhop::bindingPrefKey(static_cast<HopAction>(i), pad)), 0);
     EXPECT_EQ(heard("w"), Names{"Jump_Forward"});
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Pause, true), "start");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Pause, true), "start");
 }
 
 TEST_F(HopBindingsTest, StoredCodesThatMeanNothingOrAReservedControlAreTheShippedBinding) {
     prefs.setInt("Bind_Key_Jump_Forward", 999);
     prefs.setInt("Bind_Key_Jump_Back", -3);
     prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("buttonSouth", true));
-    lilyhop::applyStoredBindings();
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Up, false), "w");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Down, false), "s");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
+    lilyhop::applyStoredBindings(session);
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Up, false), "w");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Down, false), "s");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Left, true), "dpad/left");
     // Codes are fixed numbers: spot checks of the stored table.
     EXPECT_EQ(lilyhop::controlCode("a", false), 1);
     EXPECT_EQ(lilyhop::controlCode("f10", false), 59);
@@ -180,13 +193,13 @@ TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::clearBindingOverrides();
+        session.bindingOverrides().clear();
         clearSlots();
         for (const auto& [key, code] : c.stored) prefs.setInt(key, code);
         std::vector<std::string> lines;
         const int id = engine::addLogListener([&](std::string_view l) { lines.emplace_back(l); });
         engine::setLogToStderr(false);
-        lilyhop::applyStoredBindings();
+        lilyhop::applyStoredBindings(session);
         engine::setLogToStderr(true);
         engine::removeLogListener(id);
 
@@ -203,16 +216,16 @@ TEST_F(HopBindingsTest, StoredConflictsFallBackToTheShippedBindingWithOneLineEac
 
     // The log line says what was refused and what holds instead.
     clearSlots();
-    engine::clearBindingOverrides();
+    session.bindingOverrides().clear();
     prefs.setInt("Bind_Pad_Jump_Left", lilyhop::controlCode("dpad/up", true));
     std::string line;
     const int id = engine::addLogListener([&](std::string_view l) { line = l; });
     engine::setLogToStderr(false);
-    lilyhop::applyStoredBindings();
+    lilyhop::applyStoredBindings(session);
     engine::setLogToStderr(true);
     engine::removeLogListener(id);
     EXPECT_EQ(line,
               "lilyhop: preferences: Bind_Pad_Jump_Left = 1 (D-PAD UP) is taken by HOP UP; HOP "
               "LEFT keeps D-PAD LEFT");
-    EXPECT_EQ(lilyhop::boundControl(HopAction::Left, true), "dpad/left");
+    EXPECT_EQ(lilyhop::boundControl(session, HopAction::Left, true), "dpad/left");
 }

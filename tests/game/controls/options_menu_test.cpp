@@ -19,13 +19,10 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
   protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        engine::setActivePreferences(&prefs);
-        engine::clearBindingOverrides();
+        world.session().setPreferences(&prefs);
     }
     void TearDown() override {
         engine::inputSystem().removeRawListener(navigation);
-        engine::clearBindingOverrides();
-        engine::setActivePreferences(nullptr);
         ControlsTest::TearDown();
     }
 

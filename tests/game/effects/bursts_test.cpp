@@ -27,8 +27,8 @@ using effectstest::kDt;
 using effectstest::runFor;
 
 TEST(WanderingLight, GlidesToADrawnPointRestsAndGoesOn) {
-    engine::seedRandom(7);
     engine::World world;
+    world.session().random().seed(7);
     BG_LightManager* light = world.createObject("Light")->addComponent<BG_LightManager>();
     engine::ObjectRef* fields[] = {&light->position0, &light->position1, &light->position2,
                                    &light->position3, &light->position4, &light->position5};
@@ -93,7 +93,7 @@ TEST_F(BurstTest, NoParticlesStillPlaysTheSound) {
 }
 
 TEST_F(BurstTest, ParticlesFlyWholeStepsAndShrinkAway) {
-    engine::seedRandom(3);
+    world.session().random().seed(3);
     burst(40);
     world.frame(kDt);
     std::vector<engine::SceneObject*> sparks;

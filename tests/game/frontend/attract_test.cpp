@@ -36,13 +36,13 @@ TEST_F(AttractTest, TwentySecondsUntouchedStartTheDemoAndAKeyEndsIt) {
     ASSERT_TRUE(demoRunning());
     EXPECT_EQ(world.sceneName(), "Survival_Stage1");
     // What the demonstration stores stays in its own table.
-    engine::activePreferences().setInt("TopScore", 999);
+    world.session().preferences().setInt("TopScore", 999);
     run(1);
     tap("p");
     EXPECT_FALSE(demoRunning());
     EXPECT_EQ(world.sceneName(), "Title");
     EXPECT_EQ(world.findByPath("Banner"), nullptr);
-    EXPECT_EQ(&engine::activePreferences(), &prefs);
+    EXPECT_EQ(&world.session().preferences(), &prefs);
     EXPECT_EQ(prefs.getInt("TopScore"), 120);
     EXPECT_EQ(world.timeScale(), 1);
 }

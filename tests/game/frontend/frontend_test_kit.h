@@ -44,13 +44,12 @@ class FrontendWorld : public ::testing::Test {
         engine::inputSystem().reset();
         engine::UiSelection::clear();
         engine::UiSelection::connectInput();  // as the runners do
-        engine::setActivePreferences(&prefs);
+        world.session().setPreferences(&prefs);
         library.attach(world);
     }
     ~FrontendWorld() override {
         engine::inputSystem().reset();
         engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
     }
 
     void enter(const std::string& scene) {
@@ -95,13 +94,12 @@ class ShippedWorld : public ::testing::Test {
         engine::registerPhysicsComponents();
         lilyhop::registerGameComponents();
         engine::inputSystem().reset();
-        engine::setActivePreferences(&prefs);
+        world.session().setPreferences(&prefs);
         assets.library->attach(world);
     }
     ~ShippedWorld() override {
         engine::inputSystem().reset();
         engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
     }
     void enter(const char* scene) {
         world.loadSceneNow(scene);

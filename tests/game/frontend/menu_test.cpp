@@ -175,15 +175,14 @@ TEST_F(MenuTest, EscapeOnTheFirstPanelAsksToQuitAndAgainStays) {
     EXPECT_FALSE(at("Canvas/Ask")->activeSelf());
     world.frame(frontend_test::kFrame);
     EXPECT_EQ(selectedName(), "Start");
-    EXPECT_FALSE(engine::quitRequested());
+    EXPECT_FALSE(engine::quitRequested(world.session()));
 
     tap("escape");
     world.frame(frontend_test::kFrame);
     tap("leftArrow");
     EXPECT_EQ(selectedName(), "Yes");
     tap("enter");
-    EXPECT_TRUE(engine::quitRequested());
-    engine::clearQuitRequest();
+    EXPECT_TRUE(engine::quitRequested(world.session()));
 }
 
 TEST_F(MenuTest, EscapeDuringASlideDoesNothing) {

@@ -76,7 +76,7 @@ TEST_F(BonusFlyTest, FlyAtTwentySecondsAboveTheSlotWithItsEffectOnTheSlot) {
 TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
     stageRecord.target0Done = stageRecord.target1Done = true;
     stageRecord.target3Done = true;
-    engine::seedRandom(7);
+    world.session().random().seed(7);
     for (int i = 0; i < 40; ++i) choose();
     ASSERT_EQ(copies.count("Fly"), 40);
     for (const bonus_test::Copy& c : copies.copies) EXPECT_EQ(slotOfX(c.at.x), 2) << c.name;
@@ -86,7 +86,7 @@ TEST_F(BonusFlyTest, EveryFlyGoesToTheOnlyFreeSlot) {
 
 TEST_F(BonusFlyTest, FreeSlotsShareTheFliesAndFilledOnesGetNone) {
     stageRecord.target1Done = true;
-    engine::seedRandom(11);
+    world.session().random().seed(11);
     std::array<int, 4> perSlot{};
     for (int i = 0; i < 300; ++i) choose();
     for (const bonus_test::Copy& c : copies.copies)

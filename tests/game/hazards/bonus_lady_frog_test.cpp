@@ -77,7 +77,7 @@ TEST_F(BonusLadyFrogTest, NeverMoreThanOneShownAndEachComesUp) {
     hidden->setTag("LadyFrog");
     hidden->setActive(false);
     auto* m = addManager();
-    engine::seedRandom(3);
+    world.session().random().seed(3);
     world.frame(kFrame);
     EXPECT_EQ(m->ladyFrogs.size(), 3u);
     std::set<int> drawn;
@@ -98,7 +98,7 @@ TEST_F(BonusLadyFrogTest, AnEatenLadyFrogLeavesTheCycleAsItWas) {
     addLadyFrog("A");
     addLadyFrog("B");
     auto* m = addManager();
-    engine::seedRandom(5);
+    world.session().random().seed(5);
     world.frame(kFrame);
     runUntil(world, kFrame + 7);
     ASSERT_EQ(shownCount(), 1);

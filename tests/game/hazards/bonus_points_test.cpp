@@ -107,7 +107,7 @@ TEST_F(BonusPointsTest, FirstWaitIsSixteenOrSeventeenAndAClockEqualToTheWaitDoes
 }
 
 TEST_F(BonusPointsTest, LaterWaitsAreTwentyTwoToTwentyFourSeconds) {
-    engine::seedRandom(2);
+    world.session().random().seed(2);
     std::set<float> waits;
     for (int i = 0; i < 60; ++i) {
         spawnNow();
@@ -132,7 +132,7 @@ TEST_F(BonusPointsTest, ClockHoldsWhilePlayIsStopped) {
 TEST_F(BonusPointsTest, CopiesEachKindAtTheSpawnPointAndLaunchesItDiagonally) {
     std::set<int> kinds, directions;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        engine::seedRandom(seed);
+        world.session().random().seed(seed);
         engine::SceneObject* copy = spawnNow();
         ASSERT_NE(copy, nullptr);
         const int kind = spawner->randomObject;
@@ -172,7 +172,7 @@ TEST_F(BonusPointsTest, LaunchedTouchableFromOneSecondPushedUpAtTwoFadingAtTenGo
     frog->addComponent<engine::BoxCollider2D>()->size = {3, 3};
     auto* probe = frog->addComponent<TouchProbe>();
 
-    engine::seedRandom(9);
+    world.session().random().seed(9);
     engine::SceneObject* copy = spawnNow();
     ASSERT_NE(copy, nullptr);
     const engine::ObjectRef points = copy;
@@ -215,7 +215,7 @@ TEST_F(BonusPointsTest, LaunchedTouchableFromOneSecondPushedUpAtTwoFadingAtTenGo
 TEST_F(BonusPointsTest, SecondLaunchAtTwoSecondsAddsAnUpwardPush) {
     std::set<int> directions;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
-        engine::seedRandom(seed);
+        world.session().random().seed(seed);
         engine::SceneObject* copy = spawnNow();
         ASSERT_NE(copy, nullptr);
         auto* ctrl = copy->getComponent<PointsBonusObjectController>();

@@ -27,7 +27,7 @@ namespace {
 class CrocRiverScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::seedRandom(3);
+        world.session().random().seed(3);
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         lilyhop::registerCrocsComponents();

@@ -133,7 +133,7 @@ class CrocCycleTest : public ::testing::Test {
 };
 
 TEST_F(CrocCycleTest, EachFrameShowsForItsTimeAndTheMouthKillsDuringFramesFiveAndSix) {
-    engine::seedRandom(7);
+    world.session().random().seed(7);
     const Croc c = makeCroc(0.25f);
     world.frame(kFrame);
     EXPECT_EQ(c.img->sprite.name, "frame0");
@@ -154,7 +154,7 @@ TEST_F(CrocCycleTest, EachFrameShowsForItsTimeAndTheMouthKillsDuringFramesFiveAn
 }
 
 TEST_F(CrocCycleTest, StartOffsetsAreZeroOneOrTwoSecondsAndCrocodilesStayOutOfStep) {
-    engine::seedRandom(2024);
+    world.session().random().seed(2024);
     std::vector<Croc> crocs;
     for (int i = 0; i < 24; ++i) crocs.push_back(makeCroc(0.25f));
     world.frame(kFrame);

@@ -21,7 +21,7 @@ class SerpentSpawnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         world.session().record<AppManagerRecord>().isPlaying = true;
-        engine::seedRandom(5);
+        world.session().random().seed(5);
         engine::SceneObject* lh = world.createObject("SpawnLeft");
         lh->setPosition({-6, 1.5f, 3});
         engine::SceneObject* rh = world.createObject("SpawnRight");

@@ -21,7 +21,7 @@ constexpr float kSnakeMass = 0.0001f;  // push 2 x sped for one 0.02 s step: 0.6
 
 class SerpentTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::seedRandom(11); }
+    void SetUp() override { world.session().random().seed(11); }
 
     // A snake at x (y 0, z 90) crawling to the left or right.
     void makeSnake(float x, bool left) {

@@ -27,8 +27,8 @@ TEST(SirenTest, FirstSirenJustOverFiveSixOrSevenSecondsThenEveryNineToEleven) {
     std::set<int> firsts, laters;
     TemplateKit templates;
     for (int seed = 1; seed <= 30; ++seed) {
-        engine::seedRandom(seed);
         engine::World world;
+        world.session().random().seed(seed);
         CopyLog copies(world);
         auto* siren = world.createObject("Siren")->addComponent<PoliceSfx>();
         siren->SFX_Police = templates.make("SirenSound");

@@ -55,8 +55,8 @@ TEST(TankClocks, FirstMovementAfterThreeFourOrFiveSecondsAndFirstShotAfterFourTo
     TemplateKit kit;
     std::set<double> moves, shots;
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        engine::seedRandom(seed);
         engine::World w;
+        w.session().random().seed(seed);
         engine::SceneObject* o = w.createObject("Tank");
         auto* anim = o->addComponent<engine::Animator>();
         auto* t = o->addComponent<TankManager>();
@@ -91,7 +91,7 @@ class TankShuttleTest : public TankTest, public ::testing::WithParamInterface<Sh
 
 TEST_P(TankShuttleTest, HalfUnitOutAndBackOverTwoSecondsWithTheTracksRunning) {
     const ShuttleCase& c = GetParam();
-    engine::seedRandom(7);
+    world.session().random().seed(7);
     TankManager* t = makeTank(c.right, c.left);
     const float x0 = tank->position().x;
     float from = x0;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, TankShuttleTest,
                                            ShuttleCase{"no flag: tracks only", false, false, 0}));
 
 TEST_F(TankTest, ShuttleFollowsTheTanksOwnXAxis) {
-    engine::seedRandom(3);
+    world.session().random().seed(3);
     makeTank(true, false);
     tank->setEuler({0, 0, 90});  // own x axis points up
     const double moved = nextMovement();
@@ -131,7 +131,7 @@ TEST_F(TankTest, ShuttleFollowsTheTanksOwnXAxis) {
 }
 
 TEST_F(TankTest, ShellsAppearAtTheMuzzleAtDepthEightyEveryFourToSevenSeconds) {
-    engine::seedRandom(11);
+    world.session().random().seed(11);
     makeTank(false, false);
     std::vector<double> shotTimes;
     int seen = 0;
@@ -158,7 +158,7 @@ TEST_F(TankTest, ShellsAppearAtTheMuzzleAtDepthEightyEveryFourToSevenSeconds) {
 }
 
 TEST_F(TankTest, MissingMuzzleAndAnimatorSkipOnlyWhatTheyAreFor) {
-    engine::seedRandom(5);
+    world.session().random().seed(5);
     TankManager* t = makeTank(true, false);
     tank->removeComponent(tracks);
     t->firePosition = engine::ObjectRef();
@@ -177,8 +177,8 @@ TEST(TankGun, FirstShotJustOverFourToNineSecondsThenEverySixToEleven) {
     TemplateKit kit;
     std::set<double> firsts, gaps;
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        engine::seedRandom(seed);
         engine::World world;
+        world.session().random().seed(seed);
         engine::SceneObject* muzzle = world.createObject("Muzzle");
         muzzle->setPosition({-1, 2, 33});
         auto* gun = world.createObject("Gun")->addComponent<TankFre>();

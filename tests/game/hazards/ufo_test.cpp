@@ -74,7 +74,7 @@ class UfoTest : public ::testing::Test {
 };
 
 TEST_F(UfoTest, WaitsThenFliesExactlyOneSecondAndHoversFromOnePointOneSeconds) {
-    engine::seedRandom(21);
+    world.session().random().seed(21);
     make(1, 1);
     world.frame(kFrame);
     ASSERT_EQ(ufo->attackPostionList.size(), 8u);
@@ -119,7 +119,7 @@ TEST_F(UfoTest, WaitsThenFliesExactlyOneSecondAndHoversFromOnePointOneSeconds) {
 }
 
 TEST_F(UfoTest, BobStartedAgainWhileItRunsGoesOnUndisturbed) {
-    engine::seedRandom(2);
+    world.session().random().seed(2);
     make(1, 1, 100);  // does not set off by itself in this test
     world.frame(kFrame);
     const double t0 = world.time();
@@ -139,8 +139,8 @@ TEST(UfoLeaving, AtMostFourFlightsThenDestroyedEightSecondsAfterTheFirstLeaving)
     TemplateKit kit;
     for (int seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine::seedRandom(seed);
         engine::World world;
+        world.session().random().seed(seed);
         const Saucer s = makeSaucer(world, kit, 0.2f, 1.5f, 0.25f);
         engine::ObjectRef alive(s.object);
         double fourth = -1, lastFlightEnd = -1;
@@ -173,7 +173,7 @@ TEST(UfoLeaving, AtMostFourFlightsThenDestroyedEightSecondsAfterTheFirstLeaving)
 }
 
 TEST_F(UfoTest, MissingAttackPositionsStillCountAsFlightsSoItLeaves) {
-    engine::seedRandom(4);
+    world.session().random().seed(4);
     make(0.5f, 0.5f, 0);
     for (engine::ObjectRef* r :
          {&ufo->attackPosition0, &ufo->attackPosition1, &ufo->attackPosition2,
@@ -198,8 +198,8 @@ TEST(UfoWeapon, TogglesEveryTwoOrThreeSecondsFromTwoOrThreeAfterMovingUntilGone)
     TemplateKit kit;
     for (int seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine::seedRandom(seed);
         engine::World world;
+        world.session().random().seed(seed);
         // Slow flights, so the cycle runs for a while and on through the leaving.
         const Saucer s = makeSaucer(world, kit, 5, 5, 1);
         engine::ObjectRef alive(s.object);

@@ -81,7 +81,7 @@ class TrailKindTest : public TrailTest, public ::testing::WithParamInterface<Kin
 
 TEST_P(TrailKindTest, FadeTimeRangeOfTheLastFlagSet) {
     const KindCase& c = GetParam();
-    engine::seedRandom(9);
+    world.session().random().seed(9);
     TrailEffect* t = makeEmitter();
     t->isPlayerFire = c.player;
     t->isUFOFire = c.ufo;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, TrailKindTest,
                                            KindCase{"all three", true, true, true, 0.05f, 0.15f}));
 
 TEST_F(TrailTest, DotFadesLinearlyFromItsColourAndIsRemovedEvenWhenTheEmitterIsGone) {
-    engine::seedRandom(13);
+    world.session().random().seed(13);
     TrailEffect* t = makeEmitter();
     t->isPlayerFire = true;
     world.frame(kFrame);
@@ -132,7 +132,7 @@ TEST_F(TrailTest, DotFadesLinearlyFromItsColourAndIsRemovedEvenWhenTheEmitterIsG
 }
 
 TEST_F(TrailTest, EachColourAboutAThirdOfTheTime) {
-    engine::seedRandom(17);
+    world.session().random().seed(17);
     TrailEffect* t = makeEmitter();
     int counts[3] = {0, 0, 0};
     const int kDots = 3000;

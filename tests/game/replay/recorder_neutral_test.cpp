@@ -83,8 +83,8 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
     engine::GameAssets assets(LILYHOP_ASSET_DIR);
     prefs_test::TempFolder dir;
     engine::Preferences prefs;
-    engine::setActivePreferences(&prefs);
     engine::Session session;
+    session.setPreferences(&prefs);
     engine::beginSession(session, 5, *assets.library, "Arcade_Stage1");
     prefs_test::LogCapture log;
     {
@@ -128,7 +128,6 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
     EXPECT_EQ(cut.mode, "arcade");
     EXPECT_LT(std::filesystem::file_size(dir / "rec.replay"), engine::kMaxReplayBytes);
     engine::inputSystem().reset();
-    engine::setActivePreferences(nullptr);
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
     engine::GameAssets assets(LILYHOP_ASSET_DIR);
     engine::Preferences prefs;
     engine::fillPreferences(prefs, replay);
-    engine::setActivePreferences(&prefs);
     prefs_test::LogCapture log;
     {
         engine::RunOptions options;
         options.replay = file.string();
         engine::Session session;
+        session.setPreferences(&prefs);
         const std::uint64_t seed =
             engine::beginSession(session, replay.seed, *assets.library, replay.scene);
         engine::World world(session);
@@ -87,7 +87,6 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
     }
     EXPECT_EQ(log.count("replay ended as recorded"), 1);
     EXPECT_EQ(prefs.getInt("TopScore"), replay.final.score);
-    engine::setActivePreferences(nullptr);
     engine::inputSystem().reset();
 }
 
@@ -109,9 +108,10 @@ TEST(WindowReplay, WatchingFromTheMenuComesBackToItWithoutTheLaunchScript) {
     lilyhop::registerGameComponents();
     engine::GameAssets assets(LILYHOP_ASSET_DIR);
     engine::Preferences prefs(dir / "prefs.json");
-    engine::setActivePreferences(&prefs);
+    engine::Session session;
+    session.setPreferences(&prefs);
     {
-        engine::World world;
+        engine::World world(session);
         assets.library->attach(world);
         world.loadSceneNow("Steam_MainMenu");
         world.frame(1.0f / 600);
@@ -120,11 +120,9 @@ TEST(WindowReplay, WatchingFromTheMenuComesBackToItWithoutTheLaunchScript) {
         ASSERT_NE(watch, nullptr);
         watch->WatchBestRun();
     }
-    engine::setActivePreferences(nullptr);
-    auto request = engine::takeWatchRequest();
+    auto request = engine::takeWatchRequest(session);
     ASSERT_TRUE(request.has_value());
-    EXPECT_TRUE(engine::quitRequested());  // the session ends for the replay
-    engine::clearQuitRequest();
+    EXPECT_TRUE(engine::quitRequested(session));  // the session ends for the replay
     EXPECT_EQ(request->file, (dir / "best-arcade.replay").string());
     EXPECT_EQ(request->backTo, "Steam_MainMenu");
 

@@ -147,7 +147,7 @@ TEST_F(InsectTest, WithSlotsZeroTwoAndFourFilledOnlyOneAndThreeComeUpAlike) {
     R::in(world.session()).target0Done = R::in(world.session()).target2Done =
         R::in(world.session()).target4Done = true;
     runRetro(world, 0.01f);
-    engine::seedRandom(7);
+    world.session().random().seed(7);
     std::map<int, int> counts;
     for (int i = 0; i < 400; ++i) {
         insects->ChooseFly();

@@ -31,7 +31,7 @@ class ShippedRetroStage : public ::testing::Test {
     void SetUp() override {
         testing::resetRetroWorldRecords();
         engine::UiSelection::clear();
-        engine::seedRandom(5);
+        world.session().random().seed(5);
         registerGameComponents();
         library.attach(world);
     }

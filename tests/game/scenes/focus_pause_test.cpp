@@ -22,7 +22,7 @@ TEST(FocusPause, LosingFocusOpensThePauseDialog) {
     ASSERT_NE(paused, nullptr);
     EXPECT_EQ(world.timeScale(), 1.0f);
 
-    raiseAppEvent(AppEvent::FocusLost);
+    raiseAppEvent(world.session(), AppEvent::FocusLost);
     EXPECT_EQ(world.timeScale(), 0.0f);
     EXPECT_FLOAT_EQ(dialog->localScale().x, lilyhop::GamePaused::kOpenScaleX);
     EXPECT_FLOAT_EQ(dialog->localScale().y, lilyhop::GamePaused::kOpenScaleY);
@@ -30,8 +30,8 @@ TEST(FocusPause, LosingFocusOpensThePauseDialog) {
     play(0.5);
     EXPECT_EQ(world.time(), clock);  // stopped while away and after
 
-    raiseAppEvent(AppEvent::FocusLost);  // again while open: nothing changes
-    raiseAppEvent(AppEvent::FocusGained);
+    raiseAppEvent(world.session(), AppEvent::FocusLost);  // again while open: nothing changes
+    raiseAppEvent(world.session(), AppEvent::FocusGained);
     EXPECT_EQ(world.timeScale(), 0.0f);
 
     paused->ExitNotPressed();  // the resume button

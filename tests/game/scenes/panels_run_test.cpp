@@ -38,15 +38,8 @@ using engine::UiSelection;
 
 class PanelsRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        resetAll();
-        engine::setActivePreferences(&prefs);
-        engine::setAdvertService(nullptr);  // the desktop house advert
-    }
-    void TearDown() override {
-        engine::setActivePreferences(nullptr);
-        resetAll();
-    }
+    void SetUp() override { resetAll(); }
+    void TearDown() override { resetAll(); }
     // Program-start records, no panel, a fresh input system with the widget
     // navigation connected and one generic pad.
     static void resetAll() {
@@ -106,7 +99,7 @@ class PanelsRun : public ::testing::Test {
 TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
     for (const char* backKey : {"escape", "start"}) {
         resetAll();
-        scenes_test::ShippedStage stage("Retro_Stage1");
+        scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
         stage.play(1);
         lilyhop::AppManager_RetroRecord::in(stage.world.session()).lfeCount = 0;
         find<lilyhop::AppManager_Retro>(stage.world)->ChkLives();
@@ -141,7 +134,7 @@ TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
 
 // The retro pause dialog's yellow buttons show which one is selected.
 TEST_F(PanelsRun, TheRetroPauseDialogShowsItsSelection) {
-    scenes_test::ShippedStage stage("Retro_Stage1");
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
     stage.play(1);
     key(stage, "escape");
     EXPECT_GT(pauseScale(stage), 0);
@@ -158,7 +151,7 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
         const std::string scene = file.path().stem().string();
         if (scene.ends_with("Base")) continue;  // bases are built into their stages
         resetAll();
-        scenes_test::ShippedStage stage(scene);
+        scenes_test::ShippedStage stage(scene, 1, &prefs);
         stage.world.forEachObject([&](SceneObject& o) {
             auto* b = o.getComponent<engine::Button>();
             auto* img = o.getComponent<engine::ImageWidget>();
@@ -181,7 +174,7 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
 // the card and does nothing else.
 TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
     prefs.setInt("AdCnt", 2);
-    scenes_test::ShippedStage stage("Survival_Endless");
+    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
@@ -214,7 +207,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
 
 // Enter on the survival game-over panel plays again.
 TEST_F(PanelsRun, EnterOnTheSurvivalGameOverPanelPlaysAgain) {
-    scenes_test::ShippedStage stage("Survival_Endless");
+    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
@@ -231,7 +224,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverLowersTheMusicAndKeepsItMuted) {
     for (const int stored : {0, 1}) {
         resetAll();
         prefs.setInt("Mus_Status", stored);
-        scenes_test::ShippedStage stage("Survival_Endless");
+        scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
         stage.play(1.5);
         auto* music = stage.world.findWithTag("GameMusic")->getComponent<engine::AudioSource>();
         const float before = music->volume;
@@ -268,7 +261,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
     };
     for (const Case& c : cases) {
         resetAll();
-        scenes_test::ShippedStage stage(c.scene);
+        scenes_test::ShippedStage stage(c.scene, 1, &prefs);
         stage.play(5);
         c.clear(stage.world);
         stage.play(c.wait - 1);
@@ -285,7 +278,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
 // object touched afterwards nor a late death report ends the cleared stage,
 // and the next stage loads.
 TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
-    scenes_test::ShippedStage stage("Survival_Stage1");
+    scenes_test::ShippedStage stage("Survival_Stage1", 1, &prefs);
     stage.play(2);
     SceneObject* frog = stage.world.findWithTag("Player");
     SceneObject* goal = stage.world.findWithTag("Surv_Gol");
@@ -312,7 +305,7 @@ TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
 // banner's pieces are gone from the screen.
 TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
     {
-        scenes_test::ShippedStage stage("Arcade_Stage1");
+        scenes_test::ShippedStage stage("Arcade_Stage1", 1, &prefs);
         stage.play(1);
         key(stage, "escape");
         stage.play(0.4);
@@ -341,7 +334,7 @@ TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
                   lowestUnder("Canvas/Options"));
     }
     resetAll();
-    scenes_test::ShippedStage fresh("Arcade_Stage1");
+    scenes_test::ShippedStage fresh("Arcade_Stage1", 1, &prefs);
     fresh.play(3.35);
     for (const char* piece : {"ReadyBanner/Top", "ReadyBanner/Bottom"}) {
         SceneObject* o = fresh.world.findByPath(piece);
@@ -356,7 +349,7 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
     for (const char* scene : {"Survival_Test", "Dino_Bonus"}) {
         for (const char* input : {"escape", "acBack", "start", "select", "buttonEast"}) {
             resetAll();
-            scenes_test::ShippedStage stage(scene);
+            scenes_test::ShippedStage stage(scene, 1, &prefs);
             stage.play(1);
             const std::string in = input;
             if (in == "escape" || in == "acBack")
@@ -372,7 +365,7 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
 // Closing OPTIONS, the quit question or stage select gives the keys back to
 // the button that opened it.
 TEST_F(PanelsRun, FocusReturnsToTheButtonThatOpenedADialog) {
-    scenes_test::ShippedStage stage("Steam_MainMenu");
+    scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs);
     stage.play(2.5);
     ASSERT_EQ(selectedPath(), "Canvas/First/Play");
     auto openAndBack = [&](const char* button) {
@@ -402,7 +395,7 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
                                   "Survival_Stage1", "Survival_Test", "Dino_Bonus"}) {
             resetAll();
             prefs.setInt("Mus_Status", stored);
-            scenes_test::ShippedStage stage("Steam_MainMenu");
+            scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs);
             stage.play(1);
             ASSERT_NE(stage.world.findWithTag("Music"), nullptr);
             stage.world.requestSceneLoad(scene);
@@ -419,7 +412,7 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
 
 // The retro pause dialog's music switch silences the track that plays.
 TEST_F(PanelsRun, TheRetroPauseDialogSwitchesItsMusic) {
-    scenes_test::ShippedStage stage("Retro_Stage1");
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
     stage.play(1);
     key(stage, "escape");
     stage.play(0.5);

@@ -70,8 +70,7 @@ bool isMover(const engine::SceneObject& o) {
 // Plays `scene` headless in-process for `seconds`, calling `each` after every frame.
 void play(const std::string& scene, double seconds,
           const std::function<void(engine::World&)>& each) {
-    engine::Preferences prefs;  // in memory: the checks store nothing
-    engine::setActivePreferences(&prefs);
+    engine::Session session;  // preferences in memory: the checks store nothing
     engine::RunOptions options;
     options.headless = true;
     options.scene = scene;
@@ -79,8 +78,8 @@ void play(const std::string& scene, double seconds,
     options.seed = 1;
     engine::HeadlessHooks hooks;
     hooks.afterFrame = each;
-    EXPECT_EQ(engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks), 0);
-    engine::setActivePreferences(nullptr);
+    EXPECT_EQ(engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks, session),
+              0);
 }
 
 // ---------------------------------------------------------------- placement

@@ -5,6 +5,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
 #include "game/register_components.h"
 
@@ -19,9 +20,12 @@ inline engine::GameAssets& shippedAssets() {
 }
 
 struct ShippedStage {
-    // Seeded before the world exists, as a run is.
-    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1)
-        : seeded((engine::seedRandom(seed), true)) {
+    // Seeded before the scene loads, as a run is; with `prefs` (kept by the
+    // caller) as the session's stored preferences, else a table in memory.
+    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1,
+                          engine::Preferences* prefs = nullptr) {
+        world.session().random().seed(seed);
+        if (prefs) world.session().setPreferences(prefs);
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }
@@ -40,7 +44,6 @@ struct ShippedStage {
         }
     }
     engine::GameAssets& assets = shippedAssets();
-    bool seeded;
     engine::World world;
 };
 

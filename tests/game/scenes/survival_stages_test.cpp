@@ -48,7 +48,8 @@ class SurvivalStages : public ::testing::Test {
         std::unique_ptr<engine::Preferences> prefs =
             prefsFile.empty() ? std::make_unique<engine::Preferences>()
                               : std::make_unique<engine::Preferences>(prefsFile);
-        engine::setActivePreferences(prefs.get());
+        engine::Session session;
+        session.setPreferences(prefs.get());
         engine::RunOptions options;
         options.headless = true;
         options.scene = scene;
@@ -56,9 +57,9 @@ class SurvivalStages : public ::testing::Test {
         options.seed = seed;
         engine::HeadlessHooks hooks;
         hooks.afterFrame = each;
-        const int code = engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks);
+        const int code =
+            engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks, session);
         lastPrefs = prefs->all();
-        engine::setActivePreferences(nullptr);
         return code;
     }
     // One frame of a climb with nothing left that kills: every "Kill" object
@@ -247,7 +248,8 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
                       }
                       if (c.goalAt < 0 && goalReached(world)) {
                           c.goalAt = world.time();
-                          c.keyAtGoal = engine::activePreferences().getInt("Survival_Stage3") == 1;
+                          c.keyAtGoal =
+                              world.session().preferences().getInt("Survival_Stage3") == 1;
                           c.scoreAtGoal = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
                           c.camAtGoal = camera->position().y;
                       }
@@ -353,9 +355,10 @@ TEST_F(SurvivalStages, TheBotReachesTheGoalOfEveryStageAndRidesTheTurningLogs) {
                 }
         };
         engine::Preferences prefs;
-        engine::setActivePreferences(&prefs);
-        const int code = engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks);
-        engine::setActivePreferences(nullptr);
+        engine::Session session;
+        session.setPreferences(&prefs);
+        const int code =
+            engine::runHeadless(options, *scenes_test::shippedAssets().library, hooks, session);
         ASSERT_EQ(code, 0);
         const std::string first = report.str().substr(0, report.str().find('\n'));
         EXPECT_NE(first.find("stage=" + scene + " goal=yes"), std::string::npos) << report.str();

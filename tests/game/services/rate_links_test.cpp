@@ -77,10 +77,9 @@ TEST(OutsideButtons, BothPrivacyButtonsOpenThePrivacyPageAtOnceAndQuitQuits) {
     EXPECT_EQ(s.log.count("link (not opened in this run): https://lilyhop.example.org/privacy"), 2);
     EXPECT_EQ(s.count("Sfx_Button"), 0);
     EXPECT_EQ(s.prefs.all(), prefsBefore);
-    EXPECT_FALSE(engine::quitRequested());
+    EXPECT_FALSE(engine::quitRequested(s.world->session()));
     s.click("Canvas/Quit");
-    EXPECT_TRUE(engine::quitRequested());
-    engine::clearQuitRequest();
+    EXPECT_TRUE(engine::quitRequested(s.world->session()));
 }
 
 TEST(OutsideButtons, WithoutSettingsALinkIsRefusedAndNothingOpens) {

@@ -63,19 +63,17 @@ class ServicesWorld {
     explicit ServicesWorld(bool signInFails = false)
         : fixture(signInFails), assets(fixture.root()) {
         lilyhop::registerGameComponents();
-        engine::setActivePreferences(&prefs);
         services = std::make_unique<lilyhop::DesktopServices>(fixture.root(), std::nullopt);
         engine::setSocialPlatform(nullptr);
         engine::dropLeaderboardCompletions();
-        engine::clearQuitRequest();
         engine::UiSelection::clear();
         world = std::make_unique<engine::World>();
+        world->session().setPreferences(&prefs);
         assets.library->attach(*world);
     }
     ~ServicesWorld() {
         world.reset();
         services.reset();
-        engine::setActivePreferences(nullptr);
         engine::setSocialPlatform(nullptr);
         engine::UiSelection::clear();
     }

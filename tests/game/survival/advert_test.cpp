@@ -16,11 +16,10 @@ namespace {
 class DesktopAdvertTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::setAdvertService(nullptr);  // the desktop house advert
-        desktop = dynamic_cast<engine::DesktopAdvert*>(&engine::advertService());
+        // The desktop house advert, the session's own.
+        desktop = dynamic_cast<engine::DesktopAdvert*>(&engine::advertService(world.session()));
     }
     void TearDown() override {
-        engine::setAdvertService(nullptr);
         engine::UiSelection::reset();
         engine::inputSystem().reset();
     }
@@ -37,9 +36,9 @@ TEST_F(DesktopAdvertTest, SettingsComeFromTheSceneAndReadyIsTheDefault) {
     s->gameId = "pond-7";
     s->advertReady = false;
     p->setActive(true);  // created with its fields set
-    EXPECT_EQ(engine::advertGameId(), "pond-7");
+    EXPECT_EQ(engine::advertGameId(world.session()), "pond-7");
     EXPECT_FALSE(desktop->isReady());
-    desktop->initialise(engine::advertGameId());
+    desktop->initialise(engine::advertGameId(world.session()));
     EXPECT_TRUE(desktop->initialised());
     EXPECT_EQ(desktop->gameId(), "pond-7");
 }

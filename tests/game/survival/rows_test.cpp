@@ -50,9 +50,10 @@ TEST(RowThinning, ByKind) {
 }
 
 TEST(RowThinning, ACarRowNeverLosesTheSameColumnTwice) {
-    engine::seedRandom(5);
+    engine::Random random(5);
     for (int n = 0; n < 500; ++n) {
-        std::vector<int> r = rowThinning(true, false, false, engine::randomInt);
+        std::vector<int> r =
+            rowThinning(true, false, false, [&](int a, int b) { return random.integer(a, b); });
         ASSERT_TRUE(r.size() == 1 || r.size() == 2);
         if (r.size() == 2) {
             EXPECT_NE(r[0], r[1]);
@@ -94,7 +95,7 @@ class RowsTest : public ::testing::Test, public testing::SurvivalWorld {
 
 TEST_F(RowsTest, NearlyEqualNeighboursAreMadeFasterAndOthersLeftAlone) {
     makeItemTemplate();
-    engine::seedRandom(2);
+    world.session().random().seed(2);
     Surv_ObjRwCtrl* a = addRow(0.005f);
     Surv_ObjRwCtrl* b = addRow(0.006f, 3.8f);
     Surv_ObjRwCtrl* c = addRow(0.016f, 5.7f);

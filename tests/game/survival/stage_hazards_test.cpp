@@ -216,7 +216,7 @@ class StageHazardsTest : public ::testing::Test, public testing::SurvivalWorld {
 };
 
 TEST_F(StageHazardsTest, AReversingMoverTurnsAfterItsFirstTimeThenAfterTwoToSevenWholeSeconds) {
-    engine::seedRandom(11);
+    world.session().random().seed(11);
     engine::SceneObject* marker = place("Row", "Untagged", {0, 3, 0});
     Surv_Cas* mover = addMover(3);
     mover->rwYMark = marker;
@@ -318,7 +318,7 @@ TEST_F(StageHazardsTest, ATargetIgnoresAnythingButTheFrog) {
 }
 
 TEST_F(StageHazardsTest, HalfTheTargetsRemoveThemselvesAndTheRestSweepForTheirDrawnTime) {
-    engine::seedRandom(4);
+    world.session().random().seed(4);
     std::vector<engine::ObjectRef> targets;
     std::vector<TargMange*> comps;
     for (int k = 0; k < 200; ++k) {

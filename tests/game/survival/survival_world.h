@@ -47,10 +47,10 @@ class SurvivalWorld {
   public:
     SurvivalWorld() {
         engine::setLogToStderr(false);  // frogs without chunk lists report it
-        engine::setActivePreferences(&prefs);
+        world.session().setPreferences(&prefs);
         auto fake = std::make_unique<FakeAdverts>();
         adverts = fake.get();
-        engine::setAdvertService(std::move(fake));
+        engine::setAdvertService(world.session(), std::move(fake));
         place("LeftBorder", "L_HorizReset", {-5.5f, 0, 0});
         place("RightBorder", "R_HorizReset", {5.5f, 0, 0});
         for (int k = 0; k < 4; ++k)
@@ -58,11 +58,7 @@ class SurvivalWorld {
                   {-3.0f + 2 * k, 0, 0});
         chunk = addChunk(0);
     }
-    ~SurvivalWorld() {
-        engine::setActivePreferences(nullptr);
-        engine::setAdvertService(nullptr);
-        engine::setLogToStderr(true);
-    }
+    ~SurvivalWorld() { engine::setLogToStderr(true); }
 
     engine::SceneObject* place(const std::string& name, const std::string& tag, engine::Vec3 at) {
         engine::SceneObject* o = world.createObject(name);

@@ -25,7 +25,7 @@ class RowsScene : public ::testing::Test {
     void SetUp() override {
         engine::registerEngineComponents();
         registerSurvivalTestComponents();
-        engine::seedRandom(7);
+        world.session().random().seed(7);
         library.attach(world);
         world.loadSceneNow("Rows");
     }
