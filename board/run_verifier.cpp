@@ -52,10 +52,9 @@ Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
     engine::AssetLibrary& library = *gAssets->library;
     engine::Preferences prefs;  // the stored preferences it started with, in memory
     engine::fillPreferences(prefs, replay);
-    engine::Preferences* before = &engine::activePreferences();
-    engine::setActivePreferences(&prefs);
     Verdict verdict;
     engine::Session session;
+    session.setPreferences(&prefs);
     engine::beginSession(session, replay.seed, library, replay.scene);
     {
         engine::World world(session);
@@ -105,7 +104,6 @@ Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
         engine::inputSystem().removeRawListener(navigation);
     }
     engine::inputSystem().reset();
-    engine::setActivePreferences(before);
     return verdict;
 }
 

@@ -519,8 +519,9 @@ void BlueprintCompiler::compileTiles(const json& entry, int parent, const std::s
         if (it.key() != "tiles") throw LoadError(where, "unknown key \"" + it.key() + "\"");
     const json& t = entry["tiles"];
     if (!t.is_object()) throw LoadError(where, "tiles: expected { \"name\": ..., ... }");
-    static const char* kKeys[] = {"name",        "columns",  "rows",   "at",       "step",
-                                  "columnNames", "rowNames", "object", "variants", "layout"};
+    static constexpr const char* kKeys[] = {"name",     "columns",     "rows",     "at",
+                                            "step",     "columnNames", "rowNames", "object",
+                                            "variants", "layout"};
     for (auto it = t.begin(); it != t.end(); ++it)
         if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
             throw LoadError(where, "tiles: unknown key \"" + it.key() + "\"");
@@ -718,8 +719,8 @@ void BlueprintCompiler::applyEdits(const json& edits, int offset, const std::str
         if (!it->is_object())
             throw LoadError(w, "edit: expected { \"position\": ..., ... }, got " + shown(*it));
         for (auto k = it->begin(); k != it->end(); ++k) {
-            static const char* kKeys[] = {"name",     "tag",   "active", "position",
-                                          "rotation", "scale", "after"};
+            static constexpr const char* kKeys[] = {"name",     "tag",   "active", "position",
+                                                    "rotation", "scale", "after"};
             if (std::find(std::begin(kKeys), std::end(kKeys), k.key()) == std::end(kKeys))
                 throw LoadError(w, "edit: unknown key \"" + k.key() + "\"");
         }

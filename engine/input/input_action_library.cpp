@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -12,9 +13,18 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<const InputActionSource>, std::less<>>& registry() {
-    static std::map<std::string, std::shared_ptr<const InputActionSource>, std::less<>> sources;
-    return sources;
+// The shipped descriptions by name: one table per process, like the asset
+// files it is read from. The descriptions are immutable and shared; the table
+// is locked because worlds on several threads (replay checks) look names up
+// while another loads its assets.
+struct Library {
+    std::mutex lock;
+    std::map<std::string, std::shared_ptr<const InputActionSource>, std::less<>> sources;
+};
+
+Library& library() {
+    static Library l;
+    return l;
 }
 
 }  // namespace
@@ -29,12 +39,16 @@ void loadInputActionsFolder(const std::filesystem::path& folder) {
 }
 
 void registerInputActions(std::string name, std::shared_ptr<const InputActionSource> source) {
-    registry()[std::move(name)] = std::move(source);
+    Library& l = library();
+    std::lock_guard hold(l.lock);
+    l.sources[std::move(name)] = std::move(source);
 }
 
 std::shared_ptr<const InputActionSource> findInputActions(std::string_view name) {
-    auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second;
+    Library& l = library();
+    std::lock_guard hold(l.lock);
+    auto it = l.sources.find(name);
+    return it == l.sources.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

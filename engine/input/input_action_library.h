@@ -2,7 +2,8 @@
 // The input action descriptions the game ships, loaded once by the asset
 // layer (GameAssets reads assets/input/NAME.json at start-up) and shared by
 // name: every component that needs its own actions builds an independent
-// asset from the shared description, without parsing the file again.
+// asset from the shared description, without parsing the file again. The
+// table is one per process (the files are), safe to use from several threads.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 // played by whole frames at its frame-rate target.
 #include <string>
 
-#include "engine/base/random.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -31,7 +30,8 @@ struct ShippedStage {
     }
     // In a given session: the records a run carries from stage to stage.
     ShippedStage(const std::string& scene, engine::Session& session, unsigned long long seed = 1)
-        : seeded((engine::seedRandom(seed), true)), world(session) {
+        : world(session) {
+        session.random().seed(seed);
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }

@@ -223,40 +223,39 @@ TEST_F(SurvivalStages, AStageClimbedToItsGoalPaysNoHopPointsStopsTheCameraAndUnl
     Climb c;
     int hops = 0;
     bool multiplierOn = false;
-    ASSERT_EQ(play(
-                  "Survival_Stage2", 14,
-                  [&](engine::World& world) {
-                      if (world.sceneName() != "Survival_Stage2") {
-                          if (c.nextStageAt < 0) c.nextStageAt = world.time();
-                          return;
-                      }
-                      // As a stage keeps the multiplier of the run before (a run
-                      // starts with clean records, so it is switched on here).
-                      if (!multiplierOn)
-                          AppManager_SurvRecord::in(world.session()).multIsActv = multiplierOn =
-                              true;
-                      for (engine::SceneObject* root : world.roots())
-                          for (TargMange* t : root->getComponentsInChildren<TargMange>())
-                              world.destroy(&t->object());
-                      Frg_Surv* f = climb(world, c.goalAt < 0);
-                      engine::SceneObject* camera = world.findByPath("Camera");
-                      if (!f || !camera) return;
-                      if (f->jmpCntr != hops) {
-                          hops = f->jmpCntr;
-                          c.follows.push_back(cmFllwRecord::in(world.session()).cnFll);
-                          c.cameraY.push_back(camera->position().y);
-                      }
-                      if (c.goalAt < 0 && goalReached(world)) {
-                          c.goalAt = world.time();
-                          c.keyAtGoal =
-                              world.session().preferences().getInt("Survival_Stage3") == 1;
-                          c.scoreAtGoal = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
-                          c.camAtGoal = camera->position().y;
-                      }
-                      if (c.goalAt > 0) c.camLater = camera->position().y;
-                  },
-                  1, prefsFile),
-              0);
+    ASSERT_EQ(
+        play(
+            "Survival_Stage2", 14,
+            [&](engine::World& world) {
+                if (world.sceneName() != "Survival_Stage2") {
+                    if (c.nextStageAt < 0) c.nextStageAt = world.time();
+                    return;
+                }
+                // As a stage keeps the multiplier of the run before (a run
+                // starts with clean records, so it is switched on here).
+                if (!multiplierOn)
+                    AppManager_SurvRecord::in(world.session()).multIsActv = multiplierOn = true;
+                for (engine::SceneObject* root : world.roots())
+                    for (TargMange* t : root->getComponentsInChildren<TargMange>())
+                        world.destroy(&t->object());
+                Frg_Surv* f = climb(world, c.goalAt < 0);
+                engine::SceneObject* camera = world.findByPath("Camera");
+                if (!f || !camera) return;
+                if (f->jmpCntr != hops) {
+                    hops = f->jmpCntr;
+                    c.follows.push_back(cmFllwRecord::in(world.session()).cnFll);
+                    c.cameraY.push_back(camera->position().y);
+                }
+                if (c.goalAt < 0 && goalReached(world)) {
+                    c.goalAt = world.time();
+                    c.keyAtGoal = world.session().preferences().getInt("Survival_Stage3") == 1;
+                    c.scoreAtGoal = Surv_TxtMgrRecord::in(world.session()).cur_Scre;
+                    c.camAtGoal = camera->position().y;
+                }
+                if (c.goalAt > 0) c.camLater = camera->position().y;
+            },
+            1, prefsFile),
+        0);
 
     ASSERT_EQ(c.follows.size(), 18u);  // 3 chunks of 6 hops, then no marker is left
     for (int hop = 1; hop <= 18; ++hop)
