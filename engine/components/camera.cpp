@@ -33,9 +33,8 @@ Camera::~Camera() {
     std::erase(live(), this);
 }
 
-Camera* Camera::main() {
-    World* w = World::currentOrNull();
-    if (!w) return nullptr;
+Camera* Camera::main(World& world) {
+    World* w = &world;
     // The usual case: one live camera in this world. Otherwise (several, or
     // one whose hooks have not run yet while a scene is built) walk the
     // scene for the first.

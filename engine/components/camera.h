@@ -19,9 +19,9 @@ class Camera : public Component {
     float halfHeight = 5;  // world units
     Color background{0.05f, 0.07f, 0.12f, 1};
 
-    // The first active and enabled camera of the current world, or nullptr.
+    // The first active and enabled camera of the world, or nullptr.
     // With one such camera it is found without walking the scene.
-    static Camera* main();
+    static Camera* main(World& world);
     float halfWidth() const { return halfHeight * 9.0f / 16.0f; }
 
     void onEnable() override;

@@ -27,7 +27,7 @@ namespace {
 // Puts the following canvases on the camera at the end of each frame.
 class CanvasFollowSystem : public WorldSystem {
   public:
-    void lateUpdate(World&, float) override { Canvas::followMainCamera(); }
+    void lateUpdate(World& world, float) override { Canvas::followMainCamera(world); }
 };
 
 }  // namespace
@@ -41,10 +41,10 @@ void Canvas::onCreate() {
     w.addSystem(std::make_unique<CanvasFollowSystem>());
 }
 
-void Canvas::followMainCamera() {
-    Camera* cam = Camera::main();
-    World* w = World::currentOrNull();
-    if (!cam || !w) return;
+void Canvas::followMainCamera(World& world) {
+    Camera* cam = Camera::main(world);
+    World* w = &world;
+    if (!cam) return;
     Vec3 cp = cam->object().position();
     // Parents before children, as a walk of the scene would move them.
     thread_local std::vector<std::pair<int, SceneObject*>> moved;

@@ -24,10 +24,10 @@ class Canvas : public Component {
     Canvas();
     ~Canvas() override;
 
-    // Moves every following canvas of the current world onto the main camera.
+    // Moves every following canvas of the world onto its main camera.
     // Only the canvases are visited (a canvas that is already there is left
     // as it is, so its widgets keep their composed transforms).
-    static void followMainCamera();
+    static void followMainCamera(World& world);
 
   private:
     static std::vector<Canvas*>& all();

@@ -31,8 +31,8 @@ const Font* defaultFont() {
 }
 
 int renderWorld(World& world, DrawTarget& target) {
-    Canvas::followMainCamera();
-    Camera* cam = Camera::main();
+    Canvas::followMainCamera(world);
+    Camera* cam = Camera::main(world);
     OrthoCamera oc;
     Color bg{0, 0, 0, 1};
     if (cam) {

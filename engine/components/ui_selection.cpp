@@ -20,9 +20,9 @@ ObjectRef g_selected;
 ObjectRef g_navigationHolder;  // the arrows and d-pad are its while it lives
 std::uint64_t g_pointerPresses = 0;
 
-// Whether a point is inside the main camera's view (true without a camera).
-bool onScreen(Vec2 p) {
-    Camera* cam = Camera::main();
+// Whether a point is inside the world's main camera view (true without a camera).
+bool onScreen(World& world, Vec2 p) {
+    Camera* cam = Camera::main(world);
     if (!cam) return true;
     Vec2 d = p - cam->object().position().xy();
     return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
@@ -49,7 +49,8 @@ void dropGonePanels() {
 bool reachable(const Button& b) {
     if (!b.canPress()) return false;
     Vec3 s = b.object().lossyScale();
-    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f && onScreen(b.object().position().xy());
+    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f &&
+           onScreen(b.world(), b.object().position().xy());
 }
 
 bool isUnder(const SceneObject& o, const SceneObject& root) {
@@ -147,9 +148,9 @@ void UiSelection::removeBackListener(int id) {
 
 bool UiSelection::navigate(Vec2 dir) {
     SceneObject* from = selected();
-    World* w = World::currentOrNull();
-    if (!from || !w || !inScope(*from)) return false;
-    Canvas::followMainCamera();
+    if (!from || !inScope(*from)) return false;
+    World* w = &from->world();
+    Canvas::followMainCamera(*w);
     Vec2 origin = from->position().xy();
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -200,19 +201,18 @@ std::uint64_t UiSelection::pointerPressCount() {
     return g_pointerPresses;
 }
 
-Clickable* UiSelection::pointerPress(Vec2 p) {
+Clickable* UiSelection::pointerPress(World& world, Vec2 p) {
     ++g_pointerPresses;
-    ImageWidget* top = widgetAt(p);
+    ImageWidget* top = widgetAt(world, p);
     if (!top) return nullptr;
     Clickable* target = pressable(top->object());
     if (target) target->click();
     return target;
 }
 
-ImageWidget* UiSelection::widgetAt(Vec2 p) {
-    World* w = World::currentOrNull();
-    if (!w) return nullptr;
-    Canvas::followMainCamera();
+ImageWidget* UiSelection::widgetAt(World& world, Vec2 p) {
+    World* w = &world;
+    Canvas::followMainCamera(world);
     ImageWidget* top = nullptr;
     w->forEachObject([&](SceneObject& o) {
         auto* img = o.getComponent<ImageWidget>();

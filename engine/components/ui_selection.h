@@ -41,6 +41,7 @@ namespace engine {
 
 class Clickable;
 class ImageWidget;
+class World;
 
 class UiSelection {
   public:
@@ -77,10 +78,10 @@ class UiSelection {
     static bool submit();
     // A pointer or touch press at a world point; returns the widget pressed
     // (a Button, or another Clickable such as a slider switch).
-    static Clickable* pointerPress(Vec2 worldPoint);
+    static Clickable* pointerPress(World& world, Vec2 worldPoint);
     // The topmost Image catching hits at a world point (a button, a panel, a
     // dimmed backdrop), or nullptr when the point is open playfield.
-    static ImageWidget* widgetAt(Vec2 worldPoint);
+    static ImageWidget* widgetAt(World& world, Vec2 worldPoint);
     // Pointer and touch presses so far, whatever they hit (idle watchers
     // compare it from frame to frame).
     static std::uint64_t pointerPressCount();

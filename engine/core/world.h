@@ -1,8 +1,10 @@
 #pragma once
 // The world: every live scene object, the clock, delayed calls, the systems,
 // its events and the scene in play. A world belongs to a session (session.h),
-// which holds what outlives a scene. One world is current at a time (the
-// newest one constructed); handles reach it through World::current().
+// which holds what outlives a scene. Nothing reads a global world: handles
+// name their world (object_ref.h), and code that has no object at hand is
+// given the world it works on; several worlds can live, and step on separate
+// threads, at once.
 //
 // Order of work within one frame (World::frame):
 //   1. input events: the input system applies queued device events and raises
@@ -54,10 +56,6 @@ class World {
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    // The newest live world. Undefined when none exists.
-    static World& current();
-    static World* currentOrNull();
 
     // The session this world belongs to: the records, services and
     // preferences of the run (see session.h).
@@ -243,7 +241,6 @@ class World {
     bool playing_ = false, paused_ = false;
     std::unique_ptr<Session> ownSession_;  // when made without one
     Session* session_ = nullptr;
-    World* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/runtime/script_player.h"
 #include "engine/runtime/state_records.h"
 #include "engine/runtime/touch_input.h"
+#include "engine/services/leaderboard_completions.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     World world;
+    LeaderboardWorldScope leaderboardWorld(world);
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;

@@ -38,7 +38,7 @@ bool ReplayPlayer::beforeFrame() {
                 pressObjectAt(world_, e.path);
                 break;
             case ReplayEvent::Kind::Point:
-                UiSelection::pointerPress(e.point);
+                UiSelection::pointerPress(world_, e.point);
                 break;
             case ReplayEvent::Kind::Gesture:
                 raiseGesture(e.gesture);

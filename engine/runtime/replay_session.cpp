@@ -14,6 +14,7 @@
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_player.h"
+#include "engine/services/leaderboard_completions.h"
 
 namespace engine {
 
@@ -113,6 +114,7 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
     int code = 0;
     {
         World world;
+        LeaderboardWorldScope leaderboardWorld(world);
         library.attach(world);
         int navigation = UiSelection::connectInput();
         if (hooks.setup) hooks.setup(world);

@@ -32,16 +32,16 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
     constexpr float kSwipeMm = 10.0f;
     constexpr double kStroke = 0.05;
     if (s.kind == ScriptLine::Kind::Swipe) {
-        Camera* cam = Camera::main();
+        Camera* cam = Camera::main(world);
         const Vec2 middle = cam ? cam->object().position().xy() : Vec2{0, 0};
         float dx = 0, dy = 0;  // screen millimetres, y downwards
         if (s.control == "up") dy = -kSwipeMm;
         if (s.control == "down") dy = kSwipeMm;
         if (s.control == "left") dx = -kSwipeMm;
         if (s.control == "right") dx = kSwipeMm;
-        touch.down(finger, middle, 0, 0, now);
-        touch.move(finger, dx / 2, dy / 2, now + kStroke / 2);
-        touch.up(finger, dx, dy, now + kStroke);
+        touch.down(world, finger, middle, 0, 0, now);
+        touch.move(world, finger, dx / 2, dy / 2, now + kStroke / 2);
+        touch.up(world, finger, dx, dy, now + kStroke);
         return;
     }
     Vec2 point{s.x, s.y};
@@ -53,8 +53,8 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
         }
         point = o->position().xy();
     }
-    touch.down(finger, point, 0, 0, now);
-    touch.up(finger, 0, 0, now + kStroke);
+    touch.down(world, finger, point, 0, 0, now);
+    touch.up(world, finger, 0, 0, now + kStroke);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 
 namespace engine {
 
-void TouchInput::down(long long finger, Vec2 world, float xMm, float yMm, double seconds) {
-    const bool onWidget = UiSelection::widgetAt(world) != nullptr;
-    recordPointerPress(world);
-    UiSelection::pointerPress(world);  // also counts the press for idle watchers
+void TouchInput::down(World& world, long long finger, Vec2 point, float xMm, float yMm,
+                      double seconds) {
+    const bool onWidget = UiSelection::widgetAt(world, point) != nullptr;
+    recordPointerPress(point);
+    UiSelection::pointerPress(world, point);  // also counts the press for idle watchers
     if (onWidget) {
         recognizer_.cancel(finger);
         return;
@@ -17,15 +18,15 @@ void TouchInput::down(long long finger, Vec2 world, float xMm, float yMm, double
     recognizer_.down(finger, xMm, yMm, seconds);
 }
 
-void TouchInput::move(long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(*g);
+void TouchInput::move(World& world, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(world, *g);
 }
 
-void TouchInput::up(long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(*g);
+void TouchInput::up(World& world, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(world, *g);
 }
 
-void TouchInput::raise(Gesture gesture) {
+void TouchInput::raise(World& world, Gesture gesture) {
     recordGesture(gesture);  // a session's replay raises it again on the same frame
     raiseGesture(gesture);
 }

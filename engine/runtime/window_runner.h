@@ -36,4 +36,10 @@ struct Sprite;
 // Returns the process exit code. `icon` (may be null) becomes the window icon.
 int runWindow(const RunOptions& options, GameAssets& assets, const Sprite* icon = nullptr);
 
+#ifdef __EMSCRIPTEN__
+class World;
+// The world of the run the browser page keeps (null before it starts).
+World* pageWorld();
+#endif
+
 }  // namespace engine

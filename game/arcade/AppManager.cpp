@@ -26,8 +26,8 @@ void setShown(const engine::ObjectRef& ref, bool shown) {
     if (engine::SceneObject* o = ref.get()) o->setActive(shown);
 }
 
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
+void play(engine::World& world, const engine::TemplateRef& sound) {
+    engine::instantiate(world, sound, {0, 0, 0});
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void AppManager::update(float) {
     }
     // Extra life; with four lives it stays due until a death in this stage.
     if (AddFrg && lfeCount <= 3) {
-        engine::instantiate(Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
+        engine::instantiate(world(), Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
         AddFrg = false;
         ++lfeCount;
         ChkLives();
@@ -140,13 +140,13 @@ void AppManager::update(float) {
         ++targetCounter;
         switch (targetCounter) {
             case 1:
-                play(SFX_Dittie0);
+                play(world(), SFX_Dittie0);
                 break;
             case 2:
-                play(SFX_Dittie1);
+                play(world(), SFX_Dittie1);
                 break;
             case 3:
-                play(SFX_Dittie2);
+                play(world(), SFX_Dittie2);
                 break;
             default:
                 break;
@@ -162,7 +162,7 @@ void AppManager::update(float) {
 }
 
 void AppManager::stageClear() {
-    play(SFX_Dittie3);
+    play(world(), SFX_Dittie3);
     isPlaying = false;
     setShown(Clear_Display, true);
     invoke("loadNxtStge", kNextStageAfterClear);
@@ -217,7 +217,7 @@ void AppManager::SpnFrog() {
     isPlaying = true;
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
-    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+    thsFrg = engine::instantiate(world(), Prf_Froggy, spawn->position(), {0, 0, 0});
     engine::SceneObject* frog = thsFrg.get();
     if (!frog) return;
     engine::scaleTo(*frog, {.x = 0.09f, .y = 0.11f}, {.time = 0.5f, .ease = engine::Ease::linear});
@@ -227,7 +227,7 @@ void AppManager::SpnFrog() {
 }
 
 void AppManager::EntranceThud() {
-    play(SFX_FrgThud);
+    play(world(), SFX_FrgThud);
 }
 
 void AppManager::loadNxtStge() {

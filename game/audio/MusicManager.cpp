@@ -17,7 +17,7 @@ void MusicManager::start() {
 
 void MusicManager::playTrack() {
     const bool silent = storedMusicSetting(kMenuMusic) == MusicSetting::Off;
-    thisTrack = startMusicCopy(playWhichTrack, kMenuMusic, silent);
+    thisTrack = startMusicCopy(world(), playWhichTrack, kMenuMusic, silent);
 }
 
 }  // namespace lilyhop

@@ -190,8 +190,8 @@ std::vector<std::pair<float, float>> uncovered(float from, float to,
     return out;
 }
 
-bool pastViewEdge(const DriftBox& box) {
-    const engine::Camera* camera = engine::Camera::main();
+bool pastViewEdge(engine::World& world, const DriftBox& box) {
+    const engine::Camera* camera = engine::Camera::main(world);
     if (!camera) return false;
     const engine::Vec3 c = camera->object().position();
     return std::abs(box.x - c.x) > camera->halfWidth() ||

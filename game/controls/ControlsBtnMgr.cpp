@@ -10,7 +10,7 @@ namespace lilyhop {
 void ControlsBtnMgr::BttnAppear() {
     // One panel at a time: not over the pause dialog or the game-over panel.
     if (!cnPress || engine::UiSelection::topPanel()) return;
-    engine::instantiate(SFX_BtnPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
     panel->setActive(true);
@@ -31,7 +31,7 @@ void ControlsBtnMgr::StopTime() {
 void ControlsBtnMgr::BttnDisappear() {
     // Time runs again first: the scale-out and StartTime below need scaled time.
     world().setTimeScale(1);
-    engine::instantiate(SFX_BtnPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
     engine::scaleTo(*panel, engine::xy(0, 0), engine::linearOver(kCloseTime));

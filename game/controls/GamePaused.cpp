@@ -57,7 +57,7 @@ void GamePaused::showPauseDialogue() {
     if (!cnPress || engine::UiSelection::topPanel()) return;
     engine::scaleTo(object(), engine::xy(kOpenScaleX, kOpenScaleY),
                     engine::linearOver(isRetro ? 0.0f : kOpenTime));
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     // The game runs on until the panel is fully open, also in retro scenes.
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
@@ -68,7 +68,7 @@ void GamePaused::showPauseDialogue() {
 void GamePaused::ExitNotPressed() {
     world().setTimeScale(1);
     engine::scaleTo(object(), engine::xy(0, 0), engine::linearOver(isRetro ? 0.0f : kCloseTime));
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     invoke("ResetCnPress", kReopenDelay);
     // Back in play nothing is selected, so the hop keys only hop.
     engine::UiSelection::closePanel(&object());
@@ -76,7 +76,7 @@ void GamePaused::ExitNotPressed() {
 
 void GamePaused::ExitPressed() {
     world().setTimeScale(1);
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     invoke("ExitToMenu", kExitDelay);
     // Stops the frog and the stage clock for the wait, in every mode, and
     // ends the arcade game: no frog spawns and nothing scores while leaving.

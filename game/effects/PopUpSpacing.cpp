@@ -47,7 +47,7 @@ void PopUpSpacing::onEnable() {
     const engine::Vec2 size = boxSize();
     engine::Vec3 at = o.position();
 
-    if (const engine::Camera* camera = engine::Camera::main()) {
+    if (const engine::Camera* camera = engine::Camera::main(world())) {
         const float centre = camera->object().position().x;
         const float room = camera->halfWidth() - kEdgeMargin - size.x / 2;
         at.x = room > 0 ? std::clamp(at.x, centre - room, centre + room) : centre;

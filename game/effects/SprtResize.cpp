@@ -13,7 +13,7 @@ void SprtResize::Resize() {
     if (!renderer) return;
     o.setLocalScale({1, 1, 1});
     const engine::Sprite* sprite = renderer->sprite.sprite;
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = engine::Camera::main(world());
     if (!sprite || !camera) return;
 
     const engine::Vec2 size = sprite->worldSize({1, 1});

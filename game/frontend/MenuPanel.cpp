@@ -20,7 +20,7 @@ constexpr float kCentred = 0.01f;  // world units off the middle that still coun
 bool selectionVisible() {
     engine::SceneObject* s = engine::UiSelection::selected();
     if (!s || !s->activeInHierarchy()) return false;
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(s->world());
     if (!cam) return true;
     engine::Vec2 d = s->position().xy() - cam->object().position().xy();
     return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
@@ -43,9 +43,9 @@ engine::Clickable* pressableOf(engine::SceneObject& o) {
 
 bool MenuPanel::restsInView() const {
     if (!object().activeInHierarchy() || engine::tweenCount(object()) > 0) return false;
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(world());
     if (!cam) return true;
-    engine::Canvas::followMainCamera();
+    engine::Canvas::followMainCamera(world());
     return std::fabs(object().position().x - cam->object().position().x) < kCentred;
 }
 

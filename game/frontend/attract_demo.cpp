@@ -49,7 +49,7 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     engine::setSocialPlatform(nullptr);  // a demonstration's game over posts nothing
 
     banner_ = {};
-    if (engine::SceneObject* copy = engine::instantiate(banner, {0, 0, 0})) {
+    if (engine::SceneObject* copy = engine::instantiate(world, banner, {0, 0, 0})) {
         world.keepAcrossLoads(copy);
         banner_ = copy;
     }

@@ -83,7 +83,7 @@ void Dino_Controller::hop(float facingDegrees, float along) {
     engine::scaleTo(self, engine::xy(xScal, yScal),
                     {.time = kStretchTime, .delay = kRestoreDelay, .ease = engine::Ease::linear});
     invoke("showSprite1", kFirstFrameAfter);
-    engine::instantiate(SFX_DinoJump, {0, 0, 0});
+    engine::instantiate(world(), SFX_DinoJump, {0, 0, 0});
     setRestAnimationPaused(true);
     allowedToJump = false;
 }
@@ -116,7 +116,7 @@ void Dino_Controller::onTriggerEnter(engine::Collider2D& other) {
         if (theirs && mine) mine->setVelocity(theirs->velocity());
     }
     if (touched.compareTag("Kill")) {
-        engine::instantiate(Prf_Skull, object().position(), {0, 0, 0});
+        engine::instantiate(world(), Prf_Skull, object().position(), {0, 0, 0});
         world().destroy(&object());
     }
 }

@@ -10,7 +10,8 @@
 namespace lilyhop {
 
 void TrailEffect::update(float) {
-    engine::SceneObject* dot = engine::instantiate(Prf_TrailObject, object().position(), {0, 0, 0});
+    engine::SceneObject* dot =
+        engine::instantiate(world(), Prf_TrailObject, object().position(), {0, 0, 0});
     thisTrailObject = dot;
     if (!dot) return;
     if (isPlayerFire) fadeTime = engine::randomReal(0.1f, 0.75f);

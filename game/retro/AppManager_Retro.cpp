@@ -93,7 +93,7 @@ void AppManager_Retro::update(float) {
 
 void AppManager_Retro::stageClear() {
     isPlaying = false;
-    engine::instantiate(SFX_RetroStageClr, {0, 0, 0});
+    engine::instantiate(world(), SFX_RetroStageClr, {0, 0, 0});
     invoke("loadNxtStge", kNextStageAfterClear);
     if (isFinalStage) setShown(moreStagesComingObj, true);
 }
@@ -130,7 +130,7 @@ void AppManager_Retro::SpnFrog() {
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
     isPlaying = true;
-    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+    thsFrg = engine::instantiate(world(), Prf_Froggy, spawn->position(), {0, 0, 0});
 }
 
 void AppManager_Retro::loadNxtStge() {

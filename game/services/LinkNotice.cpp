@@ -19,7 +19,7 @@ void LinkNotice::start() {
 }
 
 void LinkNotice::onDestroy() {
-    if (currentNotice().get() == this) currentNotice() = {};
+    if (currentNotice().object() == engine::ObjectRef(&object())) currentNotice() = {};
 }
 
 bool LinkNotice::showAddress(const std::string& url) {

@@ -95,9 +95,9 @@ void AppManager_Surv::update(float) {
         if (engine::SceneObject* off = Txt_MultNtActv.get()) off->setActive(false);
         multIsActv = true;
         if (engine::SceneObject* heart = world().findWithTag("HeartImg"))
-            engine::instantiate(Exp_MultIsActv, heart->position());
+            engine::instantiate(world(), Exp_MultIsActv, heart->position());
         const float frogY = plyr ? plyr->position().y : 0;
-        engine::instantiate(Prf_Txt_MultIsActv, {0, frogY, 0});
+        engine::instantiate(world(), Prf_Txt_MultIsActv, {0, frogY, 0});
     }
     engine::SceneObject* activeLabel = Txt_MultActv.get();
     if (now == 0 && activeLabel && activeLabel->activeSelf()) {
@@ -145,7 +145,7 @@ void AppManager_Surv::advertRule() {
     prefs.setInt("AdCnt", prefs.getInt("AdCnt") + 1);
     engine::AdvertService& adverts = engine::advertService();
     if (prefs.getInt("AdCnt") > kAdvertAfter && adverts.isReady()) {
-        adverts.show();
+        adverts.show(world());
         prefs.setInt("AdCnt", 0);
     }
 }
@@ -156,7 +156,7 @@ void AppManager_Surv::UI_btn_Ply() {
 }
 
 void AppManager_Surv::PlyWhoshSfx() {
-    engine::instantiate(SFX_Whoosh, {0, 0, 0});
+    engine::instantiate(world(), SFX_Whoosh, {0, 0, 0});
 }
 
 void AppManager_Surv::LdNxtStg() {

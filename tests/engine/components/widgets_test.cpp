@@ -235,11 +235,11 @@ TEST_F(WidgetsTest, PointerPressHitsTheTopmostImage) {
     Button* under = makeButton("Under", {0, 0}, "Counter.Other");
     Button* over = makeButton("Over", {0.5f, 0});
     over->object().setLocalPosition({0.5f, 0, 5});  // higher z draws on top
-    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), over);
-    EXPECT_EQ(UiSelection::pointerPress({-0.8f, 0.2f}), under);
-    EXPECT_EQ(UiSelection::pointerPress({0, 3}), nullptr);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.8f, 0.2f}), over);
+    EXPECT_EQ(UiSelection::pointerPress(world, {-0.8f, 0.2f}), under);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0, 3}), nullptr);
     over->object().getComponent<ImageWidget>()->raycastTarget = false;
-    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), under);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.8f, 0.2f}), under);
     EXPECT_EQ(target->hits, 1);
     EXPECT_EQ(target->others, 2);
 }
@@ -272,7 +272,7 @@ TEST_F(WidgetsTest, APressedSliderFlipsBetweenItsEnds) {
     s->onValueChangedTargets = {ObjectRef(&target->object())};
     s->onValueChangedMethods = {"Counter.Hit"};
     world.frame(0.01f);
-    EXPECT_EQ(UiSelection::pointerPress({0.5f, 0}), static_cast<Clickable*>(s));
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.5f, 0}), static_cast<Clickable*>(s));
     EXPECT_FLOAT_EQ(s->value(), 0);
     UiSelection::select(o);
     EXPECT_TRUE(UiSelection::submit());

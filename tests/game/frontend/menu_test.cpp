@@ -99,7 +99,7 @@ TEST_F(StageLockTest, FreshPrefsCoverTheLockedStageAgainstEveryInput) {
     tap("enter");
     padTap("buttonSouth");
     stage2()->click();
-    engine::UiSelection::pointerPress(at("Canvas/Stages/Stage2")->position().xy());
+    engine::UiSelection::pointerPress(world, at("Canvas/Stages/Stage2")->position().xy());
     run(2);
     EXPECT_EQ(world.sceneName(), "Menu");
 }
@@ -127,7 +127,7 @@ TEST_F(StageLockTest, OtherStoredValuesKeepTheStageLockedForEveryInput) {
         EXPECT_FALSE(stage2()->interactable) << bad;
         engine::UiSelection::select(at("Canvas/Stages/Stage2"));
         tap("enter");
-        engine::UiSelection::pointerPress(at("Canvas/Stages/Stage2")->position().xy());
+        engine::UiSelection::pointerPress(world, at("Canvas/Stages/Stage2")->position().xy());
         run(2);
         EXPECT_EQ(world.sceneName(), "Menu") << bad;
     }

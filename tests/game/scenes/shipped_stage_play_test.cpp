@@ -165,7 +165,7 @@ TEST(ShippedStagePlay, EveryBonusObjectIsCollectedOnce) {
                     sounds += e.rfind("copy Sfx_Bonus ", 0) == 0;
                 });
                 const engine::Blueprint& bp = assets().library->templ(b.templ);
-                engine::instantiate(engine::TemplateRef{b.templ, &bp}, {0.6f, -6, 88});
+                engine::instantiate(w, engine::TemplateRef{b.templ, &bp}, {0.6f, -6, 88});
             }
             // Past the object's untouchable second.
             if (hopAt < 0 && w.time() >= 4.2 && readyFrog(w)) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/components/button.h"
@@ -75,9 +76,11 @@ class ServicesWorld {
         lilyhop::Leaderboard_Google::thisLeaderBoard.clear();
         lilyhop::postedSurvivalScore() = 0;
         world = std::make_unique<engine::World>();
+        answersIn.emplace(*world);
         assets.library->attach(*world);
     }
     ~ServicesWorld() {
+        answersIn.reset();
         world.reset();
         services.reset();
         engine::setActivePreferences(nullptr);
@@ -121,6 +124,7 @@ class ServicesWorld {
     engine::Preferences prefs;
     std::unique_ptr<lilyhop::DesktopServices> services;
     std::unique_ptr<engine::World> world;
+    std::optional<engine::LeaderboardWorldScope> answersIn;  // the board answers in `world`
 };
 
 }  // namespace services_test

@@ -45,7 +45,7 @@ TEST_F(DesktopAdvertTest, SettingsComeFromTheSceneAndReadyIsTheDefault) {
 }
 
 TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
-    desktop->show();
+    desktop->show(world);
     engine::SceneObject* card = world.findByPath("AdvertCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(desktop->shown(), 1);
@@ -91,7 +91,7 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
     engine::inputSystem().gamepadAdded(7, "");
     for (const Case& c : cases) {
         engine::UiSelection::openPanel(below, again, again);
-        desktop->show();
+        desktop->show(world);
         world.frame(1.0f / 300);
         ASSERT_NE(world.findByPath("AdvertCard"), nullptr) << c.what;
         EXPECT_EQ(engine::UiSelection::selected(), world.findByPath("AdvertCard/Close")) << c.what;
