@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/core/render_context.h"
 
 namespace engine {
 
@@ -18,10 +19,11 @@ class Canvas : public Component {
     static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
     bool followCamera = true;
 
+    // Joins the world's canvases.
+    void onAttach() override;
     // Makes sure the world's follow step exists.
     void onCreate() override;
 
-    Canvas();
     ~Canvas() override;
 
     // Moves every following canvas of the world onto its main camera.
@@ -30,7 +32,7 @@ class Canvas : public Component {
     static void followMainCamera(World& world);
 
   private:
-    static std::vector<Canvas*>& all();
+    RenderContext* listedIn_ = nullptr;  // the world's
 };
 
 }  // namespace engine

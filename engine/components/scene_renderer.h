@@ -11,9 +11,10 @@ namespace engine {
 
 class World;
 
-// The font texts are drawn with; set once at start-up by the runtime.
-void setDefaultFont(const Font* font);
-const Font* defaultFont();
+// The font the world's texts are drawn with; set by the runtime when it makes
+// the world (the game's assets attach it).
+void setDefaultFont(World& world, const Font* font);
+const Font* defaultFont(const World& world);
 
 // Draws into `target` (its size is the viewport): every drawable on the draw
 // list (drawable.h) of this world, by its own draw(). Returns how many drew.

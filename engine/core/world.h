@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/render_context.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/session.h"
 #include "engine/core/world_events.h"
@@ -63,6 +64,11 @@ class World {
 
     // Events posted during the frame, delivered after the update pass.
     WorldEvents& events() { return events_; }
+
+    // What drawing this world needs: its drawables, cameras, canvases, view
+    // size and font (render_context.h).
+    RenderContext& render() { return render_; }
+    const RenderContext& render() const { return render_; }
 
     // ---- what steps (see ProcessMode in scene_object.h)
     // Playing: a run is live (the mode's manager says so). Paused: the pause
@@ -238,6 +244,7 @@ class World {
     std::string pendingScene_, sceneName_;
     TraceSink trace_;
     WorldEvents events_;
+    RenderContext render_;
     bool playing_ = false, paused_ = false;
     std::unique_ptr<Session> ownSession_;  // when made without one
     Session* session_ = nullptr;

@@ -465,7 +465,7 @@ class WindowFrame {
         int ow, oh;
         SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
         box_ = computeLetterbox(ow, oh);
-        setScreenSize({box_.width, box_.height});
+        setScreenSize(world_, {box_.width, box_.height});
         SDL_RenderSetClipRect(sdl_.renderer, nullptr);
         SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
         SDL_RenderClear(sdl_.renderer);

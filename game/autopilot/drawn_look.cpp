@@ -130,8 +130,8 @@ bool isKillingSceneryArt(const engine::Drawable& d) {
 
 std::vector<SeenBox> killingScenery(const engine::World& world) {
     std::vector<SeenBox> out;
-    for (const engine::Drawable* d : engine::Drawable::drawList()) {
-        if (&d->object().world() != &world || !isKillingSceneryArt(*d)) continue;
+    for (const engine::Drawable* d : engine::Drawable::drawList(world)) {
+        if (!isKillingSceneryArt(*d)) continue;
         if (auto b = drawnBoxOf(*d)) out.push_back(*b);
     }
     return out;
@@ -167,8 +167,8 @@ bool isWaterArt(const engine::Drawable& d) {
 
 std::vector<SeenBox> drawnWater(const engine::World& world) {
     std::vector<SeenBox> out;
-    for (const engine::Drawable* d : engine::Drawable::drawList()) {
-        if (&d->object().world() != &world || !isWaterArt(*d)) continue;
+    for (const engine::Drawable* d : engine::Drawable::drawList(world)) {
+        if (!isWaterArt(*d)) continue;
         if (auto b = drawnBoxOf(*d)) out.push_back(*b);
     }
     return out;

@@ -30,7 +30,7 @@ engine::Vec2 PopUpSpacing::boxSize() const {
     const engine::Vec3 scale = object().lossyScale();
     const float line = text->fontSize * std::fabs(scale.y);
     float width = text->text.size() * kCharWidthEstimate * line;
-    if (const engine::Font* font = engine::defaultFont()) {
+    if (const engine::Font* font = engine::defaultFont(world())) {
         const engine::TextSize ink = font->measure(text->text);
         const float px = text->fontSize / font->lineHeight();
         width = ink.width * px * std::fabs(scale.x);

@@ -319,14 +319,14 @@ TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
         // The lowest order drawn under `panel`, and the highest drawn outside all `open` panels.
         auto lowestUnder = [&](const std::string& panel) {
             int lowest = 1000;
-            for (const engine::Drawable* d : engine::Drawable::drawList())
+            for (const engine::Drawable* d : engine::Drawable::drawList(stage.world))
                 if (d->object().path().rfind(panel, 0) == 0)
                     lowest = std::min(lowest, d->sortingOrder);
             return lowest;
         };
         auto highestOutside = [&](std::vector<std::string> open) {
             int highest = -1000;
-            for (const engine::Drawable* d : engine::Drawable::drawList()) {
+            for (const engine::Drawable* d : engine::Drawable::drawList(stage.world)) {
                 bool inside = false;
                 for (const std::string& p : open) inside |= d->object().path().rfind(p, 0) == 0;
                 if (!inside) highest = std::max(highest, d->sortingOrder);

@@ -310,8 +310,8 @@ TEST(ShippedContent, EveryMoversArtFacesItsWayOfTravel) {
 // ---------------------------------------------------------------- pop-ups
 
 TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
-    scenes_test::shippedAssets();  // loads the font the texts are drawn with
-    const engine::Font* font = engine::defaultFont();
+    // The font the texts are drawn with.
+    const engine::Font* font = &scenes_test::shippedAssets().font;
     ASSERT_NE(font, nullptr);
     struct Box {
         float x, y, w, h;
