@@ -227,8 +227,8 @@ ImageWidget* UiSelection::widgetAt(World& world, Vec2 p) {
     return top;
 }
 
-int UiSelection::connectInput() {
-    return inputSystem().addRawListener([](const RawInputEvent& e) {
+int UiSelection::connectInput(World& world) {
+    return world.input().addRawListener([](const RawInputEvent& e) {
         if (!e.down) return;
         const std::string& c = e.control;
         const bool held = static_cast<bool>(g_navigationHolder);

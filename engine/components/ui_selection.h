@@ -86,9 +86,9 @@ class UiSelection {
     // compare it from frame to frame).
     static std::uint64_t pointerPressCount();
 
-    // Connects keyboard and gamepad navigation to the input system; returns the
-    // raw-listener id (the runner removes it when the run ends).
-    static int connectInput();
+    // Connects keyboard and gamepad navigation to the world's input system;
+    // returns the raw-listener id (the runner removes it when the run ends).
+    static int connectInput(World& world);
 };
 
 }  // namespace engine

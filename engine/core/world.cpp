@@ -193,7 +193,7 @@ void World::schedule(Component& component, const MethodInfo& method, float delay
 
 void World::frame(float unscaledDt) {
     ++frameCount_;
-    inputSystem().update();
+    input_.update();
 
     unscaledDeltaTime_ = unscaledDt;
     deltaTime_ = unscaledDt * timeScale_;

@@ -40,6 +40,8 @@
 #include "engine/core/session.h"
 #include "engine/core/world_events.h"
 #include "engine/core/world_system.h"
+#include "engine/input/gesture_hub.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -64,6 +66,13 @@ class World {
 
     // Events posted during the frame, delivered after the update pass.
     WorldEvents& events() { return events_; }
+
+    // The world's input: devices, queued transitions, action assets and raw
+    // listeners (input_system.h); World::frame updates it first.
+    InputSystem& input() { return input_; }
+    const InputSystem& input() const { return input_; }
+    // Where the world's touch gestures go (gesture_hub.h).
+    GestureHub& gestures() { return gestures_; }
 
     // What drawing this world needs: its drawables, cameras, canvases, view
     // size and font (render_context.h).
@@ -245,6 +254,8 @@ class World {
     TraceSink trace_;
     WorldEvents events_;
     RenderContext render_;
+    GestureHub gestures_;
+    InputSystem input_;
     bool playing_ = false, paused_ = false;
     std::unique_ptr<Session> ownSession_;  // when made without one
     Session* session_ = nullptr;

@@ -89,7 +89,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             [&](std::string_view line) { std::cout << stamp(runTime) << "log " << line << "\n"; });
         setLogToStderr(false);
     }
-    int navigation = UiSelection::connectInput();
+    int navigation = UiSelection::connectInput(world);
     if (hooks.setup) hooks.setup(world);
 
     int code = 0;
@@ -135,8 +135,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         removeLogListener(logListener);
         setLogToStderr(true);
     }
-    inputSystem().removeRawListener(navigation);
-    inputSystem().reset();
+    world.input().removeRawListener(navigation);
     return code;
 }
 

@@ -45,7 +45,6 @@ std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& libr
                            const std::string& startScene) {
     const std::uint64_t used = seed.value_or(kDefaultRandomSeed);
     seedRandom(used);
-    inputSystem().reset();
     for (const auto& hook : startHooks()) hook(library, startScene);
     return used;
 }

@@ -32,7 +32,7 @@ bool ReplayPlayer::beforeFrame() {
         const ReplayEvent& e = replay_.events[next_++];
         switch (e.kind) {
             case ReplayEvent::Kind::Input:
-                inputSystem().feed(e.input);
+                world_.input().feed(e.input);
                 break;
             case ReplayEvent::Kind::Click:
                 pressObjectAt(world_, e.path);
@@ -41,7 +41,7 @@ bool ReplayPlayer::beforeFrame() {
                 UiSelection::pointerPress(world_, e.point);
                 break;
             case ReplayEvent::Kind::Gesture:
-                raiseGesture(e.gesture);
+                world_.gestures().raise(e.gesture);
                 break;
             case ReplayEvent::Kind::App:
                 deliverAppEvent(e.app);

@@ -25,7 +25,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
     session_.seed = setup_.seed;
     session_.prefs = activePreferences().all();
     sessionPrefs_ = &activePreferences();
-    inputSystem().setFeedObserver([this](const InputFeed& feed) {
+    world_.input().setFeedObserver([this](const InputFeed& feed) {
         ReplayEvent e;
         e.frame = world_.frameCount();  // applied inside the frame's input step
         e.input = feed;
@@ -58,7 +58,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    inputSystem().setFeedObserver({});
+    world_.input().setFeedObserver({});
     setAppEventGate({});
     world_.setSceneLoader(wrapped_);
     activeRecorder() = previous_;

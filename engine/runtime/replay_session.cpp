@@ -116,7 +116,7 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
         World world;
         LeaderboardWorldScope leaderboardWorld(world);
         library.attach(world);
-        int navigation = UiSelection::connectInput();
+        int navigation = UiSelection::connectInput(world);
         if (hooks.setup) hooks.setup(world);
         ReplayPlayer player(world, replay);
         try {
@@ -148,9 +148,8 @@ int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
             out << dumpWorldJson(world) << "\n";
             if (!out && code == 0) code = 2;
         }
-        inputSystem().removeRawListener(navigation);
+        world.input().removeRawListener(navigation);
     }
-    inputSystem().reset();
     setActivePreferences(before);
     return code;
 }

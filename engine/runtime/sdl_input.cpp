@@ -165,10 +165,10 @@ std::future<int> SdlInput::loadMappingsBesideInBackground(std::filesystem::path 
 #endif
 }
 
-void SdlInput::feedDirections(SDL_JoystickID id,
+void SdlInput::feedDirections(InputSystem& in, SDL_JoystickID id,
                               const std::vector<PadDirections::Change>& changes) {
     for (const auto& change : changes)
-        inputSystem().gamepadButton(id, dpadControl(change.direction), change.down);
+        in.gamepadButton(id, dpadControl(change.direction), change.down);
 }
 
 void SdlInput::reportUnknown(int deviceIndex) {
@@ -182,8 +182,7 @@ void SdlInput::reportUnknown(int deviceIndex) {
         "file in SDL_GAMECONTROLLERCONFIG_FILE");
 }
 
-bool SdlInput::handle(const SDL_Event& e) {
-    InputSystem& in = inputSystem();
+bool SdlInput::handle(InputSystem& in, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -232,7 +231,7 @@ bool SdlInput::handle(const SDL_Event& e) {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (const char* name = padButtonName(e.cbutton.button)) {
                 if (auto direction = dpadDirectionOf(name)) {
-                    feedDirections(e.cbutton.which,
+                    feedDirections(in, e.cbutton.which,
                                    directions_[e.cbutton.which].button(*direction, down));
                 } else {
                     in.gamepadButton(e.cbutton.which, name, down);
@@ -249,7 +248,7 @@ bool SdlInput::handle(const SDL_Event& e) {
                 x = value;
             else
                 y = -value;  // SDL's y grows downwards
-            feedDirections(e.caxis.which, directions_[e.caxis.which].stick(x, y));
+            feedDirections(in, e.caxis.which, directions_[e.caxis.which].stick(x, y));
             return true;
         }
         case SDL_JOYDEVICEADDED: {

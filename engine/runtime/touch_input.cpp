@@ -28,7 +28,7 @@ void TouchInput::up(World& world, long long finger, float xMm, float yMm, double
 
 void TouchInput::raise(World& world, Gesture gesture) {
     recordGesture(gesture);  // a session's replay raises it again on the same frame
-    raiseGesture(gesture);
+    world.gestures().raise(gesture);
 }
 
 }  // namespace engine

@@ -416,7 +416,7 @@ class WindowFrame {
             }
         }
         if (replay_.handleEvent(e)) return;
-        if (input_.handle(e)) return;
+        if (input_.handle(world_.input(), e)) return;
         if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
             e.button.which != SDL_TOUCH_MOUSEID) {
             int ww, wh, ow, oh;
@@ -702,9 +702,9 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
         padMappings = SdlInput::loadMappingsBesideInBackground(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
-    int navigation = UiSelection::connectInput();
     World& world = run->world.emplace();
     run->leaderboardWorld.emplace(world);
+    int navigation = UiSelection::connectInput(world);
     assets.library->attach(world);
     WindowReplay& replay =
         run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);
@@ -760,7 +760,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, const Sprite* 
     int code = replay.finish();
     if (frame.scriptFailed()) code = 2;
     if (options.stats) std::cout << frame.stats().report();
-    inputSystem().removeRawListener(navigation);
+    world.input().removeRawListener(navigation);
     setActiveMixer(nullptr);
     return code;
 }

@@ -73,7 +73,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
 // ---------------------------------------------------------------- life cycle
 
 void AppManager::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(world().input());
     // Before any lane mover's start step, which reads the lap for its speed.
     if (firstStge)
         lap = 0;

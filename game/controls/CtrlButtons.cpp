@@ -1,13 +1,14 @@
 #include "game/controls/CtrlButtons.h"
 
 #include "engine/components/ui_selection.h"
+#include "engine/core/world.h"
 #include "engine/input/gesture_hub.h"
 
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
     clearAll();
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(world().input());
     FrogCtrl::FrogControlActions map = frogControl->FrogControl();
     const auto performed = engine::ActionEvent::Performed;
     map.Jump_Forward()->subscribe(performed, [this](const engine::CallbackContext&) { up(); });
@@ -19,12 +20,13 @@ void CtrlButtons::onCreate() {
 void CtrlButtons::onEnable() {
     if (frogControl) frogControl->Enable();
     if (!gestureListener_)
-        gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
+        gestureListener_ =
+            world().gestures().addListener([this](engine::Gesture g) { gesture(g); });
 }
 
 void CtrlButtons::onDisable() {
     if (frogControl) frogControl->Disable();
-    engine::removeGestureListener(gestureListener_);
+    world().gestures().removeListener(gestureListener_);
     gestureListener_ = 0;
 }
 

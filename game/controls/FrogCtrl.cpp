@@ -59,13 +59,13 @@ const engine::InputActionSource& registeredSource() {
 }
 }  // namespace
 
-FrogCtrl::FrogCtrl() : FrogCtrl(registeredSource()) {}
+FrogCtrl::FrogCtrl(engine::InputSystem& input) : FrogCtrl(input, registeredSource()) {}
 
-FrogCtrl::FrogCtrl(std::string_view json, std::string_view sourceName)
-    : FrogCtrl(*engine::InputActionSource::parse(json, sourceName)) {}
+FrogCtrl::FrogCtrl(engine::InputSystem& input, std::string_view json, std::string_view sourceName)
+    : FrogCtrl(input, *engine::InputActionSource::parse(json, sourceName)) {}
 
-FrogCtrl::FrogCtrl(const engine::InputActionSource& source)
-    : asset_(engine::InputActionAsset::fromSource(source)) {
+FrogCtrl::FrogCtrl(engine::InputSystem& input, const engine::InputActionSource& source)
+    : asset_(engine::InputActionAsset::fromSource(input, source)) {
     applyStoredBindings();  // the player's own keys, layered over the shipped map
     const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;

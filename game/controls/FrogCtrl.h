@@ -76,15 +76,16 @@ class FrogCtrl {
     // Name under which the asset layer registers the game's map.
     static constexpr std::string_view kAssetName = "FrogCtrl";
 
-    // Builds an own asset from the registered description "FrogCtrl" and
-    // looks up the map "FrogControl" and its five actions. Throws
-    // std::runtime_error when the description is not loaded or a name is
-    // missing; the message names the file and what is missing.
-    FrogCtrl();
+    // Builds an own asset, listening to `input` (the world's), from the
+    // registered description "FrogCtrl" and looks up the map "FrogControl"
+    // and its five actions. Throws std::runtime_error when the description
+    // is not loaded or a name is missing; the message names the file and
+    // what is missing.
+    explicit FrogCtrl(engine::InputSystem& input);
     // The same from a description of one's own (tests).
-    explicit FrogCtrl(const engine::InputActionSource& source);
+    FrogCtrl(engine::InputSystem& input, const engine::InputActionSource& source);
     // The same from text (tests); `sourceName` starts the error messages.
-    FrogCtrl(std::string_view json, std::string_view sourceName);
+    FrogCtrl(engine::InputSystem& input, std::string_view json, std::string_view sourceName);
     ~FrogCtrl() = default;
     FrogCtrl(const FrogCtrl&) = delete;
     FrogCtrl& operator=(const FrogCtrl&) = delete;

@@ -10,7 +10,7 @@
 
 namespace lilyhop {
 void GamePaused::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(world().input());
     frogControl->FrogControl().PauseDialogue()->subscribe(
         engine::ActionEvent::Performed,
         [this](const engine::CallbackContext&) { showPauseDialogue(); });

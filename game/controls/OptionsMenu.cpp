@@ -65,12 +65,12 @@ void OptionsMenu::listen(RebindButton& row) {
 
 void OptionsMenu::onEnable() {
     if (!listener_)
-        listener_ = engine::inputSystem().addRawListener(
-            [this](const engine::RawInputEvent& e) { onRaw(e); });
+        listener_ =
+            world().input().addRawListener([this](const engine::RawInputEvent& e) { onRaw(e); });
 }
 
 void OptionsMenu::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
     if (RebindButton* row = listeningTo_.get()) row->refresh();
     stopListening();

@@ -14,13 +14,13 @@ namespace lilyhop {
 void AttractMode::onEnable() {
     idle_ = 0;
     pointerPresses_ = engine::UiSelection::pointerPressCount();
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
         if (e.down) pressed_ = true;
     });
 }
 
 void AttractMode::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
 }
 

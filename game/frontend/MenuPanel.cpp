@@ -8,6 +8,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/tween/tween.h"
 
@@ -62,14 +63,14 @@ void MenuPanel::onEnable() {
     wasInView_ = false;
     // Escape and the other back keys reach the open panel through the
     // selection's back input; the pad's east button is a menu's own back.
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
         if (e.down && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object())
             goBack();
     });
 }
 
 void MenuPanel::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
     if (wasInView_) close();
     wasInView_ = false;

@@ -10,13 +10,13 @@ namespace lilyhop {
 
 void ScreenMang::onEnable() {
     shown_ = pressed_ = skipped_ = false;
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
         if (e.down && shown_) pressed_ = true;
     });
 }
 
 void ScreenMang::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
 }
 

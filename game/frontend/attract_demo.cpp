@@ -13,7 +13,7 @@ namespace lilyhop {
 
 AttractDemo::~AttractDemo() {
     if (!active_) return;
-    engine::inputSystem().removeRawListener(listener_);
+    input_->removeRawListener(listener_);
     engine::setActivePreferences(playerPrefs_);
     engine::setSocialPlatform(playerPlatform_);
 }
@@ -56,7 +56,8 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     // The frame count seeds the bot, so runs vary yet a headless run repeats.
     bot_ = std::make_unique<autopilot::Autopilot>(world.frameCount());
     pointerPresses_ = engine::UiSelection::pointerPressCount();
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    input_ = &world.input();
+    listener_ = world.input().addRawListener([this](const engine::RawInputEvent& e) {
         if (!e.down) return;
         const bool bots = e.device == engine::DeviceKind::Keyboard && e.control == botKey_;
         if (!bots) touched_ = true;
@@ -92,10 +93,10 @@ void AttractDemo::lateUpdate(engine::World& world, float) {
 
 void AttractDemo::finish(engine::World& world) {
     active_ = false;
-    engine::inputSystem().removeRawListener(listener_);
+    world.input().removeRawListener(listener_);
     listener_ = 0;
     // Let go of a key the bot still holds, then forget the bot.
-    if (!bot_->keyPressed().empty()) engine::inputSystem().keyUp(bot_->keyPressed());
+    if (!bot_->keyPressed().empty()) world.input().keyUp(bot_->keyPressed());
     bot_.reset();
     engine::setActivePreferences(playerPrefs_);
     playerPrefs_ = nullptr;

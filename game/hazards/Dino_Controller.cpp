@@ -64,7 +64,7 @@ void Dino_Controller::start() {
 }
 
 void Dino_Controller::update(float) {
-    const engine::InputSystem& input = engine::inputSystem();
+    const engine::InputSystem& input = world().input();
     for (const HopKey& k : kHopKeys) {
         // A hop shuts the lock, so at most one hop starts per frame.
         if (input.keyPressedThisFrame(k.key) && allowedToJump) hop(k.facingDegrees, k.along);

@@ -38,7 +38,7 @@ void AppManager_Retro::describe(engine::TypeBuilder<AppManager_Retro>& t) {
 }
 
 void AppManager_Retro::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>();
+    frogControl = std::make_unique<FrogCtrl>(world().input());
 }
 
 void AppManager_Retro::onEnable() {

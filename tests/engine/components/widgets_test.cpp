@@ -34,16 +34,12 @@ class Counter : public Component {
 class WidgetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        inputSystem().reset();
         UiSelection::reset();
         SceneObject* cam = world.createObject("Camera");
         cam->addComponent<Camera>();
         target = world.createObject("Target")->addComponent<Counter>();
     }
-    void TearDown() override {
-        inputSystem().reset();
-        UiSelection::reset();
-    }
+    void TearDown() override { UiSelection::reset(); }
 
     Button* makeButton(const char* name, Vec2 at, const char* method = "Counter.Hit") {
         SceneObject* o = world.createObject(name);
@@ -94,12 +90,12 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     makeButton("Beside", {1.5f, -12});  // below the view (half height 5): out of reach
     Button* shrunk = makeButton("Shrunk", {0, -4});
     shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
-    int listener = UiSelection::connectInput();
+    int listener = UiSelection::connectInput(world);
     UiSelection::select(&top->object());
     auto press = [&](const char* key) {
-        inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(0.01f);
-        inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(0.01f);
     };
     press("downArrow");
@@ -113,12 +109,12 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     // Navigation and presses work while the game is paused.
     world.setTimeScale(0);
     press("leftArrow");
-    inputSystem().gamepadAdded(1, "Gamepad");
-    inputSystem().gamepadButton(1, "buttonSouth", true);
+    world.input().gamepadAdded(1, "Gamepad");
+    world.input().gamepadButton(1, "buttonSouth", true);
     world.frame(0.01f);
     EXPECT_EQ(UiSelection::selected(), &bottom->object());
     EXPECT_EQ(target->hits, 2);
-    inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
@@ -132,11 +128,11 @@ TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
     exit->object().setParent(panel);
     Button* lowerOk = makeButton("LowerOk", {3, 0});
     lowerOk->object().setParent(lower);
-    int listener = UiSelection::connectInput();
+    int listener = UiSelection::connectInput(world);
     auto press = [&](const char* key) {
-        inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(0.01f);
-        inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(0.01f);
     };
 
@@ -182,7 +178,7 @@ TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
     panel->setLocalScale({0, 0, 1});
     press("enter");
     EXPECT_EQ(target->others, 1);
-    inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
@@ -191,9 +187,9 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
     resume->object().setParent(panel);
     int listened = 0;
     int id = UiSelection::addBackListener([&] { ++listened; });
-    int listener = UiSelection::connectInput();
-    inputSystem().gamepadAdded(1, "XInputController");
-    inputSystem().gamepadAdded(2, "DualShockGamepad");
+    int listener = UiSelection::connectInput(world);
+    world.input().gamepadAdded(1, "XInputController");
+    world.input().gamepadAdded(2, "DualShockGamepad");
     struct Press {
         int pad;  // -1: the keyboard
         const char* control;
@@ -201,14 +197,14 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
                    {1, "select"},  {2, "start"},   {2, "select"}};
     auto press = [&](const Press& p) {
         if (p.pad < 0)
-            inputSystem().keyDown(p.control);
+            world.input().keyDown(p.control);
         else
-            inputSystem().gamepadButton(p.pad, p.control, true);
+            world.input().gamepadButton(p.pad, p.control, true);
         world.frame(0.01f);
         if (p.pad < 0)
-            inputSystem().keyUp(p.control);
+            world.input().keyUp(p.control);
         else
-            inputSystem().gamepadButton(p.pad, p.control, false);
+            world.input().gamepadButton(p.pad, p.control, false);
         world.frame(0.01f);
     };
     for (const Press& p : presses) press(p);  // in play: the listeners
@@ -228,7 +224,7 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
     UiSelection::closePanel(panel);
     UiSelection::removeBackListener(id);
     EXPECT_FALSE(UiSelection::back());
-    inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, PointerPressHitsTheTopmostImage) {

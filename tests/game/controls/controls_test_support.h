@@ -34,13 +34,9 @@ class ControlsTest : public ::testing::Test {
 
     void SetUp() override {
         lilyhop::resetArcadeRecords();
-        engine::inputSystem().reset();
         engine::UiSelection::reset();
     }
-    void TearDown() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::reset();
-    }
+    void TearDown() override { engine::UiSelection::reset(); }
 
     // Runs frames of kDt for `seconds` of unscaled time.
     void runFor(float seconds) {
@@ -49,17 +45,17 @@ class ControlsTest : public ::testing::Test {
 
     // Presses and releases a key over two frames.
     void tapKey(std::string_view key) {
-        engine::inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(kDt);
-        engine::inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(kDt);
     }
 
     // Presses and releases a pad button over two frames.
     void tapPad(int padId, std::string_view button) {
-        engine::inputSystem().gamepadButton(padId, button, true);
+        world.input().gamepadButton(padId, button, true);
         world.frame(kDt);
-        engine::inputSystem().gamepadButton(padId, button, false);
+        world.input().gamepadButton(padId, button, false);
         world.frame(kDt);
     }
 

@@ -56,7 +56,7 @@ TEST_F(CtrlButtonsTest, EachHopControlSetsItsFlag) {
         {"p", nullptr, {false, false, false, false}},  // pause is not a hop
     };
     makeButtons();
-    engine::inputSystem().gamepadAdded(1, "XInputController");
+    world.input().gamepadAdded(1, "XInputController");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key ? c.key : c.padButton);
         CtrlButtonsRecord::clearAll();
@@ -72,16 +72,16 @@ TEST_F(CtrlButtonsTest, EachHopControlSetsItsFlag) {
 
 TEST_F(CtrlButtonsTest, HoldingAKeyGivesOneRequest) {
     makeButtons();
-    engine::inputSystem().keyDown("w");
+    world.input().keyDown("w");
     world.frame(kDt);
     EXPECT_TRUE(CtrlButtonsRecord::Up);
     CtrlButtonsRecord::Up = false;  // the frog takes the hop
     for (int i = 0; i < 300; ++i) {
-        engine::inputSystem().keyDown("w");  // key repeat
+        world.input().keyDown("w");  // key repeat
         world.frame(kDt);
     }
     EXPECT_FALSE(CtrlButtonsRecord::Up);
-    engine::inputSystem().keyUp("w");
+    world.input().keyUp("w");
     tapKey("w");
     EXPECT_TRUE(CtrlButtonsRecord::Up);
 }

@@ -17,10 +17,8 @@ using Names = std::vector<std::string>;
 
 class FrogCtrlTest : public ::testing::Test {
   protected:
-    void SetUp() override { input().reset(); }
-    void TearDown() override { input().reset(); }
-
-    static engine::InputSystem& input() { return engine::inputSystem(); }
+    engine::InputSystem& input() { return system_; }
+    engine::InputSystem system_;  // each test's own
 
     // Records the names of the actions of `ctrl` that raise Performed.
     static void recordPerformed(FrogCtrl& ctrl, Names& out) {
@@ -60,7 +58,7 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
         {nullptr, "enter", ""},
         {nullptr, "e", ""},
     };
-    FrogCtrl ctrl;
+    FrogCtrl ctrl(system_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -82,7 +80,7 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
 }
 
 TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
-    FrogCtrl ctrl;
+    FrogCtrl ctrl(system_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -100,7 +98,7 @@ TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
 }
 
 TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
-    FrogCtrl first, second;
+    FrogCtrl first(system_), second(system_);
     Names firstFired, secondFired;
     recordPerformed(first, firstFired);
     recordPerformed(second, secondFired);
@@ -122,7 +120,7 @@ TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
 }
 
 TEST_F(FrogCtrlTest, ForwardsToTheAssetAndFindsItsScheme) {
-    FrogCtrl ctrl, other;
+    FrogCtrl ctrl(system_), other(system_);
     Names names;
     for (engine::InputAction* a : ctrl) names.push_back(a->name());
     EXPECT_EQ(names,
@@ -175,7 +173,7 @@ class RecordingListener : public FrogCtrl::IFrogControlActions {
 };
 
 TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
-    FrogCtrl ctrl;
+    FrogCtrl ctrl(system_);
     ctrl.Enable();
     RecordingListener first, second;
     ctrl.FrogControl().SetCallbacks(&first);
@@ -201,7 +199,7 @@ TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
 }
 
 TEST_F(FrogCtrlTest, DisposeDropsTheAssetAndItsEvents) {
-    FrogCtrl ctrl;
+    FrogCtrl ctrl(system_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -239,7 +237,7 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         try {
-            FrogCtrl ctrl(c.json, "broken.inputactions");
+            FrogCtrl ctrl(system_, c.json, "broken.inputactions");
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("broken.inputactions"), std::string::npos)
@@ -249,7 +247,8 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     }
 
     // A map without the scheme loads, but asking for the scheme is an error.
-    FrogCtrl noScheme(R"({"maps": [{"name": "FrogControl", "actions": [{"name": "Jump_Forward"},
+    FrogCtrl noScheme(system_,
+                      R"({"maps": [{"name": "FrogControl", "actions": [{"name": "Jump_Forward"},
         {"name": "Jump_Back"}, {"name": "Jump_Left"}, {"name": "Jump_Right"},
         {"name": "PauseDialogue"}]}]})",
                       "bare.inputactions");

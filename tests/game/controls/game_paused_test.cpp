@@ -45,9 +45,9 @@ TEST_F(GamePausedTest, PauseControlsOpenTheDialogAndOtherPadStartDoesNot) {
         SCOPED_TRACE(c.control);
         GamePaused* dialog = makeDialog();
         if (c.padFamily) {
-            engine::inputSystem().gamepadAdded(3, c.padFamily);
+            world.input().gamepadAdded(3, c.padFamily);
             tapPad(3, c.control);
-            engine::inputSystem().gamepadRemoved(3);
+            world.input().gamepadRemoved(3);
         } else {
             tapKey(c.control);
         }
@@ -107,10 +107,10 @@ TEST_F(GamePausedTest, PauseWithinASecondOfResumingIsIgnored) {
 
 TEST_F(GamePausedTest, RetroDialogOpensAndClosesAtOnceButTimeStopsLater) {
     GamePaused* dialog = makeDialog(/*retro=*/true);
-    engine::inputSystem().keyDown("space");
+    world.input().keyDown("space");
     world.frame(kDt);
     expectScale(dialog, 0.338f, 0.535f);
-    engine::inputSystem().keyUp("space");
+    world.input().keyUp("space");
     runFor(0.295f);
     EXPECT_EQ(world.timeScale(), 1);
     runFor(0.01f);
@@ -205,7 +205,7 @@ TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
     resume->onClickTargets = {engine::ObjectRef(&dialog->object())};
     resume->onClickMethods = {"GamePaused.ExitNotPressed"};
     dialog->DefBttn = &resume->object();
-    const int listener = engine::UiSelection::connectInput();
+    const int listener = engine::UiSelection::connectInput(world);
     tapKey("escape");
     EXPECT_FALSE(dialog->cnPress);
     runFor(0.31f);
@@ -217,7 +217,7 @@ TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
     EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
     runFor(0.4f);
     EXPECT_EQ(world.timeScale(), 1);
-    engine::inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 }  // namespace

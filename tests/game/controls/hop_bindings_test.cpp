@@ -24,32 +24,31 @@ class HopBindingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::setActivePreferences(&prefs);
-        engine::inputSystem().reset();
         engine::clearBindingOverrides();
     }
     void TearDown() override {
         engine::clearBindingOverrides();
-        engine::inputSystem().reset();
         engine::setActivePreferences(nullptr);
     }
 
     // The actions a key tap performs on a fresh FrogCtrl.
     std::vector<std::string> heard(const char* key) {
-        lilyhop::FrogCtrl ctrl;
+        lilyhop::FrogCtrl ctrl(input);
         ctrl.Enable();
         std::vector<std::string> names;
         for (engine::InputAction* a : ctrl)
             a->subscribe(
                 engine::ActionEvent::Performed,
                 [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
-        engine::inputSystem().keyDown(key);
-        engine::inputSystem().update();
-        engine::inputSystem().keyUp(key);
-        engine::inputSystem().update();
+        input.keyDown(key);
+        input.update();
+        input.keyUp(key);
+        input.update();
         return names;
     }
 
     engine::Preferences prefs;
+    engine::InputSystem input;  // each test's own
 };
 
 using Names = std::vector<std::string>;

@@ -23,7 +23,7 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
         engine::clearBindingOverrides();
     }
     void TearDown() override {
-        engine::inputSystem().removeRawListener(navigation);
+        world.input().removeRawListener(navigation);
         engine::clearBindingOverrides();
         engine::setActivePreferences(nullptr);
         ControlsTest::TearDown();
@@ -33,7 +33,7 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
     // other, as a fresh start of the game builds it (the stored bindings not
     // applied by anything yet).
     void build() {
-        navigation = engine::UiSelection::connectInput();
+        navigation = engine::UiSelection::connectInput(world);
         panel = world.createObject("Options");
         panel->setActive(false);
         menu = panel->addComponent<lilyhop::OptionsMenu>();

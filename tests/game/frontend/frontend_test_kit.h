@@ -39,14 +39,12 @@ class FrontendWorld : public ::testing::Test {
     FrontendWorld() {
         engine::registerEngineComponents();
         lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
         engine::UiSelection::clear();
-        engine::UiSelection::connectInput();  // as the runners do
+        engine::UiSelection::connectInput(world);  // as the runners do
         engine::setActivePreferences(&prefs);
         library.attach(world);
     }
     ~FrontendWorld() override {
-        engine::inputSystem().reset();
         engine::UiSelection::clear();
         engine::setActivePreferences(nullptr);
     }
@@ -60,17 +58,16 @@ class FrontendWorld : public ::testing::Test {
     }
     // A key tapped: down in one frame, up in the next.
     void tap(const char* key) {
-        engine::inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(kFrame);
-        engine::inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(kFrame);
     }
     void padTap(const char* button) {
-        if (!engine::inputSystem().gamepadConnected(1))
-            engine::inputSystem().gamepadAdded(1, "Gamepad");
-        engine::inputSystem().gamepadButton(1, button, true);
+        if (!world.input().gamepadConnected(1)) world.input().gamepadAdded(1, "Gamepad");
+        world.input().gamepadButton(1, button, true);
         world.frame(kFrame);
-        engine::inputSystem().gamepadButton(1, button, false);
+        world.input().gamepadButton(1, button, false);
         world.frame(kFrame);
     }
     engine::SceneObject* at(const char* path) const { return world.findByPath(path); }
@@ -98,12 +95,10 @@ class ShippedWorld : public ::testing::Test {
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
         engine::setActivePreferences(&prefs);
         assets.library->attach(world);
     }
     ~ShippedWorld() override {
-        engine::inputSystem().reset();
         engine::UiSelection::clear();
         engine::setActivePreferences(nullptr);
     }

@@ -47,29 +47,31 @@ class PanelsRun : public ::testing::Test {
         engine::setActivePreferences(nullptr);
         resetAll();
     }
-    // Program-start records, no panel, a fresh input system with the widget
-    // navigation connected and one generic pad.
+    // Program-start records and no panel.
     static void resetAll() {
         lilyhop::resetArcadeRecords();
         lilyhop::resetRetroRecord();
         lilyhop::resetSurvivalRecords();
         UiSelection::reset();
-        engine::inputSystem().reset();
-        engine::inputSystem().gamepadAdded(5, "");
-        UiSelection::connectInput();
+    }
+    // A stage's world before its scene loads: the widget navigation connected
+    // and one generic pad.
+    static void navigable(engine::World& world) {
+        UiSelection::connectInput(world);
+        world.input().gamepadAdded(5, "");
     }
 
     static void frame(scenes_test::ShippedStage& s) { s.play(1.0 / s.world.frameRateTarget()); }
     static void key(scenes_test::ShippedStage& s, const char* k) {
-        engine::inputSystem().keyDown(k);
+        s.world.input().keyDown(k);
         frame(s);
-        engine::inputSystem().keyUp(k);
+        s.world.input().keyUp(k);
         frame(s);
     }
     static void pad(scenes_test::ShippedStage& s, const char* button) {
-        engine::inputSystem().gamepadButton(5, button, true);
+        s.world.input().gamepadButton(5, button, true);
         frame(s);
-        engine::inputSystem().gamepadButton(5, button, false);
+        s.world.input().gamepadButton(5, button, false);
         frame(s);
     }
     static void click(scenes_test::ShippedStage& s, const char* path) {
@@ -109,7 +111,7 @@ class PanelsRun : public ::testing::Test {
 TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
     for (const char* backKey : {"escape", "start"}) {
         resetAll();
-        scenes_test::ShippedStage stage("Retro_Stage1");
+        scenes_test::ShippedStage stage("Retro_Stage1", 1, navigable);
         stage.play(1);
         lilyhop::AppManager_RetroRecord::lfeCount = 0;
         find<lilyhop::AppManager_Retro>(stage.world)->ChkLives();
@@ -144,7 +146,7 @@ TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
 
 // The retro pause dialog's yellow buttons show which one is selected.
 TEST_F(PanelsRun, TheRetroPauseDialogShowsItsSelection) {
-    scenes_test::ShippedStage stage("Retro_Stage1");
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, navigable);
     stage.play(1);
     key(stage, "escape");
     EXPECT_GT(pauseScale(stage), 0);
@@ -161,7 +163,7 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
         const std::string scene = file.path().stem().string();
         if (scene.ends_with("Base")) continue;  // bases are built into their stages
         resetAll();
-        scenes_test::ShippedStage stage(scene);
+        scenes_test::ShippedStage stage(scene, 1, navigable);
         stage.world.forEachObject([&](SceneObject& o) {
             auto* b = o.getComponent<engine::Button>();
             auto* img = o.getComponent<engine::ImageWidget>();
@@ -184,7 +186,7 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
 // the card and does nothing else.
 TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
     prefs.setInt("AdCnt", 2);
-    scenes_test::ShippedStage stage("Survival_Endless");
+    scenes_test::ShippedStage stage("Survival_Endless", 1, navigable);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::hsDed = true;
     stage.play(1.2);
@@ -217,7 +219,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
 
 // Enter on the survival game-over panel plays again.
 TEST_F(PanelsRun, EnterOnTheSurvivalGameOverPanelPlaysAgain) {
-    scenes_test::ShippedStage stage("Survival_Endless");
+    scenes_test::ShippedStage stage("Survival_Endless", 1, navigable);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::hsDed = true;
     stage.play(1.2);
@@ -234,7 +236,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverLowersTheMusicAndKeepsItMuted) {
     for (const int stored : {0, 1}) {
         resetAll();
         prefs.setInt("Mus_Status", stored);
-        scenes_test::ShippedStage stage("Survival_Endless");
+        scenes_test::ShippedStage stage("Survival_Endless", 1, navigable);
         stage.play(1.5);
         auto* music = stage.world.findWithTag("GameMusic")->getComponent<engine::AudioSource>();
         const float before = music->volume;
@@ -269,7 +271,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
     };
     for (const Case& c : cases) {
         resetAll();
-        scenes_test::ShippedStage stage(c.scene);
+        scenes_test::ShippedStage stage(c.scene, 1, navigable);
         stage.play(5);
         c.clear(stage.world);
         stage.play(c.wait - 1);
@@ -286,7 +288,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
 // object touched afterwards nor a late death report ends the cleared stage,
 // and the next stage loads.
 TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
-    scenes_test::ShippedStage stage("Survival_Stage1");
+    scenes_test::ShippedStage stage("Survival_Stage1", 1, navigable);
     stage.play(2);
     SceneObject* frog = stage.world.findWithTag("Player");
     SceneObject* goal = stage.world.findWithTag("Surv_Gol");
@@ -312,7 +314,7 @@ TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
 // banner's pieces are gone from the screen.
 TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
     {
-        scenes_test::ShippedStage stage("Arcade_Stage1");
+        scenes_test::ShippedStage stage("Arcade_Stage1", 1, navigable);
         stage.play(1);
         key(stage, "escape");
         stage.play(0.4);
@@ -341,7 +343,7 @@ TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
                   lowestUnder("Canvas/Options"));
     }
     resetAll();
-    scenes_test::ShippedStage fresh("Arcade_Stage1");
+    scenes_test::ShippedStage fresh("Arcade_Stage1", 1, navigable);
     fresh.play(3.35);
     for (const char* piece : {"ReadyBanner/Top", "ReadyBanner/Bottom"}) {
         SceneObject* o = fresh.world.findByPath(piece);
@@ -356,7 +358,7 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
     for (const char* scene : {"Survival_Test", "Dino_Bonus"}) {
         for (const char* input : {"escape", "acBack", "start", "select", "buttonEast"}) {
             resetAll();
-            scenes_test::ShippedStage stage(scene);
+            scenes_test::ShippedStage stage(scene, 1, navigable);
             stage.play(1);
             const std::string in = input;
             if (in == "escape" || in == "acBack")
@@ -372,7 +374,7 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
 // Closing OPTIONS, the quit question or stage select gives the keys back to
 // the button that opened it.
 TEST_F(PanelsRun, FocusReturnsToTheButtonThatOpenedADialog) {
-    scenes_test::ShippedStage stage("Steam_MainMenu");
+    scenes_test::ShippedStage stage("Steam_MainMenu", 1, navigable);
     stage.play(2.5);
     ASSERT_EQ(selectedPath(), "Canvas/First/Play");
     auto openAndBack = [&](const char* button) {
@@ -402,7 +404,7 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
                                   "Survival_Stage1", "Survival_Test", "Dino_Bonus"}) {
             resetAll();
             prefs.setInt("Mus_Status", stored);
-            scenes_test::ShippedStage stage("Steam_MainMenu");
+            scenes_test::ShippedStage stage("Steam_MainMenu", 1, navigable);
             stage.play(1);
             ASSERT_NE(stage.world.findWithTag("Music"), nullptr);
             stage.world.requestSceneLoad(scene);
@@ -419,7 +421,7 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
 
 // The retro pause dialog's music switch silences the track that plays.
 TEST_F(PanelsRun, TheRetroPauseDialogSwitchesItsMusic) {
-    scenes_test::ShippedStage stage("Retro_Stage1");
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, navigable);
     stage.play(1);
     key(stage, "escape");
     stage.play(0.5);

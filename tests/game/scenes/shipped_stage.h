@@ -1,6 +1,7 @@
 #pragma once
 // A shipped scene loaded in-process with the game's real assets, seeded,
 // played by whole frames at its frame-rate target.
+#include <functional>
 #include <string>
 
 #include "engine/base/random.h"
@@ -19,9 +20,12 @@ inline engine::GameAssets& shippedAssets() {
 }
 
 struct ShippedStage {
-    // Seeded before the world exists, as a run is.
-    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1)
+    // Seeded before the world exists, as a run is; `prepare` runs on the new
+    // world before the scene loads (as a runner connects its input first).
+    explicit ShippedStage(const std::string& scene, unsigned long long seed = 1,
+                          const std::function<void(engine::World&)>& prepare = {})
         : seeded((engine::seedRandom(seed), true)) {
+        if (prepare) prepare(world);
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }

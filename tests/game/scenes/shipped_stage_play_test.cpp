@@ -41,7 +41,6 @@ class StagePlay {
     void run(const std::string& scene, double seconds, Step step) {
         lilyhop::resetArcadeRecords();
         AppManagerRecord::lfeCount = 4;
-        engine::inputSystem().reset();
         engine::RunOptions options;
         options.headless = true;
         options.scene = scene;
@@ -49,21 +48,23 @@ class StagePlay {
         options.seed = 1;
         engine::HeadlessHooks hooks;
         hooks.afterFrame = [&](engine::World& w) {
-            if (!release_.empty()) engine::inputSystem().keyUp(release_);
+            world_ = &w;
+            if (!release_.empty()) w.input().keyUp(release_);
             release_.clear();
             step(w, *this);
         };
         ASSERT_EQ(engine::runHeadless(options, *assets().library, hooks), 0);
-        engine::inputSystem().reset();
+        world_ = nullptr;
     }
-    // Presses a key now; it is released after the next frame.
+    // Presses a key now (in a step); it is released after the next frame.
     void tap(const std::string& key) {
-        engine::inputSystem().keyDown(key);
+        world_->input().keyDown(key);
         release_ = key;
     }
 
   private:
     std::string release_;
+    engine::World* world_ = nullptr;  // the run's, while it runs
 };
 
 lilyhop::FrgMain* readyFrog(engine::World& w) {

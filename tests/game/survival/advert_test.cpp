@@ -22,7 +22,6 @@ class DesktopAdvertTest : public ::testing::Test {
     void TearDown() override {
         engine::setAdvertService(nullptr);
         engine::UiSelection::reset();
-        engine::inputSystem().reset();
     }
     engine::World world;
     engine::DesktopAdvert* desktop = nullptr;
@@ -61,7 +60,7 @@ TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
 // reach the back listeners (a stage's pause dialog), and the keys go back to
 // the panel under the card.
 TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
-    const int navigation = engine::UiSelection::connectInput();
+    const int navigation = engine::UiSelection::connectInput(world);
     int listenerCalls = 0;
     const int listener = engine::UiSelection::addBackListener([&] { ++listenerCalls; });
     engine::SceneObject* below = world.createObject("GameOver");
@@ -72,15 +71,15 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
         std::function<void()> press;
     };
     auto key = [&](const char* k) {
-        engine::inputSystem().keyDown(k);
+        world.input().keyDown(k);
         world.frame(1.0f / 300);
-        engine::inputSystem().keyUp(k);
+        world.input().keyUp(k);
         world.frame(1.0f / 300);
     };
     auto pad = [&](const char* b) {
-        engine::inputSystem().gamepadButton(7, b, true);
+        world.input().gamepadButton(7, b, true);
         world.frame(1.0f / 300);
-        engine::inputSystem().gamepadButton(7, b, false);
+        world.input().gamepadButton(7, b, false);
         world.frame(1.0f / 300);
     };
     const Case cases[] = {
@@ -88,7 +87,7 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
         {"pad start", [&] { pad("start"); }},       {"pad back", [&] { pad("select"); }},
         {"pad south", [&] { pad("buttonSouth"); }},
     };
-    engine::inputSystem().gamepadAdded(7, "");
+    world.input().gamepadAdded(7, "");
     for (const Case& c : cases) {
         engine::UiSelection::openPanel(below, again, again);
         desktop->show(world);
@@ -103,7 +102,7 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
     }
     EXPECT_EQ(listenerCalls, 0);
     engine::UiSelection::removeBackListener(listener);
-    engine::inputSystem().removeRawListener(navigation);
+    world.input().removeRawListener(navigation);
 }
 
 }  // namespace
