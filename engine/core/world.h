@@ -38,6 +38,7 @@
 #include "engine/core/render_context.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/session.h"
+#include "engine/core/ui_selection_state.h"
 #include "engine/core/world_events.h"
 #include "engine/core/world_system.h"
 #include "engine/input/gesture_hub.h"
@@ -78,6 +79,10 @@ class World {
     // size and font (render_context.h).
     RenderContext& render() { return render_; }
     const RenderContext& render() const { return render_; }
+
+    // The selected widget, open panels and back listeners (ui_selection.h).
+    UiSelectionState& uiSelection() { return uiSelection_; }
+    const UiSelectionState& uiSelection() const { return uiSelection_; }
 
     // ---- what steps (see ProcessMode in scene_object.h)
     // Playing: a run is live (the mode's manager says so). Paused: the pause
@@ -254,6 +259,7 @@ class World {
     TraceSink trace_;
     WorldEvents events_;
     RenderContext render_;
+    UiSelectionState uiSelection_;
     GestureHub gestures_;
     InputSystem input_;
     bool playing_ = false, paused_ = false;

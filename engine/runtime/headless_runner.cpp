@@ -48,7 +48,7 @@ std::string dumpWorldJson(World& world) {
     doc["time"] = world.time();
     doc["frames"] = world.frameCount();
     doc["timeScale"] = world.timeScale();
-    SceneObject* selected = UiSelection::selected();
+    SceneObject* selected = UiSelection::selected(world);
     doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords(world.session());
     doc["prefs"] = activePreferences().all();

@@ -76,12 +76,12 @@ void DesktopAdvert::show(World& world) {
     button->onClickMethods.push_back("AdvertCard.Close");
     auto* label = addText(world, close, "Label", "CLOSE", {0, 0}, 0.5f, {0.11f, 0.17f, 0.15f, 1});
     label->getComponent<Text>()->sortingOrder = kCardOrder + 3;
-    UiSelection::openPanel(card, close, close);
+    UiSelection::openPanel(world, card, close, close);
 }
 
 void AdvertCard::Close() {
     if (object().isBeingDestroyed()) return;
-    UiSelection::closePanel(&object());
+    UiSelection::closePanel(world(), &object());
     world().destroy(&object());
 }
 

@@ -176,7 +176,7 @@ void AppManager::gameOver() {
     setShown(GO_Display, true);
     destroyCountdownSound();
     // The panel's buttons own the keys from DefBttn on.
-    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager::destroyCountdownSound() {

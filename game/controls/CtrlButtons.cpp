@@ -32,7 +32,7 @@ void CtrlButtons::onDisable() {
 
 void CtrlButtons::gesture(engine::Gesture g) {
     // With a dialog or panel open, a touch beside its buttons is not a hop.
-    if (engine::UiSelection::topPanel()) return;
+    if (engine::UiSelection::topPanel(world())) return;
     switch (g) {
         case engine::Gesture::SwipeUp:
         case engine::Gesture::Tap:
@@ -70,7 +70,7 @@ void CtrlButtons::AllowJump() {
 void CtrlButtons::request(bool& flag) {
     // While a dialog or panel is open its buttons own the keys: the arrows
     // move its selection and nothing is queued for the frog.
-    if (engine::UiSelection::topPanel()) return;
+    if (engine::UiSelection::topPanel(world())) return;
     if (canJump) flag = true;
     canJump = false;
     invoke("AllowJump", jumpRestrictionTime);

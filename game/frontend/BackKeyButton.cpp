@@ -16,14 +16,15 @@ bool BackKeyButton::pressButton() {
 }
 
 void BackKeyButton::onEnable() {
-    backListener_ = engine::UiSelection::addBackListener([this] { pressButton(); });
+    backListener_ = engine::UiSelection::addBackListener(world(), [this] { pressButton(); });
     eastListener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
-        if (e.down && e.control == "buttonEast" && !engine::UiSelection::topPanel()) pressButton();
+        if (e.down && e.control == "buttonEast" && !engine::UiSelection::topPanel(world()))
+            pressButton();
     });
 }
 
 void BackKeyButton::onDisable() {
-    engine::UiSelection::removeBackListener(backListener_);
+    engine::UiSelection::removeBackListener(world(), backListener_);
     world().input().removeRawListener(eastListener_);
     backListener_ = eastListener_ = 0;
 }

@@ -21,7 +21,7 @@ void ScreenMang::onDisable() {
 }
 
 void ScreenMang::update(float) {
-    const std::uint64_t presses = engine::UiSelection::pointerPressCount();
+    const std::uint64_t presses = engine::UiSelection::pointerPressCount(world());
     // The first update comes after the first frame: from then on a press skips.
     if (shown_ && !skipped_ && (pressed_ || presses != pointerPresses_)) {
         skipped_ = true;

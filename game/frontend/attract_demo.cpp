@@ -55,7 +55,7 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     }
     // The frame count seeds the bot, so runs vary yet a headless run repeats.
     bot_ = std::make_unique<autopilot::Autopilot>(world.frameCount());
-    pointerPresses_ = engine::UiSelection::pointerPressCount();
+    pointerPresses_ = engine::UiSelection::pointerPressCount(world);
     input_ = &world.input();
     listener_ = world.input().addRawListener([this](const engine::RawInputEvent& e) {
         if (!e.down) return;
@@ -80,7 +80,7 @@ bool AttractDemo::gameOverShown(const engine::World& world) {
 void AttractDemo::lateUpdate(engine::World& world, float) {
     if (!active_) return;
     if (world.sceneName() == stage_) stageReached_ = true;
-    if (engine::UiSelection::pointerPressCount() != pointerPresses_) touched_ = true;
+    if (engine::UiSelection::pointerPressCount(world) != pointerPresses_) touched_ = true;
     const bool tooLong = world.unscaledTime() - startedAt_ >= kLongest;
     if (touched_ || tooLong || (stageReached_ && gameOverShown(world))) {
         finish(world);

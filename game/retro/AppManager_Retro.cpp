@@ -120,7 +120,7 @@ void AppManager_Retro::gameOver() {
     gameOver_ = true;
     isPlaying = false;
     setShown(GO_Display, true);
-    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager_Retro::SpnFrog() {

@@ -134,7 +134,7 @@ void AppManager_Surv::gameOver() {
         }
     if (engine::SceneObject* panel = GO_UI.get())
         engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
-    engine::UiSelection::openPanel(GO_UI.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_UI.get(), DefBttn.get(), BackBttn.get());
     invoke("PlyWhoshSfx", 0.5f);
     Leaderboard_Google::postScore = true;
     advertRule();

@@ -24,7 +24,6 @@ class StageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::resetAllRecords();
-        engine::UiSelection::reset();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
         spawn = world.createObject("Spawn");
@@ -173,7 +172,7 @@ TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
     EXPECT_EQ(AppManagerRecord::lfeCount, 0);
     EXPECT_FALSE(AppManagerRecord::isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
     run(world, 3);
     EXPECT_EQ(frog(), nullptr);
@@ -188,7 +187,7 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     EXPECT_FALSE(AppManagerRecord::outOfTime);
     EXPECT_FALSE(AppManagerRecord::isPlaying);
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     EXPECT_EQ(AppManagerRecord::lfeCount, 4);
     EXPECT_EQ(frog(), inPlay);
 }
@@ -280,7 +279,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     for (End end : {End::TimeOut, End::LastLife, End::PauseExit}) {
         SCOPED_TRACE(static_cast<int>(end));
         testing::resetAllRecords();
-        engine::UiSelection::reset();
+        engine::UiSelection::reset(world);
         AppManagerRecord::lfeCount = 2;
         goPanel->setActive(false);
         world.frame(kFrame);  // the first round starts the manager
@@ -319,7 +318,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
         EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
         EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
         if (end != End::PauseExit) {
-            EXPECT_EQ(engine::UiSelection::topPanel(), goPanel);
+            EXPECT_EQ(engine::UiSelection::topPanel(world), goPanel);
         }
     }
     // The end belongs to the stage: its manager goes with the scene.

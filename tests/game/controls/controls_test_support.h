@@ -32,11 +32,7 @@ class ControlsTest : public ::testing::Test {
             [this](engine::World&, const std::string& name) { loadedScenes.push_back(name); });
     }
 
-    void SetUp() override {
-        lilyhop::resetArcadeRecords();
-        engine::UiSelection::reset();
-    }
-    void TearDown() override { engine::UiSelection::reset(); }
+    void SetUp() override { lilyhop::resetArcadeRecords(); }
 
     // Runs frames of kDt for `seconds` of unscaled time.
     void runFor(float seconds) {

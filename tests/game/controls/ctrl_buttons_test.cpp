@@ -172,13 +172,13 @@ namespace {
 TEST_F(CtrlButtonsTest, NoHopIsQueuedWhileAPanelOwnsTheKeys) {
     CtrlButtons* c = makeButtons();
     engine::SceneObject* panel = world.createObject("PauseDialog");
-    engine::UiSelection::openPanel(panel, nullptr);
+    engine::UiSelection::openPanel(world, panel, nullptr);
     tapKey("upArrow");
     c->left();  // an on-screen arrow
     EXPECT_EQ(flags(), (Flags{false, false, false, false}));
     EXPECT_TRUE(c->canJump);  // the gate is untouched
 
-    engine::UiSelection::closePanel(panel);
+    engine::UiSelection::closePanel(world, panel);
     tapKey("upArrow");
     EXPECT_EQ(flags(), (Flags{true, false, false, false}));
 }

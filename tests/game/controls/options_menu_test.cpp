@@ -91,19 +91,19 @@ TEST_F(OptionsMenuTest, AWaitingRowTakesTheArrowsWithoutMovingTheSelection) {
     build();
     menu->Open();
     world.frame(kDt);
-    ASSERT_EQ(engine::UiSelection::selected(), row("Jump_Forward"));
+    ASSERT_EQ(engine::UiSelection::selected(world), row("Jump_Forward"));
     tapKey("enter");  // hop up's row waits
     EXPECT_EQ(shown("Jump_Forward/Label"), "...");
     tapKey("downArrow");  // refused, and the selection stays on the row
     EXPECT_EQ(shown("Message"), "ARROW DOWN IS TAKEN BY HOP DOWN");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Forward"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Forward"));
     EXPECT_EQ(shown("Jump_Forward/Label"), "W");
 
     tapKey("downArrow");  // nothing waits now: the arrows move the selection again
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
     tapKey("enter");
     tapKey("upArrow");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
     tapKey("enter");
     tapKey("x");  // the next key is hop down's, not hop up's
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 24);
@@ -115,7 +115,7 @@ TEST_F(OptionsMenuTest, AWaitingRowTakesTheArrowsWithoutMovingTheSelection) {
     menu->Open();
     world.frame(kDt);
     tapKey("downArrow");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
 }
 
 }  // namespace

@@ -39,15 +39,11 @@ class FrontendWorld : public ::testing::Test {
     FrontendWorld() {
         engine::registerEngineComponents();
         lilyhop::registerGameComponents();
-        engine::UiSelection::clear();
         engine::UiSelection::connectInput(world);  // as the runners do
         engine::setActivePreferences(&prefs);
         library.attach(world);
     }
-    ~FrontendWorld() override {
-        engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
-    }
+    ~FrontendWorld() override { engine::setActivePreferences(nullptr); }
 
     void enter(const std::string& scene) {
         world.loadSceneNow(scene);
@@ -78,7 +74,7 @@ class FrontendWorld : public ::testing::Test {
         return n;
     }
     std::string selectedName() const {
-        engine::SceneObject* s = engine::UiSelection::selected();
+        engine::SceneObject* s = engine::UiSelection::selected(world);
         return s ? s->name() : "";
     }
 
@@ -98,10 +94,7 @@ class ShippedWorld : public ::testing::Test {
         engine::setActivePreferences(&prefs);
         assets.library->attach(world);
     }
-    ~ShippedWorld() override {
-        engine::UiSelection::clear();
-        engine::setActivePreferences(nullptr);
-    }
+    ~ShippedWorld() override { engine::setActivePreferences(nullptr); }
     void enter(const char* scene) {
         world.loadSceneNow(scene);
         run(0.2);  // tracks and switches settle

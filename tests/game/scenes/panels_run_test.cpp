@@ -52,7 +52,6 @@ class PanelsRun : public ::testing::Test {
         lilyhop::resetArcadeRecords();
         lilyhop::resetRetroRecord();
         lilyhop::resetSurvivalRecords();
-        UiSelection::reset();
     }
     // A stage's world before its scene loads: the widget navigation connected
     // and one generic pad.
@@ -88,8 +87,8 @@ class PanelsRun : public ::testing::Test {
         });
         return found;
     }
-    static std::string selectedPath() {
-        SceneObject* s = UiSelection::selected();
+    static std::string selectedPath(scenes_test::ShippedStage& stage) {
+        SceneObject* s = UiSelection::selected(stage.world);
         return s ? s->path() : "(nothing)";
     }
     static float pauseScale(scenes_test::ShippedStage& s) {
@@ -118,16 +117,16 @@ TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
         frame(stage);
         SceneObject* panel = stage.world.findByPath("Canvas/GameOver");
         ASSERT_TRUE(panel && panel->activeSelf());
-        EXPECT_EQ(UiSelection::topPanel(), panel);
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry");
+        EXPECT_EQ(UiSelection::topPanel(stage.world), panel);
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry");
         for (const char* k : {"upArrow", "leftArrow", "rightArrow"}) {
             key(stage, k);
-            EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry") << k;
+            EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry") << k;
         }
         key(stage, "downArrow");
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Menu");
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Menu");
         key(stage, "upArrow");
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry");
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry");
         EXPECT_GE(colourStep(stage, "Canvas/GameOver/Retry", "Canvas/GameOver/Menu"), 0.2f);
         for (const char* k : {"p", "space"}) {
             key(stage, k);
@@ -150,7 +149,7 @@ TEST_F(PanelsRun, TheRetroPauseDialogShowsItsSelection) {
     stage.play(1);
     key(stage, "escape");
     EXPECT_GT(pauseScale(stage), 0);
-    EXPECT_EQ(selectedPath(), "Canvas/PauseDialog/Resume");
+    EXPECT_EQ(selectedPath(stage), "Canvas/PauseDialog/Resume");
     frame(stage);
     EXPECT_GE(colourStep(stage, "Canvas/PauseDialog/Resume", "Canvas/PauseDialog/Exit"), 0.2f);
 }
@@ -192,25 +191,25 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
     stage.play(1.2);
     SceneObject* card = stage.world.findByPath("AdvertCard");
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(UiSelection::topPanel(), card);
-    EXPECT_EQ(selectedPath(), "AdvertCard/Close");
+    EXPECT_EQ(UiSelection::topPanel(stage.world), card);
+    EXPECT_EQ(selectedPath(stage), "AdvertCard/Close");
     pad(stage, "select");  // the pad's Back closes the card
     EXPECT_EQ(stage.world.findByPath("AdvertCard"), nullptr);
     stage.play(0.5);
     EXPECT_EQ(pauseScale(stage), 0);
-    EXPECT_EQ(UiSelection::topPanel(), stage.world.findByPath("Canvas/GameOver"));
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain");
+    EXPECT_EQ(UiSelection::topPanel(stage.world), stage.world.findByPath("Canvas/GameOver"));
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain");
 
     for (const char* k : {"space", "p", "upArrow", "leftArrow"}) {
         key(stage, k);
         stage.play(0.4);
         EXPECT_EQ(pauseScale(stage), 0) << k;
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain") << k;
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain") << k;
     }
     key(stage, "downArrow");
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/Menu");
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Menu");
     key(stage, "upArrow");
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain");
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain");
     key(stage, "escape");  // back presses MAIN MENU
     EXPECT_EQ(pauseScale(stage), 0);
     stage.play(3);
@@ -376,22 +375,22 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
 TEST_F(PanelsRun, FocusReturnsToTheButtonThatOpenedADialog) {
     scenes_test::ShippedStage stage("Steam_MainMenu", 1, navigable);
     stage.play(2.5);
-    ASSERT_EQ(selectedPath(), "Canvas/First/Play");
+    ASSERT_EQ(selectedPath(stage), "Canvas/First/Play");
     auto openAndBack = [&](const char* button) {
-        UiSelection::select(stage.world.findByPath(button));
+        UiSelection::select(stage.world, stage.world.findByPath(button));
         key(stage, "enter");
         stage.play(1.5);
-        EXPECT_NE(selectedPath(), button);
+        EXPECT_NE(selectedPath(stage), button);
         key(stage, "escape");
         stage.play(1.5);
-        EXPECT_EQ(selectedPath(), button);
+        EXPECT_EQ(selectedPath(stage), button);
     };
     openAndBack("Canvas/First/Options");
     openAndBack("Canvas/First/Quit");
-    UiSelection::select(stage.world.findByPath("Canvas/First/Play"));
+    UiSelection::select(stage.world, stage.world.findByPath("Canvas/First/Play"));
     key(stage, "enter");
     stage.play(1.5);
-    EXPECT_EQ(selectedPath(), "Canvas/Modes/Arcade");
+    EXPECT_EQ(selectedPath(stage), "Canvas/Modes/Arcade");
     openAndBack("Canvas/Modes/SurvivalStages");
 }
 

@@ -71,7 +71,6 @@ class ServicesWorld {
         engine::setSocialPlatform(nullptr);
         engine::dropLeaderboardCompletions();
         engine::clearQuitRequest();
-        engine::UiSelection::clear();
         lilyhop::Leaderboard_Google::postScore = false;
         lilyhop::Leaderboard_Google::thisLeaderBoard.clear();
         lilyhop::postedSurvivalScore() = 0;
@@ -85,7 +84,6 @@ class ServicesWorld {
         services.reset();
         engine::setActivePreferences(nullptr);
         engine::setSocialPlatform(nullptr);
-        engine::UiSelection::clear();
     }
     ServicesWorld(const ServicesWorld&) = delete;
     ServicesWorld& operator=(const ServicesWorld&) = delete;

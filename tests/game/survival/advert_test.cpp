@@ -19,10 +19,7 @@ class DesktopAdvertTest : public ::testing::Test {
         engine::setAdvertService(nullptr);  // the desktop house advert
         desktop = dynamic_cast<engine::DesktopAdvert*>(&engine::advertService());
     }
-    void TearDown() override {
-        engine::setAdvertService(nullptr);
-        engine::UiSelection::reset();
-    }
+    void TearDown() override { engine::setAdvertService(nullptr); }
     engine::World world;
     engine::DesktopAdvert* desktop = nullptr;
 };
@@ -62,7 +59,7 @@ TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
 TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
     const int navigation = engine::UiSelection::connectInput(world);
     int listenerCalls = 0;
-    const int listener = engine::UiSelection::addBackListener([&] { ++listenerCalls; });
+    const int listener = engine::UiSelection::addBackListener(world, [&] { ++listenerCalls; });
     engine::SceneObject* below = world.createObject("GameOver");
     engine::SceneObject* again = world.createObject("PlayAgain", below);
     again->addComponent<engine::Button>();
@@ -89,19 +86,20 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
     };
     world.input().gamepadAdded(7, "");
     for (const Case& c : cases) {
-        engine::UiSelection::openPanel(below, again, again);
+        engine::UiSelection::openPanel(world, below, again, again);
         desktop->show(world);
         world.frame(1.0f / 300);
         ASSERT_NE(world.findByPath("AdvertCard"), nullptr) << c.what;
-        EXPECT_EQ(engine::UiSelection::selected(), world.findByPath("AdvertCard/Close")) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(world), world.findByPath("AdvertCard/Close"))
+            << c.what;
         c.press();
         EXPECT_EQ(world.findByPath("AdvertCard"), nullptr) << c.what;
-        EXPECT_EQ(engine::UiSelection::topPanel(), below) << c.what;
-        EXPECT_EQ(engine::UiSelection::selected(), again) << c.what;
-        engine::UiSelection::closePanel(below);
+        EXPECT_EQ(engine::UiSelection::topPanel(world), below) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(world), again) << c.what;
+        engine::UiSelection::closePanel(world, below);
     }
     EXPECT_EQ(listenerCalls, 0);
-    engine::UiSelection::removeBackListener(listener);
+    engine::UiSelection::removeBackListener(world, listener);
     world.input().removeRawListener(navigation);
 }
 
