@@ -15,19 +15,22 @@ SdlInput::~SdlInput() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
+namespace {
+// The names of the letter and digit keys: "a" to "z", then "0" to "9".
+struct OneCharNames {
+    char names[36][2];
+};
+constexpr OneCharNames kOneCharNames = [] {
+    OneCharNames t{};
+    for (int i = 0; i < 26; ++i) t.names[i][0] = static_cast<char>('a' + i);
+    for (int i = 0; i < 10; ++i) t.names[26 + i][0] = static_cast<char>('0' + i);
+    return t;
+}();
+}  // namespace
+
 const char* SdlInput::keyName(SDL_Keycode key) {
-    static char letters[26][2];
-    static char digits[10][2];
-    if (key >= SDLK_a && key <= SDLK_z) {
-        char* s = letters[key - SDLK_a];
-        s[0] = static_cast<char>('a' + (key - SDLK_a));
-        return s;
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        char* s = digits[key - SDLK_0];
-        s[0] = static_cast<char>('0' + (key - SDLK_0));
-        return s;
-    }
+    if (key >= SDLK_a && key <= SDLK_z) return kOneCharNames.names[key - SDLK_a];
+    if (key >= SDLK_0 && key <= SDLK_9) return kOneCharNames.names[26 + (key - SDLK_0)];
     switch (key) {
         case SDLK_UP:
             return "upArrow";
