@@ -1,5 +1,5 @@
 #pragma once
-// Draws the current world into an image through the main camera: the camera's
+// Draws a world into an image through its main camera: the camera's
 // background, then every enabled drawable on an active object in draw order
 // (sortingOrder, then world z ascending: higher z on top, then creation
 // order). The window and headless screenshots both draw this way.

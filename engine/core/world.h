@@ -258,13 +258,14 @@ class World {
     std::string pendingScene_, sceneName_;
     TraceSink trace_;
     WorldEvents events_;
+    bool playing_ = false, paused_ = false;
+    std::unique_ptr<Session> ownSession_;  // when made without one
+    Session* session_ = nullptr;
+    // What the layers above the core keep per world: drawing, selection, input.
     RenderContext render_;
     UiSelectionState uiSelection_;
     GestureHub gestures_;
     InputSystem input_;
-    bool playing_ = false, paused_ = false;
-    std::unique_ptr<Session> ownSession_;  // when made without one
-    Session* session_ = nullptr;
 };
 
 }  // namespace engine
