@@ -29,10 +29,11 @@ using SessionStartHook = std::function<void(AssetLibrary& library, const std::st
 void addSessionStartHook(SessionStartHook hook);
 
 // Starts a session the way a fresh program starts one: the random draws
-// seeded (with `seed`, or the generator's default seed), the input system
-// empty, the game's records set up by the start hooks. Called by the runners
-// before the world exists, so several sessions in one process (a replay after
-// play) start alike. Returns the seed used.
+// seeded (with `seed`, or the generator's default seed), the game's records
+// set up by the start hooks (the world made next brings an empty input
+// system of its own). Called by the runners before the world exists, so
+// several sessions in one process (a replay after play) start alike. Returns
+// the seed used.
 std::uint64_t beginSession(std::optional<std::uint64_t> seed, AssetLibrary& library,
                            const std::string& startScene);
 
