@@ -9,6 +9,7 @@
 #include "engine/components/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/runtime/window_runner.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ extern "C" {
 // world units. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lilyhop_state() {
     static std::string text;
-    engine::World* world = engine::World::currentOrNull();
+    engine::World* world = engine::pageWorld();
     if (!world) return "{}";
     std::string camera = "null";
-    if (engine::Camera* cam = engine::Camera::main()) {
+    if (engine::Camera* cam = engine::Camera::main(*world)) {
         const auto p = cam->object().position();
         char view[96];
         std::snprintf(view, sizeof view, "[%.3f, %.3f, %.3f]", p.x, p.y, cam->halfHeight);
@@ -50,7 +51,7 @@ EMSCRIPTEN_KEEPALIVE const char* lilyhop_state() {
 // The world position of the object at "Root/Child" `path`, as [x, y], or null.
 EMSCRIPTEN_KEEPALIVE const char* lilyhop_find(const char* path) {
     static std::string text;
-    engine::World* world = engine::World::currentOrNull();
+    engine::World* world = engine::pageWorld();
     text = world && path ? point(world->findByPath(path)) : "null";
     return text.c_str();
 }

@@ -148,8 +148,8 @@ RunResult runOnce(Variant variant, long& rssAt6000, long& rssEnd) {
             at6000 = Clock::now();
             rssAt6000 = residentKb();
         }
-        if (variant != Variant::Plain && frame % 150 == 0) inputSystem().keyDown("w");
-        if (variant != Variant::Plain && frame % 150 == 1) inputSystem().keyUp("w");
+        if (variant != Variant::Plain && frame % 150 == 0) world.input().keyDown("w");
+        if (variant != Variant::Plain && frame % 150 == 1) world.input().keyUp("w");
         world.frame(kDt);
     }
     Clock::time_point end = Clock::now();

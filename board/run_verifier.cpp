@@ -21,6 +21,7 @@
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_player.h"
+#include "engine/runtime/replay_session.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
 
@@ -49,62 +50,32 @@ Verdict refuse(std::string code, const std::string& detail, const engine::Replay
 
 // Plays `replay` (already read and checked) in a fresh world; the caller holds kWorldLock.
 Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
-    engine::AssetLibrary& library = *gAssets->library;
-    engine::Preferences prefs;  // the stored preferences it started with, in memory
-    engine::fillPreferences(prefs, replay);
-    Verdict verdict;
-    engine::Session session;
-    session.setPreferences(&prefs);
-    engine::beginSession(session, replay.seed, library, replay.scene);
-    {
-        engine::World world(session);
-        library.attach(world);
-        int navigation = engine::UiSelection::connectInput();
-        engine::ReplayPlayer player(world, replay);
-        const auto started = std::chrono::steady_clock::now();
-        bool loaded = true, overTime = false;
-        try {
-            world.loadSceneNow(replay.scene);
-        } catch (const std::exception& e) {
-            loaded = false;
-            verdict = refuse("unreadable",
-                             std::string("its start scene does not load: ") + e.what(), &replay);
+    engine::ReplayCheckLimits limits;
+    limits.maxWall = budget.maxWall;
+    const engine::ReplayCheck check = engine::checkReplay(replay, *gAssets->library, limits);
+    using Outcome = engine::ReplayCheck::Outcome;
+    switch (check.outcome) {
+        case Outcome::Reproduces: {
+            Verdict verdict;
+            verdict.accepted = true;
+            verdict.mode = replay.mode;
+            verdict.score = check.final.score;
+            return verdict;
         }
-        std::string failed;
-        try {
-            for (std::uint64_t n = 0; loaded && player.beforeFrame(); ++n) {
-                // The clock is read every 256 frames: cheap, and a frame is
-                // far shorter than the budget's grain.
-                if ((n & 255) == 0 && std::chrono::steady_clock::now() - started > budget.maxWall) {
-                    overTime = true;
-                    break;
-                }
-                world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
-            }
-        } catch (const std::exception& e) {
-            failed = e.what();
-        }
-        std::string mismatch;
-        if (!loaded) {
-        } else if (!failed.empty()) {
-            verdict = refuse("tampered", "the re-play stopped: " + failed, &replay);
-        } else if (overTime) {
-            verdict = refuse(
+        case Outcome::SceneDoesNotLoad:
+            return refuse("unreadable", "its start scene does not load: " + check.detail, &replay);
+        case Outcome::Stopped:
+            return refuse("tampered", "the re-play stopped: " + check.detail, &replay);
+        case Outcome::OverTime:
+            return refuse(
                 "over-budget",
                 "the re-play took longer than " + std::to_string(budget.maxWall.count()) + " ms",
                 &replay);
-        } else if (!player.reproduces(mismatch)) {
-            verdict = refuse("tampered", "the re-play does not end as recorded (" + mismatch + ")",
-                             &replay);
-        } else {
-            verdict.accepted = true;
-            verdict.mode = replay.mode;
-            verdict.score = player.finalState().score;
-        }
-        engine::inputSystem().removeRawListener(navigation);
+        case Outcome::Differs:
+            break;
     }
-    engine::inputSystem().reset();
-    return verdict;
+    return refuse("tampered", "the re-play does not end as recorded (" + check.detail + ")",
+                  &replay);
 }
 
 }  // namespace

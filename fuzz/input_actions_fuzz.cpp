@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/input/input_action_asset.h"
+#include "engine/input/input_system.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        auto asset =
-            engine::InputActionAsset::fromJson(fuzz::textOf(data, size), "fuzz.inputactions");
+        engine::InputSystem input;
+        auto asset = engine::InputActionAsset::fromJson(input, fuzz::textOf(data, size),
+                                                        "fuzz.inputactions");
         for (auto* action : asset->actions()) (void)action;
     } catch (const std::runtime_error&) {
     }

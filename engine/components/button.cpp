@@ -63,7 +63,7 @@ void Button::selected() {
 
 void Button::start() {
     if (ImageWidget* img = object().getComponent<ImageWidget>()) base_ = img->color();
-    if (selectOnStart) UiSelection::select(&object());
+    if (selectOnStart) UiSelection::select(world(), &object());
 }
 
 void Button::update(float) {
@@ -76,7 +76,7 @@ void Button::update(float) {
         look = disabledColor;
     } else if (pressedFor_ > 0) {
         look = pressedColor;
-    } else if (UiSelection::selected() == &object()) {
+    } else if (UiSelection::selected(world()) == &object()) {
         const Color shown = selectedLook(base_, normalColor, selectedColor);
         img->setColor(shown);
         // Where the tint alone would hardly show, a border marks the selection too.

@@ -5,48 +5,35 @@
 #include "engine/core/world.h"
 
 namespace engine {
-namespace {
-ScreenSize g_screen;
-}
 
-ScreenSize screenSize() {
-    return g_screen;
+ScreenSize screenSize(const World& world) {
+    return world.render().screen;
 }
-void setScreenSize(ScreenSize size) {
-    g_screen = size;
-}
-
-std::vector<Camera*>& Camera::live() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+void setScreenSize(World& world, ScreenSize size) {
+    world.render().screen = size;
 }
 
 void Camera::onEnable() {
-    live().push_back(this);
+    listedIn_ = &world().render();
+    listedIn_->cameras.push_back(this);
 }
 
 void Camera::onDisable() {
-    std::erase(live(), this);
+    if (listedIn_) std::erase(listedIn_->cameras, this);
+    listedIn_ = nullptr;
 }
 
 Camera::~Camera() {
-    std::erase(live(), this);
+    if (listedIn_) std::erase(listedIn_->cameras, this);
 }
 
-Camera* Camera::main() {
-    World* w = World::currentOrNull();
-    if (!w) return nullptr;
+Camera* Camera::main(World& world) {
+    World* w = &world;
     // The usual case: one live camera in this world. Otherwise (several, or
     // one whose hooks have not run yet while a scene is built) walk the
     // scene for the first.
-    Camera* only = nullptr;
-    int inWorld = 0;
-    for (Camera* c : live())
-        if (&c->world() == w) {
-            only = c;
-            ++inWorld;
-        }
-    if (inWorld == 1 && !w->constructing()) return only;
+    const std::vector<Camera*>& live = w->render().cameras;
+    if (live.size() == 1 && !w->constructing()) return live.front();
     Camera* found = nullptr;
     w->forEachObject([&](SceneObject& o) {
         if (found || !o.activeInHierarchy()) return;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/core/render_context.h"
 
 namespace engine {
 
@@ -19,9 +20,9 @@ class Camera : public Component {
     float halfHeight = 5;  // world units
     Color background{0.05f, 0.07f, 0.12f, 1};
 
-    // The first active and enabled camera of the current world, or nullptr.
+    // The first active and enabled camera of the world, or nullptr.
     // With one such camera it is found without walking the scene.
-    static Camera* main();
+    static Camera* main(World& world);
     float halfWidth() const { return halfHeight * 9.0f / 16.0f; }
 
     void onEnable() override;
@@ -29,16 +30,11 @@ class Camera : public Component {
     ~Camera() override;
 
   private:
-    static std::vector<Camera*>& live();  // enabled on active objects, every world
+    RenderContext* listedIn_ = nullptr;  // the world's, while enabled on an active object
 };
 
-// Size in pixels of the view the game is drawn into (the letterboxed viewport
-// in a window; 540 x 960 headless). Set by the window layer.
-struct ScreenSize {
-    int width = 540;
-    int height = 960;
-};
-ScreenSize screenSize();
-void setScreenSize(ScreenSize size);
+// Size in pixels of the view the world is drawn into (render_context.h).
+ScreenSize screenSize(const World& world);
+void setScreenSize(World& world, ScreenSize size);
 
 }  // namespace engine

@@ -9,17 +9,13 @@
 
 namespace engine {
 
-std::vector<Canvas*>& Canvas::all() {
-    static std::vector<Canvas*> canvases;  // every canvas component, in creation order
-    return canvases;
-}
-
-Canvas::Canvas() {
-    all().push_back(this);
+void Canvas::onAttach() {
+    listedIn_ = &world().render();
+    listedIn_->canvases.push_back(this);
 }
 
 Canvas::~Canvas() {
-    std::erase(all(), this);
+    if (listedIn_) std::erase(listedIn_->canvases, this);
 }
 
 namespace {
@@ -27,7 +23,7 @@ namespace {
 // Puts the following canvases on the camera at the end of each frame.
 class CanvasFollowSystem : public WorldSystem {
   public:
-    void lateUpdate(World&, float) override { Canvas::followMainCamera(); }
+    void lateUpdate(World& world, float) override { Canvas::followMainCamera(world); }
 };
 
 }  // namespace
@@ -41,18 +37,17 @@ void Canvas::onCreate() {
     w.addSystem(std::make_unique<CanvasFollowSystem>());
 }
 
-void Canvas::followMainCamera() {
-    Camera* cam = Camera::main();
-    World* w = World::currentOrNull();
-    if (!cam || !w) return;
+void Canvas::followMainCamera(World& world) {
+    Camera* cam = Camera::main(world);
+    if (!cam) return;
     Vec3 cp = cam->object().position();
     // Parents before children, as a walk of the scene would move them.
-    thread_local std::vector<std::pair<int, SceneObject*>> moved;
+    std::vector<std::pair<int, SceneObject*>>& moved = world.render().canvasMoves;
     moved.clear();
-    for (Canvas* c : all()) {
+    for (Canvas* c : world.render().canvases) {
         if (c->removed() || !c->followCamera) continue;
         SceneObject& o = c->object();
-        if (&o.world() != w || o.isBeingDestroyed() || o.getComponent<Canvas>() != c) continue;
+        if (o.isBeingDestroyed() || o.getComponent<Canvas>() != c) continue;
         int depth = 0;
         for (SceneObject* p = o.parent(); p; p = p->parent()) ++depth;
         moved.emplace_back(depth, &o);

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/core/render_context.h"
 
 namespace engine {
 
@@ -18,19 +19,20 @@ class Canvas : public Component {
     static void describe(TypeBuilder<Canvas>& t) { t.field("followCamera", &Canvas::followCamera); }
     bool followCamera = true;
 
+    // Joins the world's canvases.
+    void onAttach() override;
     // Makes sure the world's follow step exists.
     void onCreate() override;
 
-    Canvas();
     ~Canvas() override;
 
-    // Moves every following canvas of the current world onto the main camera.
+    // Moves every following canvas of the world onto its main camera.
     // Only the canvases are visited (a canvas that is already there is left
     // as it is, so its widgets keep their composed transforms).
-    static void followMainCamera();
+    static void followMainCamera(World& world);
 
   private:
-    static std::vector<Canvas*>& all();
+    RenderContext* listedIn_ = nullptr;  // the world's
 };
 
 }  // namespace engine

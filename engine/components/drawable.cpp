@@ -3,16 +3,9 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
-namespace {
-
-std::vector<Drawable*> g_drawList;
-std::uint64_t g_created = 0;
-
-}  // namespace
-
-Drawable::Drawable() : creationIndex_(g_created++) {}
 
 Drawable::~Drawable() {
     leaveDrawList();
@@ -28,14 +21,15 @@ DrawTransform Drawable::drawTransform() const {
             std::cos(euler.x * kDegToRad)};
 }
 
-const std::vector<Drawable*>& Drawable::drawList() {
-    return g_drawList;
+const std::vector<Drawable*>& Drawable::drawList(const World& world) {
+    return world.render().drawables;
 }
 
 void Drawable::onEnable() {
     if (listIndex_ != kNotListed) return;
-    listIndex_ = g_drawList.size();
-    g_drawList.push_back(this);
+    listedIn_ = &world().render();
+    listIndex_ = listedIn_->drawables.size();
+    listedIn_->drawables.push_back(this);
 }
 
 void Drawable::onDisable() {
@@ -45,11 +39,13 @@ void Drawable::onDisable() {
 void Drawable::leaveDrawList() {
     if (listIndex_ == kNotListed) return;
     // Swap with the last entry: the renderer sorts the list anyway.
-    Drawable* last = g_drawList.back();
-    g_drawList[listIndex_] = last;
+    std::vector<Drawable*>& list = listedIn_->drawables;
+    Drawable* last = list.back();
+    list[listIndex_] = last;
     last->listIndex_ = listIndex_;
-    g_drawList.pop_back();
+    list.pop_back();
     listIndex_ = kNotListed;
+    listedIn_ = nullptr;
 }
 
 }  // namespace engine

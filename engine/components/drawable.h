@@ -18,6 +18,7 @@ namespace engine {
 class CameraView;
 class DrawTarget;
 class Font;
+struct RenderContext;
 
 // What a drawable draws with: the target, the camera's view of it, the font.
 struct DrawContext {
@@ -38,7 +39,6 @@ struct DrawTransform {
 
 class Drawable : public Component, public Colorable {
   public:
-    Drawable();
     ~Drawable() override;
 
     Color color() const override { return color_; }
@@ -54,9 +54,9 @@ class Drawable : public Component, public Colorable {
     DrawTransform drawTransform() const;
 
     // Creation order, for ties in the draw order.
-    std::uint64_t creationIndex() const { return creationIndex_; }
-    // Every drawable now enabled on an active object (of every world), in no order.
-    static const std::vector<Drawable*>& drawList();
+    std::uint64_t creationIndex() const { return creationSerial(); }
+    // Every drawable now enabled on an active object of the world, in no order.
+    static const std::vector<Drawable*>& drawList(const World& world);
 
     // Editor fields shared by all drawables (listed by each subclass).
     Color color_;
@@ -64,7 +64,7 @@ class Drawable : public Component, public Colorable {
 
   private:
     void leaveDrawList();
-    std::uint64_t creationIndex_;
+    RenderContext* listedIn_ = nullptr;  // the world's, while listed
     std::size_t listIndex_ = kNotListed;
     static constexpr std::size_t kNotListed = ~std::size_t{0};
 };

@@ -10,29 +10,17 @@
 #include "engine/gfx/camera_view.h"
 
 namespace engine {
-namespace {
 
-const Font* g_font = nullptr;
-
-struct DrawItem {
-    const Drawable* drawable;
-    int sortingOrder;
-    float z;
-    std::uint64_t order;
-};
-
-}  // namespace
-
-void setDefaultFont(const Font* font) {
-    g_font = font;
+void setDefaultFont(World& world, const Font* font) {
+    world.render().font = font;
 }
-const Font* defaultFont() {
-    return g_font;
+const Font* defaultFont(const World& world) {
+    return world.render().font;
 }
 
 int renderWorld(World& world, DrawTarget& target) {
-    Canvas::followMainCamera();
-    Camera* cam = Camera::main();
+    Canvas::followMainCamera(world);
+    Camera* cam = Camera::main(world);
     OrthoCamera oc;
     Color bg{0, 0, 0, 1};
     if (cam) {
@@ -43,19 +31,21 @@ int renderWorld(World& world, DrawTarget& target) {
     target.clear(toRgba8(bg));
     const CameraView view(oc, target.width(), target.height());
 
-    thread_local std::vector<DrawItem> items;
+    RenderContext& rc = world.render();
+    std::vector<RenderContext::Item>& items = rc.items;
     items.clear();
-    for (const Drawable* d : Drawable::drawList()) {
-        if (&d->world() != &world || !d->isActiveAndEnabled()) continue;
+    for (const Drawable* d : rc.drawables) {
+        if (!d->isActiveAndEnabled()) continue;
         items.push_back({d, d->sortingOrder, d->object().position().z, d->creationIndex()});
     }
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    using Item = RenderContext::Item;
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
-    const DrawContext context{target, view, g_font};
-    for (const DrawItem& it : items) it.drawable->draw(context);
+    const DrawContext context{target, view, rc.font};
+    for (const Item& it : items) it.drawable->draw(context);
     return static_cast<int>(items.size());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the current world into an image through the main camera: the camera's
+// Draws a world into an image through its main camera: the camera's
 // background, then every enabled drawable on an active object in draw order
 // (sortingOrder, then world z ascending: higher z on top, then creation
 // order). The window and headless screenshots both draw this way.
@@ -11,9 +11,10 @@ namespace engine {
 
 class World;
 
-// The font texts are drawn with; set once at start-up by the runtime.
-void setDefaultFont(const Font* font);
-const Font* defaultFont();
+// The font the world's texts are drawn with; set by the runtime when it makes
+// the world (the game's assets attach it).
+void setDefaultFont(World& world, const Font* font);
+const Font* defaultFont(const World& world);
 
 // Draws into `target` (its size is the viewport): every drawable on the draw
 // list (drawable.h) of this world, by its own draw(). Returns how many drew.

@@ -16,31 +16,19 @@
 namespace engine {
 namespace {
 
-ObjectRef g_selected;
-ObjectRef g_navigationHolder;  // the arrows and d-pad are its while it lives
-std::uint64_t g_pointerPresses = 0;
-
-// Whether a point is inside the main camera's view (true without a camera).
-bool onScreen(Vec2 p) {
-    Camera* cam = Camera::main();
+// Whether a point is inside the world's main camera view (true without a camera).
+bool onScreen(World& world, Vec2 p) {
+    Camera* cam = Camera::main(world);
     if (!cam) return true;
     Vec2 d = p - cam->object().position().xy();
     return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
 }
 
-struct OpenPanel {
-    ObjectRef panel;
-    ObjectRef defaultButton;
-    ObjectRef backButton;  // pressed by the back input
-};
-std::vector<std::pair<int, std::function<void()>>> g_backListeners;
-int g_nextBackListener = 1;
-// Bottom first; the last entry owns navigation.
-std::vector<OpenPanel> g_panels;
+using OpenPanel = UiSelectionState::OpenPanel;
 
 // Drops panels that are gone (destroyed, or unloaded with their scene).
-void dropGonePanels() {
-    std::erase_if(g_panels, [](const OpenPanel& p) { return !p.panel; });
+void dropGonePanels(UiSelectionState& ui) {
+    std::erase_if(ui.panels, [](const OpenPanel& p) { return !p.panel; });
 }
 
 // A button can be reached when it can be pressed, is not shrunk to nothing
@@ -49,7 +37,8 @@ void dropGonePanels() {
 bool reachable(const Button& b) {
     if (!b.canPress()) return false;
     Vec3 s = b.object().lossyScale();
-    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f && onScreen(b.object().position().xy());
+    return std::fabs(s.x) > 1e-4f && std::fabs(s.y) > 1e-4f &&
+           onScreen(b.world(), b.object().position().xy());
 }
 
 bool isUnder(const SceneObject& o, const SceneObject& root) {
@@ -60,96 +49,103 @@ bool isUnder(const SceneObject& o, const SceneObject& root) {
 
 // The object may take keys: under the top panel when one is open.
 bool inScope(const SceneObject& o) {
-    SceneObject* top = UiSelection::topPanel();
+    SceneObject* top = UiSelection::topPanel(o.world());
     return !top || isUnder(o, *top);
 }
 
 }  // namespace
 
-SceneObject* UiSelection::selected() {
-    return g_selected.get();
+SceneObject* UiSelection::selected(const World& world) {
+    return world.uiSelection().selected.get();
 }
 
-void UiSelection::select(SceneObject* object) {
-    g_selected = ObjectRef(object);
+void UiSelection::select(World& world, SceneObject* object) {
+    world.uiSelection().selected = ObjectRef(object);
     if (object)
         if (auto* b = object->getComponent<Button>()) b->selected();
 }
 
-void UiSelection::clear() {
-    g_selected = {};
+void UiSelection::clear(World& world) {
+    world.uiSelection().selected = {};
 }
 
-void UiSelection::openPanel(SceneObject* panel, SceneObject* defaultButton,
+void UiSelection::openPanel(World& world, SceneObject* panel, SceneObject* defaultButton,
                             SceneObject* backButton) {
-    dropGonePanels();
+    UiSelectionState& ui = world.uiSelection();
+    dropGonePanels(ui);
     if (panel) {
-        std::erase_if(g_panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
-        g_panels.push_back({ObjectRef(panel), ObjectRef(defaultButton), ObjectRef(backButton)});
+        std::erase_if(ui.panels, [&](const OpenPanel& p) { return p.panel.get() == panel; });
+        ui.panels.push_back({ObjectRef(panel), ObjectRef(defaultButton), ObjectRef(backButton)});
     }
-    clear();
-    select(defaultButton);
+    clear(world);
+    select(world, defaultButton);
 }
 
-void UiSelection::closePanel(SceneObject* panel) {
+void UiSelection::closePanel(World& world, SceneObject* panel) {
     if (!panel) return;
-    dropGonePanels();
-    auto it = std::find_if(g_panels.begin(), g_panels.end(),
+    UiSelectionState& ui = world.uiSelection();
+    dropGonePanels(ui);
+    auto it = std::find_if(ui.panels.begin(), ui.panels.end(),
                            [&](const OpenPanel& p) { return p.panel.get() == panel; });
-    if (it == g_panels.end()) return;
-    const bool wasTop = it + 1 == g_panels.end();
-    g_panels.erase(it);
+    if (it == ui.panels.end()) return;
+    const bool wasTop = it + 1 == ui.panels.end();
+    ui.panels.erase(it);
     if (!wasTop) return;
     // A selection made outside the closing panel (its exit chose where the
     // keys go next) stays if it can take them.
-    SceneObject* kept = selected();
+    SceneObject* kept = selected(world);
     if (kept && !isUnder(*kept, *panel) && inScope(*kept)) return;
-    clear();
-    if (!g_panels.empty()) select(g_panels.back().defaultButton.get());
+    clear(world);
+    if (!ui.panels.empty()) select(world, ui.panels.back().defaultButton.get());
 }
 
-SceneObject* UiSelection::topPanel() {
-    dropGonePanels();
-    return g_panels.empty() ? nullptr : g_panels.back().panel.get();
+SceneObject* UiSelection::topPanel(World& world) {
+    UiSelectionState& ui = world.uiSelection();
+    dropGonePanels(ui);
+    return ui.panels.empty() ? nullptr : ui.panels.back().panel.get();
 }
 
-void UiSelection::holdNavigation(SceneObject* holder) {
-    g_navigationHolder = holder;
+void UiSelection::holdNavigation(World& world, SceneObject* holder) {
+    world.uiSelection().navigationHolder = holder;
 }
 
-void UiSelection::reset() {
-    g_panels.clear();
-    g_navigationHolder = {};
-    g_backListeners.clear();
-    clear();
+void UiSelection::reset(World& world) {
+    UiSelectionState& ui = world.uiSelection();
+    ui.panels.clear();
+    ui.navigationHolder = {};
+    ui.backListeners.clear();
+    clear(world);
 }
 
-bool UiSelection::back() {
-    if (topPanel()) {
-        SceneObject* button = g_panels.back().backButton.get();
+bool UiSelection::back(World& world) {
+    UiSelectionState& ui = world.uiSelection();
+    if (topPanel(world)) {
+        SceneObject* button = ui.panels.back().backButton.get();
         auto* b = button ? button->getComponent<Button>() : nullptr;
         if (b && reachable(*b)) b->click();
         return true;
     }
-    const auto listeners = g_backListeners;  // a listener may remove itself
+    const auto listeners = ui.backListeners;  // a listener may remove itself
     for (const auto& [id, listener] : listeners) listener();
     return !listeners.empty();
 }
 
-int UiSelection::addBackListener(std::function<void()> listener) {
-    g_backListeners.emplace_back(g_nextBackListener, std::move(listener));
-    return g_nextBackListener++;
+int UiSelection::addBackListener(World& world, std::function<void()> listener) {
+    UiSelectionState& ui = world.uiSelection();
+    ui.backListeners.emplace_back(ui.nextBackListener, std::move(listener));
+    return ui.nextBackListener++;
 }
 
-void UiSelection::removeBackListener(int id) {
-    std::erase_if(g_backListeners, [id](const auto& entry) { return entry.first == id; });
+void UiSelection::removeBackListener(World& world, int id) {
+    std::erase_if(world.uiSelection().backListeners,
+                  [id](const auto& entry) { return entry.first == id; });
 }
 
-bool UiSelection::navigate(Vec2 dir) {
-    SceneObject* from = selected();
-    World* w = World::currentOrNull();
-    if (!from || !w || !inScope(*from)) return false;
-    Canvas::followMainCamera();
+bool UiSelection::navigate(World& world, Vec2 dir) {
+    SceneObject* from = selected(world);
+    if (!from || !inScope(*from)) return false;
+    World* w = &world;
+    Canvas::followMainCamera(*w);
     Vec2 origin = from->position().xy();
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -169,7 +165,7 @@ bool UiSelection::navigate(Vec2 dir) {
         }
     });
     if (!best) return false;
-    select(&best->object());
+    select(world, &best->object());
     return true;
 }
 
@@ -185,8 +181,8 @@ Clickable* pressable(SceneObject& o) {
 }
 }  // namespace
 
-bool UiSelection::submit() {
-    SceneObject* s = selected();
+bool UiSelection::submit(World& world) {
+    SceneObject* s = selected(world);
     if (!s || !inScope(*s)) return false;
     // A selected button that cannot be reached (a closed panel's) is not pressed.
     if (auto* b = s->getComponent<Button>(); b && !reachable(*b)) return false;
@@ -196,23 +192,22 @@ bool UiSelection::submit() {
     return true;
 }
 
-std::uint64_t UiSelection::pointerPressCount() {
-    return g_pointerPresses;
+std::uint64_t UiSelection::pointerPressCount(World& world) {
+    return world.uiSelection().pointerPresses;
 }
 
-Clickable* UiSelection::pointerPress(Vec2 p) {
-    ++g_pointerPresses;
-    ImageWidget* top = widgetAt(p);
+Clickable* UiSelection::pointerPress(World& world, Vec2 p) {
+    ++world.uiSelection().pointerPresses;
+    ImageWidget* top = widgetAt(world, p);
     if (!top) return nullptr;
     Clickable* target = pressable(top->object());
     if (target) target->click();
     return target;
 }
 
-ImageWidget* UiSelection::widgetAt(Vec2 p) {
-    World* w = World::currentOrNull();
-    if (!w) return nullptr;
-    Canvas::followMainCamera();
+ImageWidget* UiSelection::widgetAt(World& world, Vec2 p) {
+    World* w = &world;
+    Canvas::followMainCamera(world);
     ImageWidget* top = nullptr;
     w->forEachObject([&](SceneObject& o) {
         auto* img = o.getComponent<ImageWidget>();
@@ -227,26 +222,26 @@ ImageWidget* UiSelection::widgetAt(Vec2 p) {
     return top;
 }
 
-int UiSelection::connectInput() {
-    return inputSystem().addRawListener([](const RawInputEvent& e) {
+int UiSelection::connectInput(World& world) {
+    return world.input().addRawListener([&world](const RawInputEvent& e) {
         if (!e.down) return;
         const std::string& c = e.control;
-        const bool held = static_cast<bool>(g_navigationHolder);
+        const bool held = static_cast<bool>(world.uiSelection().navigationHolder);
         if (held && (c == "upArrow" || c == "downArrow" || c == "leftArrow" || c == "rightArrow" ||
                      c.starts_with("dpad/")))
             return;
         if (c == "upArrow" || c == "dpad/up")
-            navigate({0, 1});
+            navigate(world, {0, 1});
         else if (c == "downArrow" || c == "dpad/down")
-            navigate({0, -1});
+            navigate(world, {0, -1});
         else if (c == "leftArrow" || c == "dpad/left")
-            navigate({-1, 0});
+            navigate(world, {-1, 0});
         else if (c == "rightArrow" || c == "dpad/right")
-            navigate({1, 0});
+            navigate(world, {1, 0});
         else if (c == "enter" || c == "buttonSouth")
-            submit();
+            submit(world);
         else if (c == "escape" || c == "acBack" || c == "start" || c == "select")
-            back();
+            back(world);
     });
 }
 

@@ -6,7 +6,8 @@
 // presses the selected button. (Space is left to the game, where it opens the
 // pause dialog.) A pointer or touch press hits the topmost Image that catches
 // hits; if its object has a Button (or another pressable widget), it is pressed.
-// All of this works while the time scale is 0.
+// All of this works while the time scale is 0. Each world has its own
+// selection (World::uiSelection()); every call names the world it works on.
 #include <cstdint>
 //
 // Panels: a dialog or panel that takes the keyboard and pad while it is open
@@ -41,53 +42,54 @@ namespace engine {
 
 class Clickable;
 class ImageWidget;
+class World;
 
 class UiSelection {
   public:
-    static SceneObject* selected();
+    static SceneObject* selected(const World& world);
     // Selects the object (its Button, if any, runs its selection bindings).
-    static void select(SceneObject* object);
-    static void clear();
+    static void select(World& world, SceneObject* object);
+    static void clear(World& world);
 
     // Moves the selection by a direction (x, y each -1, 0 or 1); false if nothing moved.
-    static bool navigate(Vec2 direction);
+    static bool navigate(World& world, Vec2 direction);
     // While `holder` is set and alive (a widget waiting for a key to take as a
     // binding), the arrows and the d-pad do not move the selection: they are
     // that widget's. Enter, south and back work as ever. Null releases it.
-    static void holdNavigation(SceneObject* holder);
+    static void holdNavigation(World& world, SceneObject* holder);
 
     // A panel opens: it owns navigation from now on and `defaultButton` (under
     // it, or null) is selected. Opening a panel that is already open moves it
     // to the top and selects its default again.
-    static void openPanel(SceneObject* panel, SceneObject* defaultButton,
+    static void openPanel(World& world, SceneObject* panel, SceneObject* defaultButton,
                           SceneObject* backButton = nullptr);
     // The panel closes (nothing happens if it is not open).
-    static void closePanel(SceneObject* panel);
+    static void closePanel(World& world, SceneObject* panel);
     // The open panel that owns navigation, or null.
-    static SceneObject* topPanel();
-    // Forgets every panel, the selection and the back listeners (tests; a new run).
-    static void reset();
+    static SceneObject* topPanel(World& world);
+    // Forgets every panel, the selection and the back listeners.
+    static void reset(World& world);
 
     // The back input (see above); true if a panel or a listener took it.
-    static bool back();
+    static bool back(World& world);
     // Back listeners, called when back is pressed with no panel open.
-    static int addBackListener(std::function<void()> listener);
-    static void removeBackListener(int id);
+    static int addBackListener(World& world, std::function<void()> listener);
+    static void removeBackListener(World& world, int id);
     // Presses the selected button.
-    static bool submit();
+    static bool submit(World& world);
     // A pointer or touch press at a world point; returns the widget pressed
     // (a Button, or another Clickable such as a slider switch).
-    static Clickable* pointerPress(Vec2 worldPoint);
+    static Clickable* pointerPress(World& world, Vec2 worldPoint);
     // The topmost Image catching hits at a world point (a button, a panel, a
     // dimmed backdrop), or nullptr when the point is open playfield.
-    static ImageWidget* widgetAt(Vec2 worldPoint);
+    static ImageWidget* widgetAt(World& world, Vec2 worldPoint);
     // Pointer and touch presses so far, whatever they hit (idle watchers
     // compare it from frame to frame).
-    static std::uint64_t pointerPressCount();
+    static std::uint64_t pointerPressCount(World& world);
 
-    // Connects keyboard and gamepad navigation to the input system; returns the
-    // raw-listener id (the runner removes it when the run ends).
-    static int connectInput();
+    // Connects keyboard and gamepad navigation to the world's input system;
+    // returns the raw-listener id (the runner removes it when the run ends).
+    static int connectInput(World& world);
 };
 
 }  // namespace engine

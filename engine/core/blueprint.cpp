@@ -122,9 +122,8 @@ std::vector<SceneObject*> buildBlueprint(World& world, const Blueprint& bp, cons
     return roots;
 }
 
-SceneObject* instantiate(const TemplateRef& templ, Vec3 position, Vec3 euler) {
+SceneObject* instantiate(World& world, const TemplateRef& templ, Vec3 position, Vec3 euler) {
     if (!templ.blueprint) return nullptr;
-    World& world = World::current();
     auto roots = buildBlueprint(world, *templ.blueprint, &position, &euler);
     if (roots.empty()) return nullptr;
     char where[96];

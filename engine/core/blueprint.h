@@ -62,8 +62,8 @@ std::vector<SceneObject*> buildBlueprint(World& world, const Blueprint& blueprin
                                          const Vec3* position = nullptr,
                                          const Vec3* euler = nullptr);
 
-// Copies a template at a position and rotation (degrees); returns its root, or
-// nullptr for a missing template.
-SceneObject* instantiate(const TemplateRef& templ, Vec3 position, Vec3 euler = {});
+// Copies a template into `world` at a position and rotation (degrees);
+// returns its root, or nullptr for a missing template.
+SceneObject* instantiate(World& world, const TemplateRef& templ, Vec3 position, Vec3 euler = {});
 
 }  // namespace engine

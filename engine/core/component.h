@@ -2,6 +2,7 @@
 // Base class of every component. A component belongs to one scene object and
 // is called by the world in this order over its life:
 //
+//   0. onAttach()   once, as it is put on its object (active or not).
 //   1. onCreate()   once, when its object is first active in the hierarchy
 //                   (at once for an object created active), whether or not the
 //                   component is enabled. Every object of the same scene or
@@ -52,6 +53,8 @@ class Component {
     // Enabled, object active in the hierarchy and not being destroyed.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Creation order within its world (earlier components have smaller values).
+    std::uint64_t creationSerial() const { return serial_; }
     // Removed from its object by SceneObject::removeComponent; handles read missing.
     bool removed() const { return removed_; }
 
@@ -60,7 +63,10 @@ class Component {
     // An unknown name is an engine error (logged) and schedules nothing.
     void invoke(std::string_view method, float delaySeconds);
 
-    // Lifecycle hooks; all empty by default.
+    // Lifecycle hooks; all empty by default. onAttach runs once, right after
+    // the component is put on its object and before any other hook, whether
+    // or not the object is active (bookkeeping a component keeps in its world).
+    virtual void onAttach() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}

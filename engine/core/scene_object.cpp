@@ -149,6 +149,7 @@ Component* SceneObject::addComponent(const ComponentType& type) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
+    raw->onAttach();
     if (!world_->constructing()) world_->syncComponent(*raw);
     return raw;
 }

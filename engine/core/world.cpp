@@ -8,40 +8,27 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
 // Tolerance for comparing accumulated times (seconds).
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : ObjectId{}) {}
+ObjectRef::ObjectRef(const SceneObject* object)
+    : world_(object ? &object->world() : nullptr), id_(object ? object->id() : ObjectId{}) {}
 
 SceneObject* ObjectRef::get() const {
-    if (id_.generation == 0 || !g_current) return nullptr;
-    return g_current->resolve(id_);
+    if (id_.generation == 0 || !world_) return nullptr;
+    return world_->resolve(id_);
 }
 
-World::World()
-    : ownSession_(std::make_unique<Session>()), session_(ownSession_.get()), previous_(g_current) {
-    g_current = this;
-}
+World::World() : ownSession_(std::make_unique<Session>()), session_(ownSession_.get()) {}
 
-World::World(Session& session) : session_(&session), previous_(g_current) {
-    g_current = this;
-}
+World::World(Session& session) : session_(&session) {}
 
 World::~World() {
     // Unload everything, kept objects included, calling onDestroy hooks.
     for (SceneObject* root : roots()) destroy(root);
     destructionPass();
     systems_.clear();
-    if (g_current == this) g_current = previous_;
-}
-
-World& World::current() {
-    return *g_current;
-}
-World* World::currentOrNull() {
-    return g_current;
 }
 
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
@@ -206,7 +193,7 @@ void World::schedule(Component& component, const MethodInfo& method, float delay
 
 void World::frame(float unscaledDt) {
     ++frameCount_;
-    inputSystem().update();
+    input_.update();
 
     unscaledDeltaTime_ = unscaledDt;
     deltaTime_ = unscaledDt * timeScale_;

@@ -1,8 +1,10 @@
 #pragma once
 // The world: every live scene object, the clock, delayed calls, the systems,
 // its events and the scene in play. A world belongs to a session (session.h),
-// which holds what outlives a scene. One world is current at a time (the
-// newest one constructed); handles reach it through World::current().
+// which holds what outlives a scene. Nothing reads a global world: handles
+// name their world (object_ref.h), and code that has no object at hand is
+// given the world it works on; several worlds can live, and step on separate
+// threads, at once.
 //
 // Order of work within one frame (World::frame):
 //   1. input events: the input system applies queued device events and raises
@@ -33,10 +35,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/render_context.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/session.h"
+#include "engine/core/ui_selection_state.h"
 #include "engine/core/world_events.h"
 #include "engine/core/world_system.h"
+#include "engine/input/gesture_hub.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 
@@ -55,16 +61,28 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The newest live world. Undefined when none exists.
-    static World& current();
-    static World* currentOrNull();
-
     // The session this world belongs to: the records, services and
     // preferences of the run (see session.h).
     Session& session() const { return *session_; }
 
     // Events posted during the frame, delivered after the update pass.
     WorldEvents& events() { return events_; }
+
+    // The world's input: devices, queued transitions, action assets and raw
+    // listeners (input_system.h); World::frame updates it first.
+    InputSystem& input() { return input_; }
+    const InputSystem& input() const { return input_; }
+    // Where the world's touch gestures go (gesture_hub.h).
+    GestureHub& gestures() { return gestures_; }
+
+    // What drawing this world needs: its drawables, cameras, canvases, view
+    // size and font (render_context.h).
+    RenderContext& render() { return render_; }
+    const RenderContext& render() const { return render_; }
+
+    // The selected widget, open panels and back listeners (ui_selection.h).
+    UiSelectionState& uiSelection() { return uiSelection_; }
+    const UiSelectionState& uiSelection() const { return uiSelection_; }
 
     // ---- what steps (see ProcessMode in scene_object.h)
     // Playing: a run is live (the mode's manager says so). Paused: the pause
@@ -243,7 +261,11 @@ class World {
     bool playing_ = false, paused_ = false;
     std::unique_ptr<Session> ownSession_;  // when made without one
     Session* session_ = nullptr;
-    World* previous_ = nullptr;
+    // What the layers above the core keep per world: drawing, selection, input.
+    RenderContext render_;
+    UiSelectionState uiSelection_;
+    GestureHub gestures_;
+    InputSystem input_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/base/asset_file.h"
 #include "engine/base/json_depth.h"
+#include "engine/components/scene_renderer.h"
 #include "engine/core/world.h"
 #include "engine/data/blueprint_compiler.h"
 #include "engine/data/scene_base.h"
@@ -165,6 +166,7 @@ void AssetLibrary::attach(World& world) {
         w.unloadScene();
         buildBlueprint(w, *bp);
     });
+    if (lookup_.font) setDefaultFont(world, lookup_.font);
 }
 
 std::vector<std::string> AssetLibrary::sceneNames() const {

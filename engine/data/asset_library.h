@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Font;
 class World;
 
 // How the loader finds sprites and sounds by name; a lookup that is not set
@@ -26,6 +27,7 @@ class World;
 struct AssetLookup {
     std::function<const Sprite*(std::string_view)> sprite;
     std::function<const AudioClip*(std::string_view)> sound;
+    const Font* font = nullptr;  // the texts' font, given to every world attached
 };
 
 class AssetLibrary {
@@ -48,7 +50,8 @@ class AssetLibrary {
     std::unique_ptr<Blueprint> compileTemplateText(const std::string& text,
                                                    const std::string& fileLabel);
 
-    // Installs a scene loader into the world: compile, then unload, then build.
+    // Installs a scene loader into the world (compile, then unload, then
+    // build) and gives it the font of the lookup.
     void attach(World& world);
 
     // Compiles every scene and template; returns one message per broken file.

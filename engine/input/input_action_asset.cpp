@@ -6,12 +6,13 @@
 
 namespace engine {
 
-InputActionAsset::InputActionAsset(std::string name) : name_(std::move(name)) {
-    serial_ = inputSystem().registerAsset(this);
+InputActionAsset::InputActionAsset(InputSystem& input, std::string name)
+    : name_(std::move(name)), input_(&input) {
+    serial_ = input.registerAsset(this);
 }
 
 InputActionAsset::~InputActionAsset() {
-    inputSystem().unregisterAsset(serial_);
+    input_->unregisterAsset(serial_);
 }
 
 InputActionMap& InputActionAsset::addMap(std::string name, std::string id) {

@@ -1,9 +1,9 @@
 #pragma once
 // An input action asset: action maps, their button actions and bindings, and
 // control schemes, loaded from JSON text. Components each build their own
-// asset from the same text; every asset registers itself with inputSystem()
-// while it exists and receives every key and pad transition, so several
-// instances fire independently.
+// asset from the same text; every asset registers itself with the input
+// system it is made for (its world's) while it exists and receives every key and pad transition, so
+// several instances fire independently.
 //
 // JSON shape (keys other than these are rejected so typos do not go unnoticed):
 //   {"name": "FrogCtrl",                                   optional string
@@ -40,6 +40,8 @@
 
 namespace engine {
 
+class InputSystem;
+
 // A validated input action description: parsed and checked once, then any
 // number of independent assets are built from it without parsing again.
 class InputActionSource {
@@ -61,17 +63,19 @@ class InputActionSource {
 
 class InputActionAsset {
   public:
-    // Parses `text` and registers the new asset with inputSystem(). All actions
+    // Parses `text` and registers the new asset with `input`. All actions
     // start disabled. Throws std::runtime_error on malformed input; the message
     // starts with `sourceName` (e.g. a file name) and names the bad element,
     // e.g. "frog.json: maps[0] 'FrogControl': bindings[3]: binding path
     // '<Gamepd>/start': unknown layout 'Gamepd'".
     // The asset is handed out by pointer because the input system tracks it by
     // address; it can be neither copied nor moved.
+    // The input system must outlive the asset.
     static std::unique_ptr<InputActionAsset> fromJson(
-        std::string_view text, std::string_view sourceName = "input actions");
-    // A new asset, registered and disabled, from a description parsed before.
-    static std::unique_ptr<InputActionAsset> fromSource(const InputActionSource& source);
+        InputSystem& input, std::string_view text, std::string_view sourceName = "input actions");
+    // A new asset, registered with `input` and disabled, from a description parsed before.
+    static std::unique_ptr<InputActionAsset> fromSource(InputSystem& input,
+                                                        const InputActionSource& source);
 
     InputActionAsset(const InputActionAsset&) = delete;
     InputActionAsset& operator=(const InputActionAsset&) = delete;
@@ -127,7 +131,7 @@ class InputActionAsset {
   private:
     friend class InputSystem;
 
-    explicit InputActionAsset(std::string name);
+    InputActionAsset(InputSystem& input, std::string name);
     InputActionMap& addMap(std::string name, std::string id);
 
     std::string name_;
@@ -139,6 +143,7 @@ class InputActionAsset {
     const BindingOverrides* overrides_ = nullptr;
     // Registration handle with the input system; also how dispatch tells
     // whether this asset still exists after a handler ran.
+    InputSystem* input_;
     std::uint64_t serial_ = 0;
 };
 

@@ -277,14 +277,16 @@ std::shared_ptr<const InputActionSource> InputActionSource::parse(std::string_vi
     return source;
 }
 
-std::unique_ptr<InputActionAsset> InputActionAsset::fromJson(std::string_view text,
+std::unique_ptr<InputActionAsset> InputActionAsset::fromJson(InputSystem& input,
+                                                             std::string_view text,
                                                              std::string_view sourceName) {
-    return fromSource(*InputActionSource::parse(text, sourceName));
+    return fromSource(input, *InputActionSource::parse(text, sourceName));
 }
 
-std::unique_ptr<InputActionAsset> InputActionAsset::fromSource(const InputActionSource& source) {
+std::unique_ptr<InputActionAsset> InputActionAsset::fromSource(InputSystem& input,
+                                                               const InputActionSource& source) {
     const AssetDesc& desc = source.description().asset;
-    std::unique_ptr<InputActionAsset> asset(new InputActionAsset(desc.name));
+    std::unique_ptr<InputActionAsset> asset(new InputActionAsset(input, desc.name));
     asset->controlSchemes_ = desc.schemes;
     for (const MapDesc& mapDesc : desc.maps) {
         InputActionMap& map = asset->addMap(mapDesc.name, mapDesc.id);

@@ -32,11 +32,6 @@ std::string controlPathOf(const RawInputEvent& event) {
 
 }  // namespace
 
-InputSystem& inputSystem() {
-    static InputSystem* system = new InputSystem();
-    return *system;
-}
-
 void InputSystem::keyDown(std::string_view control) {
     checkKey(control);
     queue_.push_back({Queued::Kind::Key, -1, {}, std::string(control), true});

@@ -1,11 +1,12 @@
 #pragma once
-// The process-wide input system. The window layer and the headless script
+// A world's input system (World::input()). The window layer and the headless script
 // runner feed key and pad transitions in; update(), called once at the start of
 // each game frame, applies them in order, updates device state and raises
 // raw-listener calls and action events on every registered action asset.
 //
-// Threading: single game thread only. Feeding, update() and every query must
-// happen on the thread that runs the game loop; nothing here locks.
+// Threading: one thread at a time: feeding, update() and every query happen
+// on the thread that steps its world; nothing here locks. Two worlds' input
+// systems share nothing.
 //
 // Control names are those of control_names.h; an unknown name passed to a feed
 // or query function throws std::invalid_argument naming it.
@@ -122,9 +123,5 @@ class InputSystem {
     // Bumped by reset() so an update() in progress stops applying its batch.
     std::uint64_t generation_ = 0;
 };
-
-// The one input system of the process. It is never destroyed, so assets that
-// outlive main() (statics) can still unregister safely.
-InputSystem& inputSystem();
 
 }  // namespace engine

@@ -33,8 +33,8 @@ GameAssets::GameAssets(const std::filesystem::path& root, const std::filesystem:
     AssetLookup lookup;
     lookup.sprite = [this](std::string_view n) { return sprites.find(n); };
     lookup.sound = [this](std::string_view n) { return sounds.find(n); };
+    lookup.font = &font;
     library = std::make_unique<AssetLibrary>(root, lookup);
-    setDefaultFont(&font);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/runtime/script_player.h"
 #include "engine/runtime/state_records.h"
 #include "engine/runtime/touch_input.h"
+#include "engine/services/leaderboard_completions.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ std::string dumpWorldJson(World& world) {
     doc["time"] = world.time();
     doc["frames"] = world.frameCount();
     doc["timeScale"] = world.timeScale();
-    SceneObject* selected = UiSelection::selected();
+    SceneObject* selected = UiSelection::selected(world);
     doc["selected"] = selected ? nlohmann::json(selected->path()) : nlohmann::json();
     doc["state"] = dumpStateRecords(world.session());
     doc["prefs"] = world.session().preferences().all();
@@ -83,6 +84,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
 
     double runTime = 0;  // outlives the world: trace lines read it until the end
     World world(session);
+    LeaderboardWorldScope leaderboardWorld(world);
     library.attach(world);
     SessionRecording recording(world, options, seed, library.root());
     int logListener = 0;
@@ -93,7 +95,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
             [&](std::string_view line) { std::cout << stamp(runTime) << "log " << line << "\n"; });
         setLogToStderr(false);
     }
-    int navigation = UiSelection::connectInput();
+    int navigation = UiSelection::connectInput(world);
     if (hooks.setup) hooks.setup(world);
 
     int code = 0;
@@ -139,8 +141,7 @@ int runHeadless(const RunOptions& options, AssetLibrary& library, const Headless
         removeLogListener(logListener);
         setLogToStderr(true);
     }
-    inputSystem().removeRawListener(navigation);
-    inputSystem().reset();
+    world.input().removeRawListener(navigation);
     return code;
 }
 

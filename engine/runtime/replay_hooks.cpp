@@ -45,7 +45,6 @@ std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed,
                            AssetLibrary& library, const std::string& startScene) {
     const std::uint64_t used = seed.value_or(kDefaultRandomSeed);
     session.random().seed(used);
-    inputSystem().reset();
     for (const auto& hook : startHooks()) hook(session, library, startScene);
     return used;
 }

@@ -33,9 +33,10 @@ void addSessionStartHook(SessionStartHook hook);
 
 // Starts a run of `session` the way a fresh program starts one: the
 // session's random draws seeded (with `seed`, or the generator's default
-// seed), the input system empty, the game's records set up by the start
-// hooks. Called by the runners before the world exists, so several runs in
-// one session (a replay after play) start alike. Returns the seed used.
+// seed), the game's records set up by the start hooks (the world made next
+// brings an empty input system of its own). Called by the runners before the
+// world exists, so several runs in one session (a replay after play) start
+// alike. Returns the seed used.
 std::uint64_t beginSession(Session& session, std::optional<std::uint64_t> seed,
                            AssetLibrary& library, const std::string& startScene);
 

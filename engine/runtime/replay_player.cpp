@@ -32,16 +32,16 @@ bool ReplayPlayer::beforeFrame() {
         const ReplayEvent& e = replay_.events[next_++];
         switch (e.kind) {
             case ReplayEvent::Kind::Input:
-                inputSystem().feed(e.input);
+                world_.input().feed(e.input);
                 break;
             case ReplayEvent::Kind::Click:
                 pressObjectAt(world_, e.path);
                 break;
             case ReplayEvent::Kind::Point:
-                UiSelection::pointerPress(e.point);
+                UiSelection::pointerPress(world_, e.point);
                 break;
             case ReplayEvent::Kind::Gesture:
-                raiseGesture(e.gesture);
+                world_.gestures().raise(e.gesture);
                 break;
             case ReplayEvent::Kind::App:
                 deliverAppEvent(world_.session(), e.app);

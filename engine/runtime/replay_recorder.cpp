@@ -20,7 +20,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
     session_.seed = setup_.seed;
     session_.prefs = world_.session().preferences().all();
     sessionPrefs_ = &world_.session().preferences();
-    inputSystem().setFeedObserver([this](const InputFeed& feed) {
+    world_.input().setFeedObserver([this](const InputFeed& feed) {
         ReplayEvent e;
         e.frame = world_.frameCount();  // applied inside the frame's input step
         e.input = feed;
@@ -53,7 +53,7 @@ ReplayRecorder::ReplayRecorder(World& world, RecorderSetup setup)
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    inputSystem().setFeedObserver({});
+    world_.input().setFeedObserver({});
     setAppEventGate(world_.session(), {});
     world_.setSceneLoader(wrapped_);
     world_.session().app().recorder = previous_;

@@ -16,6 +16,7 @@
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_player.h"
+#include "engine/services/leaderboard_completions.h"
 
 namespace engine {
 
@@ -96,56 +97,89 @@ std::optional<Replay> readReplayOrSayWhy(const std::string& file) {
     }
 }
 
-int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
-                      const HeadlessHooks& hooks) {
-    std::optional<Replay> read = readReplayOrSayWhy(options.replay);
-    if (!read) return 2;
-    const Replay& replay = *read;
+ReplayCheck checkReplay(const Replay& replay, AssetLibrary& library,
+                        const ReplayCheckLimits& limits, const std::function<void(World&)>& setup,
+                        const std::function<void(World&)>& atEnd) {
     Preferences prefs;  // the stored preferences it started with, in memory
     fillPreferences(prefs, replay);
     Session session;  // a replay check has a session of its own
     session.setPreferences(&prefs);
     beginSession(session, replay.seed, library, replay.scene);
-    int code = 0;
-    {
-        World world(session);
-        library.attach(world);
-        int navigation = UiSelection::connectInput();
-        if (hooks.setup) hooks.setup(world);
-        ReplayPlayer player(world, replay);
-        try {
-            world.loadSceneNow(replay.scene);
-        } catch (const std::exception& e) {
-            std::cerr << "lilyhop: " << e.what() << "\n";
-            code = 3;
-        }
-        while (code == 0 && player.beforeFrame())
+    ReplayCheck check;
+    World world(session);
+    LeaderboardWorldScope leaderboardWorld(world);
+    library.attach(world);
+    int navigation = UiSelection::connectInput(world);
+    if (setup) setup(world);
+    ReplayPlayer player(world, replay);
+    bool loaded = true;
+    try {
+        world.loadSceneNow(replay.scene);
+    } catch (const std::exception& e) {
+        loaded = false;
+        check.outcome = ReplayCheck::Outcome::SceneDoesNotLoad;
+        check.detail = e.what();
+    }
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        for (std::uint64_t n = 0; loaded && player.beforeFrame(); ++n) {
+            // The clock is read every 256 frames: cheap, and a frame is far
+            // shorter than any sensible limit.
+            if ((n & 255) == 0 && std::chrono::steady_clock::now() - started > limits.maxWall) {
+                check.outcome = ReplayCheck::Outcome::OverTime;
+                break;
+            }
             world.frame(1.0f / static_cast<float>(world.frameRateTarget()));
-        std::string mismatch;
-        if (code == 0 && !player.reproduces(mismatch)) {
-            std::cerr << "lilyhop: " << notReproducedMessage(replay, options.replay, mismatch)
-                      << "\n";
-            code = kReplayDoesNotReproduce;
         }
-        if (code == 0)
-            std::cout << "replay " << options.replay
-                      << " reproduces: " << describeFinalState(replay.final) << "\n";
-        if (code != 3 && !options.screenshot.empty()) {
+    } catch (const std::exception& e) {
+        check.outcome = ReplayCheck::Outcome::Stopped;
+        check.detail = e.what();
+    }
+    if (check.outcome == ReplayCheck::Outcome::Reproduces && !player.reproduces(check.detail))
+        check.outcome = ReplayCheck::Outcome::Differs;
+    check.final = player.finalState();
+    if (loaded && atEnd) atEnd(world);
+    world.input().removeRawListener(navigation);
+    return check;
+}
+
+int runReplayHeadless(const RunOptions& options, AssetLibrary& library,
+                      const HeadlessHooks& hooks) {
+    std::optional<Replay> read = readReplayOrSayWhy(options.replay);
+    if (!read) return 2;
+    const Replay& replay = *read;
+    int code = 0;
+    auto atEnd = [&](World& world) {
+        if (!options.screenshot.empty()) {
             std::string error;
             if (!hooks.screenshot || !hooks.screenshot(world, options.screenshot, error)) {
                 std::cerr << "lilyhop: screenshot " << options.screenshot << " failed\n";
-                if (code == 0) code = 2;
+                code = 2;
             }
         }
         if (!options.dump.empty()) {
             std::ofstream out(options.dump, std::ios::binary);
             out << dumpWorldJson(world) << "\n";
-            if (!out && code == 0) code = 2;
+            if (!out) code = 2;
         }
-        inputSystem().removeRawListener(navigation);
+    };
+    const ReplayCheck check = checkReplay(replay, library, {}, hooks.setup, atEnd);
+    switch (check.outcome) {
+        case ReplayCheck::Outcome::Reproduces:
+            std::cout << "replay " << options.replay
+                      << " reproduces: " << describeFinalState(replay.final) << "\n";
+            return code;
+        case ReplayCheck::Outcome::SceneDoesNotLoad:
+            std::cerr << "lilyhop: " << check.detail << "\n";
+            return 3;
+        case ReplayCheck::Outcome::Differs:
+            std::cerr << "lilyhop: " << notReproducedMessage(replay, options.replay, check.detail)
+                      << "\n";
+            return kReplayDoesNotReproduce;
+        default:  // a throw in the re-play went out of the run before
+            std::cerr << "lilyhop: " << check.detail << "\n";
+            return kReplayDoesNotReproduce;
     }
-    inputSystem().reset();
-    return code;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The runners' side of replays: recording every session they play, and
 // playing a replay file headless.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 namespace engine {
 
 class AssetLibrary;
+class World;
 class Session;
 struct HeadlessHooks;
 
@@ -37,6 +40,36 @@ std::optional<std::filesystem::path> keptBestRun(Session& session, const std::st
 
 // Exit code of a replay that played to its end but did not end as recorded.
 inline constexpr int kReplayDoesNotReproduce = 4;
+
+// What re-playing a replay found.
+struct ReplayCheck {
+    enum class Outcome {
+        Reproduces,        // it ended as recorded
+        SceneDoesNotLoad,  // its start scene does not load (detail: why)
+        Stopped,           // the re-play threw (detail: what)
+        OverTime,          // it took longer than the limit
+        Differs,           // it played to its end but ended elsewhere (detail: how)
+    };
+    Outcome outcome = Outcome::Reproduces;
+    std::string detail;
+    ReplayFinalState final;  // the state the re-play ended in
+};
+
+// How long one re-play may take in wall time (replay checks of untrusted files).
+struct ReplayCheckLimits {
+    std::chrono::steady_clock::duration maxWall = std::chrono::steady_clock::duration::max();
+};
+
+// Plays `replay` headless in a world of a session of its own (the stored
+// preferences it started with, in memory) and compares its end with the
+// recorded one. `setup` runs once the world exists, before the scene loads;
+// `atEnd` runs before the world goes (pictures, dumps). Worlds share
+// nothing, so checks may run on several threads at once (each with its own
+// assets: an AssetLibrary is used by one thread at a time).
+ReplayCheck checkReplay(const Replay& replay, AssetLibrary& library,
+                        const ReplayCheckLimits& limits = {},
+                        const std::function<void(World&)>& setup = {},
+                        const std::function<void(World&)>& atEnd = {});
 
 // Plays options.replay headless, then writes --dump and --screenshot as a
 // headless run does. Returns 0 when the replay ended as recorded,

@@ -106,7 +106,7 @@ bool WindowReplay::handleEvent(const SDL_Event& e) {
 void WindowReplay::pointerPress(Vec2 p) {
     if (replay_ || ended_) return;
     recordPointerPress(world_.session(), p);
-    UiSelection::pointerPress(p);
+    UiSelection::pointerPress(world_, p);
 }
 
 double WindowReplay::speed() const {

@@ -15,12 +15,12 @@ namespace engine {
 namespace {
 
 // Pad ids for scripted pads: one per family, added on first use.
-int scriptPad(std::vector<std::string>& families, const std::string& family) {
+int scriptPad(InputSystem& input, std::vector<std::string>& families, const std::string& family) {
     for (std::size_t i = 0; i < families.size(); ++i)
         if (families[i] == family) return static_cast<int>(i) + 100;
     families.push_back(family);
     int id = static_cast<int>(families.size()) - 1 + 100;
-    inputSystem().gamepadAdded(id, family);
+    input.gamepadAdded(id, family);
     return id;
 }
 
@@ -32,16 +32,16 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
     constexpr float kSwipeMm = 10.0f;
     constexpr double kStroke = 0.05;
     if (s.kind == ScriptLine::Kind::Swipe) {
-        Camera* cam = Camera::main();
+        Camera* cam = Camera::main(world);
         const Vec2 middle = cam ? cam->object().position().xy() : Vec2{0, 0};
         float dx = 0, dy = 0;  // screen millimetres, y downwards
         if (s.control == "up") dy = -kSwipeMm;
         if (s.control == "down") dy = kSwipeMm;
         if (s.control == "left") dx = -kSwipeMm;
         if (s.control == "right") dx = kSwipeMm;
-        touch.down(world.session(), finger, middle, 0, 0, now);
-        touch.move(world.session(), finger, dx / 2, dy / 2, now + kStroke / 2);
-        touch.up(world.session(), finger, dx, dy, now + kStroke);
+        touch.down(world, finger, middle, 0, 0, now);
+        touch.move(world, finger, dx / 2, dy / 2, now + kStroke / 2);
+        touch.up(world, finger, dx, dy, now + kStroke);
         return;
     }
     Vec2 point{s.x, s.y};
@@ -53,8 +53,8 @@ void scriptTouch(World& world, TouchInput& touch, const ScriptLine& s, double no
         }
         point = o->position().xy();
     }
-    touch.down(world.session(), finger, point, 0, 0, now);
-    touch.up(world.session(), finger, 0, 0, now + kStroke);
+    touch.down(world, finger, point, 0, 0, now);
+    touch.up(world, finger, 0, 0, now + kStroke);
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines, std::string file, Scre
     : lines_(std::move(lines)), file_(std::move(file)), screenshot_(std::move(screenshot)) {}
 
 bool ScriptPlayer::beforeFrame(World& world, double runTime) {
-    for (const auto& key : tapsToRelease_) inputSystem().keyUp(key);
+    for (const auto& key : tapsToRelease_) world.input().keyUp(key);
     for (const auto& [pad, control] : padTapsToRelease_)
-        inputSystem().gamepadButton(pad, control, false);
+        world.input().gamepadButton(pad, control, false);
     tapsToRelease_.clear();
     padTapsToRelease_.clear();
     while (next_ < lines_.size() && lines_[next_].time <= runTime + 1e-9) {
@@ -73,18 +73,18 @@ bool ScriptPlayer::beforeFrame(World& world, double runTime) {
         try {
             switch (s.kind) {
                 case ScriptLine::Kind::Key:
-                    inputSystem().keyDown(s.control);
+                    world.input().keyDown(s.control);
                     tapsToRelease_.push_back(s.control);
                     break;
                 case ScriptLine::Kind::KeyDown:
-                    inputSystem().keyDown(s.control);
+                    world.input().keyDown(s.control);
                     break;
                 case ScriptLine::Kind::KeyUp:
-                    inputSystem().keyUp(s.control);
+                    world.input().keyUp(s.control);
                     break;
                 case ScriptLine::Kind::Button: {
-                    int pad = scriptPad(padFamilies_, s.family);
-                    inputSystem().gamepadButton(pad, s.control, true);
+                    int pad = scriptPad(world.input(), padFamilies_, s.family);
+                    world.input().gamepadButton(pad, s.control, true);
                     padTapsToRelease_.emplace_back(pad, s.control);
                     break;
                 }
@@ -97,9 +97,9 @@ bool ScriptPlayer::beforeFrame(World& world, double runTime) {
                     scriptTouch(world, touch_, s, runTime, ++fingers_);
                     break;
                 case ScriptLine::Kind::Stick: {
-                    int pad = scriptPad(padFamilies_, "Gamepad");
+                    int pad = scriptPad(world.input(), padFamilies_, "Gamepad");
                     for (const auto& change : stickPad_.stick(s.x, s.y))
-                        inputSystem().gamepadButton(pad, dpadControl(change.direction),
+                        world.input().gamepadButton(pad, dpadControl(change.direction),
                                                     change.down);
                     break;
                 }

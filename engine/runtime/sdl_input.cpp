@@ -15,13 +15,22 @@ SdlInput::~SdlInput() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
+namespace {
+// The names of the letter and digit keys: "a" to "z", then "0" to "9".
+struct OneCharNames {
+    char names[36][2];
+};
+constexpr OneCharNames kOneCharNames = [] {
+    OneCharNames t{};
+    for (int i = 0; i < 26; ++i) t.names[i][0] = static_cast<char>('a' + i);
+    for (int i = 0; i < 10; ++i) t.names[26 + i][0] = static_cast<char>('0' + i);
+    return t;
+}();
+}  // namespace
+
 const char* SdlInput::keyName(SDL_Keycode key) {
-    // One letter or digit and its terminator per key, read-only.
-    static constexpr char kLetters[] =
-        "a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0q\0r\0s\0t\0u\0v\0w\0x\0y\0z";
-    static constexpr char kDigits[] = "0\0001\0002\0003\0004\0005\0006\0007\0008\0009";
-    if (key >= SDLK_a && key <= SDLK_z) return kLetters + 2 * (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return kDigits + 2 * (key - SDLK_0);
+    if (key >= SDLK_a && key <= SDLK_z) return kOneCharNames.names[key - SDLK_a];
+    if (key >= SDLK_0 && key <= SDLK_9) return kOneCharNames.names[26 + (key - SDLK_0)];
     switch (key) {
         case SDLK_UP:
             return "upArrow";
@@ -159,10 +168,10 @@ std::future<int> SdlInput::loadMappingsBesideInBackground(std::filesystem::path 
 #endif
 }
 
-void SdlInput::feedDirections(SDL_JoystickID id,
+void SdlInput::feedDirections(InputSystem& in, SDL_JoystickID id,
                               const std::vector<PadDirections::Change>& changes) {
     for (const auto& change : changes)
-        inputSystem().gamepadButton(id, dpadControl(change.direction), change.down);
+        in.gamepadButton(id, dpadControl(change.direction), change.down);
 }
 
 void SdlInput::reportUnknown(int deviceIndex) {
@@ -176,8 +185,7 @@ void SdlInput::reportUnknown(int deviceIndex) {
         "file in SDL_GAMECONTROLLERCONFIG_FILE");
 }
 
-bool SdlInput::handle(const SDL_Event& e) {
-    InputSystem& in = inputSystem();
+bool SdlInput::handle(InputSystem& in, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -226,7 +234,7 @@ bool SdlInput::handle(const SDL_Event& e) {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (const char* name = padButtonName(e.cbutton.button)) {
                 if (auto direction = dpadDirectionOf(name)) {
-                    feedDirections(e.cbutton.which,
+                    feedDirections(in, e.cbutton.which,
                                    directions_[e.cbutton.which].button(*direction, down));
                 } else {
                     in.gamepadButton(e.cbutton.which, name, down);
@@ -243,7 +251,7 @@ bool SdlInput::handle(const SDL_Event& e) {
                 x = value;
             else
                 y = -value;  // SDL's y grows downwards
-            feedDirections(e.caxis.which, directions_[e.caxis.which].stick(x, y));
+            feedDirections(in, e.caxis.which, directions_[e.caxis.which].stick(x, y));
             return true;
         }
         case SDL_JOYDEVICEADDED: {

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class InputSystem;
+
 class SdlInput {
   public:
     SdlInput();
@@ -24,9 +26,9 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // Feeds the event to the input system if it is a key or pad event;
+    // Feeds the event to `input` (the world's) if it is a key or pad event;
     // returns true if it was one.
-    bool handle(const SDL_Event& event);
+    bool handle(InputSystem& input, const SDL_Event& event);
 
     // Our control name for an SDL key; nullptr for keys the game does not use.
     static const char* keyName(SDL_Keycode key);
@@ -50,7 +52,8 @@ class SdlInput {
     static std::future<int> loadMappingsBesideInBackground(std::filesystem::path folder);
 
   private:
-    void feedDirections(SDL_JoystickID id, const std::vector<PadDirections::Change>& changes);
+    void feedDirections(InputSystem& input, SDL_JoystickID id,
+                        const std::vector<PadDirections::Change>& changes);
     void reportUnknown(int deviceIndex);
 
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-void TouchInput::down(Session& session, long long finger, Vec2 world, float xMm, float yMm,
+void TouchInput::down(World& world, long long finger, Vec2 point, float xMm, float yMm,
                       double seconds) {
-    const bool onWidget = UiSelection::widgetAt(world) != nullptr;
-    recordPointerPress(session, world);
-    UiSelection::pointerPress(world);  // also counts the press for idle watchers
+    const bool onWidget = UiSelection::widgetAt(world, point) != nullptr;
+    recordPointerPress(world.session(), point);
+    UiSelection::pointerPress(world, point);  // also counts the press for idle watchers
     if (onWidget) {
         recognizer_.cancel(finger);
         return;
@@ -18,17 +18,18 @@ void TouchInput::down(Session& session, long long finger, Vec2 world, float xMm,
     recognizer_.down(finger, xMm, yMm, seconds);
 }
 
-void TouchInput::move(Session& session, long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(session, *g);
+void TouchInput::move(World& world, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.move(finger, xMm, yMm, seconds)) raise(world, *g);
 }
 
-void TouchInput::up(Session& session, long long finger, float xMm, float yMm, double seconds) {
-    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(session, *g);
+void TouchInput::up(World& world, long long finger, float xMm, float yMm, double seconds) {
+    if (auto g = recognizer_.up(finger, xMm, yMm, seconds)) raise(world, *g);
 }
 
-void TouchInput::raise(Session& session, Gesture gesture) {
-    recordGesture(session, gesture);  // a session's replay raises it again on the same frame
-    raiseGesture(gesture);
+void TouchInput::raise(World& world, Gesture gesture) {
+    recordGesture(world.session(),
+                  gesture);  // a session's replay raises it again on the same frame
+    world.gestures().raise(gesture);
 }
 
 }  // namespace engine

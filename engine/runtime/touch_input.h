@@ -10,22 +10,23 @@
 
 namespace engine {
 
-class Session;
+class World;
 
 class TouchInput {
   public:
     explicit TouchInput(GestureSettings settings = {}) : recognizer_(settings) {}
 
-    // `world` is the touched point in world units (for the widget test);
-    // (xMm, yMm) the same point on the glass in millimetres. Presses and
-    // gestures are noted with the recorder of `session` (the world's).
-    void down(Session& session, long long finger, Vec2 world, float xMm, float yMm, double seconds);
-    void move(Session& session, long long finger, float xMm, float yMm, double seconds);
-    void up(Session& session, long long finger, float xMm, float yMm, double seconds);
+    // `world` is the world touched; `point` the touched point in world units
+    // (for the widget test); (xMm, yMm) the same point on the glass in
+    // millimetres. Presses and gestures are noted with the recorder of the
+    // world's session.
+    void down(World& world, long long finger, Vec2 point, float xMm, float yMm, double seconds);
+    void move(World& world, long long finger, float xMm, float yMm, double seconds);
+    void up(World& world, long long finger, float xMm, float yMm, double seconds);
     void clear() { recognizer_.clear(); }
 
   private:
-    void raise(Session& session, Gesture gesture);
+    void raise(World& world, Gesture gesture);
 
     GestureRecognizer recognizer_;
 };

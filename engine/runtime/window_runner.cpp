@@ -35,6 +35,7 @@
 #include "engine/runtime/sdl_input.h"
 #include "engine/runtime/touch_input.h"
 #include "engine/runtime/window_placement.h"
+#include "engine/services/leaderboard_completions.h"
 #include "engine/sound/audio_device.h"
 #include "engine/sound/mixer.h"
 
@@ -414,7 +415,7 @@ class WindowFrame {
             }
         }
         if (replay_.handleEvent(e)) return;
-        if (input_.handle(e)) return;
+        if (input_.handle(world_.input(), e)) return;
         if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
             e.button.which != SDL_TOUCH_MOUSEID) {
             int ww, wh, ow, oh;
@@ -422,7 +423,7 @@ class WindowFrame {
             SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
             float sx = ww ? static_cast<float>(ow) / ww : 1,
                   sy = wh ? static_cast<float>(oh) / wh : 1;
-            Camera* cam = Camera::main();
+            Camera* cam = Camera::main(world_);
             if (cam && box_.width > 0) {
                 CameraView view({cam->object().position().xy(), cam->halfHeight}, box_.width,
                                 box_.height);
@@ -440,18 +441,18 @@ class WindowFrame {
             const double seconds = e.tfinger.timestamp / 1000.0;
             const long long finger = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERMOTION) {
-                touch_.move(world_.session(), finger, xMm, yMm, seconds);
+                touch_.move(world_, finger, xMm, yMm, seconds);
             } else if (e.type == SDL_FINGERUP) {
-                touch_.up(world_.session(), finger, xMm, yMm, seconds);
+                touch_.up(world_, finger, xMm, yMm, seconds);
             } else {
                 int ow, oh;
                 SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
-                Camera* cam = Camera::main();
+                Camera* cam = Camera::main(world_);
                 if (cam && box_.width > 0) {
                     CameraView view({cam->object().position().xy(), cam->halfHeight}, box_.width,
                                     box_.height);
                     if (auto p = windowToWorld(view, box_, {e.tfinger.x * ow, e.tfinger.y * oh}))
-                        touch_.down(world_.session(), finger, *p, xMm, yMm, seconds);
+                        touch_.down(world_, finger, *p, xMm, yMm, seconds);
                 }
             }
         }
@@ -463,7 +464,7 @@ class WindowFrame {
         int ow, oh;
         SDL_GetRendererOutputSize(sdl_.renderer, &ow, &oh);
         box_ = computeLetterbox(ow, oh);
-        setScreenSize({box_.width, box_.height});
+        setScreenSize(world_, {box_.width, box_.height});
         SDL_RenderSetClipRect(sdl_.renderer, nullptr);
         SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
         SDL_RenderClear(sdl_.renderer);
@@ -560,12 +561,24 @@ struct WindowRun {
     std::optional<SdlInput> input;
     std::optional<TouchInput> touch;
     std::optional<World> world;
+    std::optional<LeaderboardWorldScope> leaderboardWorld;
     std::optional<WindowReplay> replay;
     std::optional<ScriptPlayer> player;
     std::optional<WindowFrame> frame;
 };
 
+#ifdef __EMSCRIPTEN__
+// The run the browser page keeps for its life.
+WindowRun* g_pageRun = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+World* pageWorld() {
+    return g_pageRun && g_pageRun->world ? &*g_pageRun->world : nullptr;
+}
+#endif
 
 int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& session,
               const Sprite* icon) {
@@ -689,8 +702,9 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& sessi
         padMappings = SdlInput::loadMappingsBesideInBackground(
             (prefsFile ? *prefsFile : Preferences::defaultFile()).parent_path());
     }
-    int navigation = UiSelection::connectInput();
     World& world = run->world.emplace(session);
+    run->leaderboardWorld.emplace(world);
+    int navigation = UiSelection::connectInput(world);
     assets.library->attach(world);
     WindowReplay& replay =
         run->replay.emplace(world, options, seed, assets.library->root(), sdl.window);
@@ -716,7 +730,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& sessi
     // A page cannot close itself: when the game quits (or leaves to watch a
     // replay, which the browser does not offer), the page starts it again
     // once the stored files are saved.
-    run.release();  // kept for the page's life; the call below does not return
+    g_pageRun = run.release();  // kept for the page's life; the call below does not return
     emscripten_set_main_loop_arg(
         [](void* arg) {
             if (static_cast<WindowFrame*>(arg)->step() != WindowFrame::Result::Quit) return;
@@ -746,7 +760,7 @@ int runWindow(const RunOptions& givenOptions, GameAssets& assets, Session& sessi
     int code = replay.finish();
     if (frame.scriptFailed()) code = 2;
     if (options.stats) std::cout << frame.stats().report();
-    inputSystem().removeRawListener(navigation);
+    world.input().removeRawListener(navigation);
     setActiveMixer(nullptr);
     return code;
 }

@@ -40,4 +40,10 @@ class Session;
 int runWindow(const RunOptions& options, GameAssets& assets, Session& session,
               const Sprite* icon = nullptr);
 
+#ifdef __EMSCRIPTEN__
+class World;
+// The world of the run the browser page keeps (null before it starts).
+World* pageWorld();
+#endif
+
 }  // namespace engine

@@ -37,15 +37,13 @@ const std::string& advertGameId(Session& session) {
     return session.services().advertGameId;
 }
 
-void DesktopAdvert::show() {
-    World* world = World::currentOrNull();
-    if (!world) return;
+void DesktopAdvert::show(World& world) {
     ++shown_;
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(world);
     const float halfH = camera ? camera->halfHeight : 8;
     const float halfW = halfH * 9.0f / 16.0f;
 
-    SceneObject* card = world->createObject("AdvertCard");
+    SceneObject* card = world.createObject("AdvertCard");
     card->setPosition({0, 0, kCardDepth});
     card->addComponent<Canvas>();
     auto* backdrop = card->addComponent<ImageWidget>();
@@ -55,16 +53,16 @@ void DesktopAdvert::show() {
     card->addComponent<AdvertCard>();
 
     const Color gold{1, 0.84f, 0.35f, 1}, white{1, 1, 1, 1}, mint{0.6f, 0.95f, 0.75f, 1};
-    addText(*world, card, "Title", "MORE LILYHOP", {0, halfH * 0.55f}, 0.9f, gold);
-    addText(*world, card, "Line1", "ARCADE", {0, halfH * 0.25f}, 0.6f, mint);
-    addText(*world, card, "Line2", "six stages against the clock", {0, halfH * 0.25f - 0.7f}, 0.36f,
+    addText(world, card, "Title", "MORE LILYHOP", {0, halfH * 0.55f}, 0.9f, gold);
+    addText(world, card, "Line1", "ARCADE", {0, halfH * 0.25f}, 0.6f, mint);
+    addText(world, card, "Line2", "six stages against the clock", {0, halfH * 0.25f - 0.7f}, 0.36f,
             white);
-    addText(*world, card, "Line3", "RETRO", {0, -halfH * 0.05f}, 0.6f, mint);
-    addText(*world, card, "Line4", "five homes, one timer bar", {0, -halfH * 0.05f - 0.7f}, 0.36f,
+    addText(world, card, "Line3", "RETRO", {0, -halfH * 0.05f}, 0.6f, mint);
+    addText(world, card, "Line4", "five homes, one timer bar", {0, -halfH * 0.05f - 0.7f}, 0.36f,
             white);
-    addText(*world, card, "Hint", "Esc or Enter closes", {0, -halfH * 0.8f}, 0.3f, white);
+    addText(world, card, "Hint", "Esc or Enter closes", {0, -halfH * 0.8f}, 0.3f, white);
 
-    SceneObject* close = world->createObject("Close", card);
+    SceneObject* close = world.createObject("Close", card);
     close->setLocalPosition({0, -halfH * 0.5f, 0.2f});
     auto* plate = close->addComponent<ImageWidget>();
     plate->size = {3.6f, 1.0f};
@@ -73,14 +71,14 @@ void DesktopAdvert::show() {
     auto* button = close->addComponent<Button>();
     button->onClickTargets.push_back(ObjectRef(card));
     button->onClickMethods.push_back("AdvertCard.Close");
-    auto* label = addText(*world, close, "Label", "CLOSE", {0, 0}, 0.5f, {0.11f, 0.17f, 0.15f, 1});
+    auto* label = addText(world, close, "Label", "CLOSE", {0, 0}, 0.5f, {0.11f, 0.17f, 0.15f, 1});
     label->getComponent<Text>()->sortingOrder = kCardOrder + 3;
-    UiSelection::openPanel(card, close, close);
+    UiSelection::openPanel(world, card, close, close);
 }
 
 void AdvertCard::Close() {
     if (object().isBeingDestroyed()) return;
-    UiSelection::closePanel(&object());
+    UiSelection::closePanel(world(), &object());
     world().destroy(&object());
 }
 

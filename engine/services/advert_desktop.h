@@ -22,8 +22,8 @@ class DesktopAdvert : public AdvertService {
         initialised_ = true;
     }
     bool isReady() const override { return ready_; }
-    // Builds the card in the current world (nothing without one).
-    void show() override;
+    // Builds the card in the world.
+    void show(World& world) override;
 
     void setReady(bool ready) { ready_ = ready; }
     const std::string& gameId() const { return gameId_; }

@@ -12,13 +12,15 @@
 namespace engine {
 
 class Session;
+class World;
 
 class AdvertService {
   public:
     virtual ~AdvertService() = default;
     virtual void initialise(const std::string& gameId) = 0;
     virtual bool isReady() const = 0;
-    virtual void show() = 0;
+    // Shows an advert over the scene of `world`.
+    virtual void show(World& world) = 0;
 };
 
 // The active service; the desktop house advert until another is set.

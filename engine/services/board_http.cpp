@@ -39,7 +39,7 @@ BoardHttp::~BoardHttp() {
 }
 
 void BoardHttp::send(BoardRequest request, Done done) {
-    installLeaderboardPumpInCurrentWorld();
+    installLeaderboardPumpInItsWorld();
     {
         std::lock_guard lock(mutex_);
         jobs_.emplace_back(std::move(request), std::move(done));

@@ -19,6 +19,7 @@ struct Pending {
 struct Queue {
     std::mutex mutex;
     std::deque<Pending> calls;
+    World* world = nullptr;  // the leaderboard world
 };
 
 Queue& queue() {
@@ -38,10 +39,9 @@ class LeaderboardPump : public WorldSystem {
 }  // namespace
 
 void postLeaderboardCompletion(std::function<void()> call) {
-    World* world = World::currentOrNull();
-    const std::uint64_t frame = world ? world->frameCount() : 0;
     Queue& q = queue();
     std::lock_guard lock(q.mutex);
+    const std::uint64_t frame = q.world ? q.world->frameCount() : 0;
     q.calls.push_back({frame, std::move(call)});
 }
 
@@ -76,8 +76,33 @@ void installLeaderboardPump(World& world) {
     if (!world.system<LeaderboardPump>()) world.addSystem(std::make_unique<LeaderboardPump>());
 }
 
-void installLeaderboardPumpInCurrentWorld() {
-    if (World* world = World::currentOrNull()) installLeaderboardPump(*world);
+void installLeaderboardPumpInItsWorld() {
+    Queue& q = queue();
+    World* world;
+    {
+        std::lock_guard lock(q.mutex);
+        world = q.world;
+    }
+    if (world) installLeaderboardPump(*world);
+}
+
+World* leaderboardWorld() {
+    Queue& q = queue();
+    std::lock_guard lock(q.mutex);
+    return q.world;
+}
+
+LeaderboardWorldScope::LeaderboardWorldScope(World& world) {
+    Queue& q = queue();
+    std::lock_guard lock(q.mutex);
+    previous_ = q.world;
+    q.world = &world;
+}
+
+LeaderboardWorldScope::~LeaderboardWorldScope() {
+    Queue& q = queue();
+    std::lock_guard lock(q.mutex);
+    q.world = previous_;
 }
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 // order of posting is kept.
 //
 // Callbacks are kept across scene loads (they belong to the client, not to a
-// scene). Delivery needs the pump in the world: clients call
-// installLeaderboardPump() on the game thread when they take a request.
+// scene). They are stamped with the frames of the leaderboard world (the
+// runner's world, set with LeaderboardWorldScope) and delivered by a pump in
+// it: clients call installLeaderboardPumpInItsWorld() on the game thread when
+// they take a request.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,8 +19,8 @@ namespace engine {
 
 class World;
 
-// Queues `call`, stamped with the current frame of the current world (0 when
-// there is none). Thread-safe.
+// Queues `call`, stamped with the current frame of the leaderboard world (0
+// when there is none). Thread-safe.
 void postLeaderboardCompletion(std::function<void()> call);
 
 // Runs, in order, every queued call stamped before frame `frameNow`; calls
@@ -33,7 +35,22 @@ void dropLeaderboardCompletions();
 
 // Adds the delivering system to `world` unless it has one. Game thread only.
 void installLeaderboardPump(World& world);
-// The same for the current world, if any.
-void installLeaderboardPumpInCurrentWorld();
+// The same for the leaderboard world, if any.
+void installLeaderboardPumpInItsWorld();
+// The leaderboard world (set by LeaderboardWorldScope), or nullptr. Game thread only.
+World* leaderboardWorld();
+
+// Makes `world` the leaderboard world while the scope lives (the one before
+// it again afterwards). Game thread only.
+class LeaderboardWorldScope {
+  public:
+    explicit LeaderboardWorldScope(World& world);
+    ~LeaderboardWorldScope();
+    LeaderboardWorldScope(const LeaderboardWorldScope&) = delete;
+    LeaderboardWorldScope& operator=(const LeaderboardWorldScope&) = delete;
+
+  private:
+    World* previous_;
+};
 
 }  // namespace engine

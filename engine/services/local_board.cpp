@@ -13,7 +13,7 @@ namespace {
 // Answers `done` in a later frame on the game thread.
 void answerLater(LeaderboardCallback done, bool ok) {
     if (!done) return;
-    installLeaderboardPumpInCurrentWorld();
+    installLeaderboardPumpInItsWorld();
     postLeaderboardCompletion([done = std::move(done), ok] { done(ok); });
 }
 

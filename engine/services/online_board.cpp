@@ -111,7 +111,7 @@ OnlineBoard::OnlineBoard(LocalBoard& local, BoardAccount& account, BoardAddress 
       now_(steadySeconds),
       alive_(std::make_shared<OnlineBoard*>(this)),
       http_(std::move(server)) {
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
 }
 
 OnlineBoard::~OnlineBoard() {
@@ -133,8 +133,8 @@ void OnlineBoard::installTicker(World& world) {
         world.addSystem(std::make_unique<OnlineBoardTicker>(alive_));
 }
 
-void OnlineBoard::installTickerInCurrentWorld() {
-    if (World* world = World::currentOrNull()) installTicker(*world);
+void OnlineBoard::installTickerInItsWorld() {
+    if (World* world = leaderboardWorld()) installTicker(*world);
 }
 
 void OnlineBoard::send(BoardRequest request, BoardHttp::Done done) {
@@ -148,22 +148,22 @@ void OnlineBoard::initialize(const LeaderboardConfig& config) {
 
 void OnlineBoard::activate() {
     setSocialPlatform(this);
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
 }
 
 void OnlineBoard::authenticate(LeaderboardCallback done) {
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
     local_.authenticate(std::move(done));
 }
 
 void OnlineBoard::reportScore(std::int64_t score, const std::string& boardId,
                               LeaderboardCallback done) {
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
     local_.reportScore(score, boardId, std::move(done));
 }
 
 void OnlineBoard::submitRun(const std::string& mode, std::string replay) {
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
     if (queue_.add(mode, std::move(replay)))
         logDetail("online board: the best " + mode + " run waits to be posted");
     tick();
@@ -219,7 +219,7 @@ void OnlineBoard::finish(double seconds) {
 }
 
 void OnlineBoard::showLeaderboard() {
-    installTickerInCurrentWorld();
+    installTickerInItsWorld();
     if (readInFlight_) return;
     readInFlight_ = true;
     BoardRequest request;

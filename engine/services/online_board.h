@@ -137,7 +137,7 @@ class OnlineBoard : public LeaderboardService {
     // Wraps a member call for an answer, dropped once this board is gone.
     template <class F>
     BoardHttp::Done whileAlive(F f);
-    void installTickerInCurrentWorld();
+    void installTickerInItsWorld();
     void send(BoardRequest request, BoardHttp::Done done);
 
     LocalBoard& local_;

@@ -27,8 +27,8 @@ void setShown(const engine::ObjectRef& ref, bool shown) {
     if (engine::SceneObject* o = ref.get()) o->setActive(shown);
 }
 
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
+void play(engine::World& world, const engine::TemplateRef& sound) {
+    engine::instantiate(world, sound, {0, 0, 0});
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void AppManager::describe(engine::TypeBuilder<AppManager>& t) {
 // ---------------------------------------------------------------- life cycle
 
 void AppManager::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>(session());
+    frogControl = std::make_unique<FrogCtrl>(world());
     // Before any lane mover's start step, which reads the lap for its speed.
     if (firstStge)
         rec().lap = 0;
@@ -126,7 +126,7 @@ void AppManager::update(float) {
     }
     // Extra life; with four lives it stays due until a death in this stage.
     if (rec().AddFrg && rec().lfeCount <= 3) {
-        engine::instantiate(Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
+        engine::instantiate(world(), Txt_LfeRepln, {0, 0, 0}, {0, 0, 0});
         rec().AddFrg = false;
         ++rec().lfeCount;
         ChkLives();
@@ -141,13 +141,13 @@ void AppManager::update(float) {
         ++targetCounter;
         switch (targetCounter) {
             case 1:
-                play(SFX_Dittie0);
+                play(world(), SFX_Dittie0);
                 break;
             case 2:
-                play(SFX_Dittie1);
+                play(world(), SFX_Dittie1);
                 break;
             case 3:
-                play(SFX_Dittie2);
+                play(world(), SFX_Dittie2);
                 break;
             default:
                 break;
@@ -163,7 +163,7 @@ void AppManager::update(float) {
 }
 
 void AppManager::stageClear() {
-    play(SFX_Dittie3);
+    play(world(), SFX_Dittie3);
     setPlaying(false);
     setShown(Clear_Display, true);
     invoke("loadNxtStge", kNextStageAfterClear);
@@ -177,7 +177,7 @@ void AppManager::gameOver() {
     setShown(GO_Display, true);
     destroyCountdownSound();
     // The panel's buttons own the keys from DefBttn on.
-    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager::setPlaying(bool on) {
@@ -223,7 +223,7 @@ void AppManager::SpnFrog() {
     setPlaying(true);
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
-    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+    thsFrg = engine::instantiate(world(), Prf_Froggy, spawn->position(), {0, 0, 0});
     engine::SceneObject* frog = thsFrg.get();
     if (!frog) return;
     engine::scaleTo(*frog, {.x = 0.09f, .y = 0.11f}, {.time = 0.5f, .ease = engine::Ease::linear});
@@ -233,7 +233,7 @@ void AppManager::SpnFrog() {
 }
 
 void AppManager::EntranceThud() {
-    play(SFX_FrgThud);
+    play(world(), SFX_FrgThud);
 }
 
 void AppManager::loadNxtStge() {

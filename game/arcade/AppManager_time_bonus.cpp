@@ -42,7 +42,7 @@ void AppManager::TmeBnsSeqFrst() {
     tmeBnsTxtSpnPosit = world().findWithTag("Tme");
     engine::SceneObject* clock = tmeBnsTxtSpnPosit.get();
     if (!clock) return;
-    thsTmeBnsTxt = engine::instantiate(tmeBnsTxt, atDepth(*clock, kShowDepth), {0, 0, 0});
+    thsTmeBnsTxt = engine::instantiate(world(), tmeBnsTxt, atDepth(*clock, kShowDepth), {0, 0, 0});
     setCopyText(thsTmeBnsTxt.get(), twoDigitText(TmeBnsAmnt));
     invoke("TmeBnsSeqScnd", 1.0f);
     invoke("PlyTmeBnsSfx", 1.0f);
@@ -66,7 +66,8 @@ void AppManager::TmeBnsSeqThrd() {
     engine::SceneObject* from = tmeBnsTarg.get();
     engine::SceneObject* score = scoreTarg.get();
     if (!from || !score) return;
-    thsAddTmeBns = engine::instantiate(addTmeBnsTxt, atDepth(*from, kShowDepth), {0, 0, 0});
+    thsAddTmeBns =
+        engine::instantiate(world(), addTmeBnsTxt, atDepth(*from, kShowDepth), {0, 0, 0});
     engine::SceneObject* flying = thsAddTmeBns.get();
     if (!flying) return;
     setCopyText(flying, std::to_string(TmeBnsAmnt));
@@ -78,12 +79,12 @@ void AppManager::TmeBnsSeqThrd() {
 void AppManager::ConfettiInstan() {
     engine::SceneObject* display = tmeBnsTarg.get();
     if (!display) return;
-    engine::instantiate(Explos_Confetti, atDepth(*display, kShowDepth), {0, 0, 0});
+    engine::instantiate(world(), Explos_Confetti, atDepth(*display, kShowDepth), {0, 0, 0});
     shakeDisplay(*display);
 }
 
 void AppManager::AddTmeBns() {
-    engine::instantiate(SFX_TmeBnsAdd, {0, 0, 0});
+    engine::instantiate(world(), SFX_TmeBnsAdd, {0, 0, 0});
     engine::SceneObject* score = scoreTarg.get();
     if (!score) return;
     shakeDisplay(*score);
@@ -92,7 +93,7 @@ void AppManager::AddTmeBns() {
 }
 
 void AppManager::PlyTmeBnsSfx() {
-    engine::instantiate(SFX_TmeBns, {0, 0, 0});
+    engine::instantiate(world(), SFX_TmeBns, {0, 0, 0});
 }
 
 }  // namespace lilyhop

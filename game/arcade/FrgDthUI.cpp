@@ -72,7 +72,7 @@ void FrgDthUI::plyAnima() {
 }
 
 void FrgDthUI::FdeFrgg() {
-    engine::instantiate(fdeFrg, object().position(), {0, 0, 0});
+    engine::instantiate(world(), fdeFrg, object().position(), {0, 0, 0});
 }
 
 }  // namespace lilyhop

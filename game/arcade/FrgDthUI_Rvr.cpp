@@ -68,7 +68,7 @@ void FrgDthUI_Rvr::plyAnima() {
 }
 
 void FrgDthUI_Rvr::FdeFrgg() {
-    engine::instantiate(fdeFrg, object().position(), {0, 0, 0});
+    engine::instantiate(world(), fdeFrg, object().position(), {0, 0, 0});
 }
 
 }  // namespace lilyhop

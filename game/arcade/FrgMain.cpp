@@ -48,12 +48,12 @@ bool* slotFlag(AppManagerRecord& stage, int slot) {
     }
 }
 
-void copyAt(const engine::TemplateRef& templ, engine::Vec3 at) {
-    engine::instantiate(templ, at, {0, 0, 0});
+void copyAt(engine::World& world, const engine::TemplateRef& templ, engine::Vec3 at) {
+    engine::instantiate(world, templ, at, {0, 0, 0});
 }
 
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
+void play(engine::World& world, const engine::TemplateRef& sound) {
+    engine::instantiate(world, sound, {0, 0, 0});
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void FrgMain::hop(Hop direction) {
             break;
     }
 
-    play(SFX_NewFrgJmp);
+    play(world(), SFX_NewFrgJmp);
     if (engine::Animator* idle = thsAnim.get()) idle->setEnabled(false);
     invoke("FrgJumpAnim0", 0);
     cnJmp = false;
@@ -174,7 +174,7 @@ void FrgMain::hop(Hop direction) {
     invoke("AllwColli", 0.5f * T);
     if (direction == Hop::Up) {
         const engine::Vec3 at = frog.position();
-        copyAt(Text_1pt, {at.x, at.y, kPopUpDepth});
+        copyAt(world(), Text_1pt, {at.x, at.y, kPopUpDepth});
         // Every forward hop scores, also one back onto a row already crossed.
         session().record<UI_TextManagerRecord>().presentScore += 1;
         session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
@@ -272,8 +272,8 @@ void FrgMain::onTriggerEnter(engine::Collider2D& other) {
 
 void FrgMain::eat(engine::SceneObject& fly) {
     const engine::Vec3 at = fly.position();
-    copyAt(Text_Bns50fly, {at.x, at.y, kPopUpDepth});
-    play(SFX_FlyHit);
+    copyAt(world(), Text_Bns50fly, {at.x, at.y, kPopUpDepth});
+    play(world(), SFX_FlyHit);
     world().destroy(&fly);
 }
 
@@ -290,9 +290,9 @@ void FrgMain::arrive(engine::SceneObject& slot) {
     cnJmp = false;
     setColliderOn(false);
     const engine::Vec3 at = slot.position();
-    copyAt(Prf_SussFrg, {at.x, at.y + kArrivalLift, kArrivalDepth});
+    copyAt(world(), Prf_SussFrg, {at.x, at.y + kArrivalLift, kArrivalDepth});
     stage().gotToTarget = true;
-    copyAt(Text_RchTarg, at);
+    copyAt(world(), Text_RchTarg, at);
     // The slot catches the frog at mid-hop, before it could touch a fly
     // sitting on the slot: a frog that reaches a slot eats the flies on it.
     for (engine::SceneObject* fly : world().findAllWithTag("Fly")) {
@@ -347,8 +347,8 @@ void FrgMain::collect(engine::SceneObject& bonus) {
         if (!bonus.compareTag(reward.tag)) continue;
         // The points are paid by the pop-up itself.
         const engine::Vec3 at = bonus.position();
-        copyAt(this->*reward.popUp, {at.x, at.y, kPopUpDepth});
-        play(SFX_BnsHit);
+        copyAt(world(), this->*reward.popUp, {at.x, at.y, kPopUpDepth});
+        play(world(), SFX_BnsHit);
         if (reward.destroyed) world().destroy(&bonus);
         if (reward.seconds > 0) {
             // One field for every pending AddTme: two collected within a
@@ -361,7 +361,7 @@ void FrgMain::collect(engine::SceneObject& bonus) {
 
 void FrgMain::AddTme() {
     if (gameIsOver()) return;
-    play(SFX_TmeBnsAdd);
+    play(world(), SFX_TmeBnsAdd);
     session().record<StgTmeManagerRecord>().tmr += tmeToBeAdd;
 }
 
@@ -369,7 +369,7 @@ void FrgMain::AddTme() {
 
 void FrgMain::playDeathJingle() {
     rndDethJin = session().random().integer(0, 3);
-    if (rndDethJin < static_cast<int>(dethJinList.size())) play(dethJinList[rndDethJin]);
+    if (rndDethJin < static_cast<int>(dethJinList.size())) play(world(), dethJinList[rndDethJin]);
 }
 
 bool FrgMain::gameIsOver() const {

@@ -35,12 +35,12 @@ void MultiScoreManager::update(float dt) {
 }
 
 void MultiScoreManager::turnOn() {
-    engine::instantiate(SFX_MultiIsAlive, {0, 0, 0});
+    engine::instantiate(world(), SFX_MultiIsAlive, {0, 0, 0});
     engine::SceneObject* label = TEXT_X3isActive.get();
     if (!label) return;
     label->setActive(true);
     rec().multiIsAlive = true;
-    engine::SceneObject* text = engine::instantiate(TEXT_X3Bonus, {0, 0, 0});
+    engine::SceneObject* text = engine::instantiate(world(), TEXT_X3Bonus, {0, 0, 0});
     thisTextX3Bonus = text;
     if (!text) return;
     const engine::Ease linear = engine::Ease::linear;

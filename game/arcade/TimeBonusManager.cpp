@@ -25,21 +25,22 @@ void TimeBonusManager::TextInstan() {
     engine::SceneObject* score = scoreTarg.get();
     if (!from || !score) return;
     const engine::Vec3 at = from->position();
-    engine::SceneObject* fly = engine::instantiate(Prf_TextFly, {at.x, at.y, 81}, {0, 0, 0});
+    engine::SceneObject* fly =
+        engine::instantiate(world(), Prf_TextFly, {at.x, at.y, 81}, {0, 0, 0});
     thisTextFlyObject = fly;
     if (!fly) return;
     if (auto* text = fly->getComponentInChildren<engine::Text>(true))
         text->text = "+" + std::to_string(thisTmrInt);
     engine::moveTo(*fly, engine::xyz(score->position()),
                    {.time = 2.0f, .ease = engine::Ease::linear});
-    engine::instantiate(SFX_BonusScoreText, {0, 0, 0});
+    engine::instantiate(world(), SFX_BonusScoreText, {0, 0, 0});
     invoke("AddScor", 2.0f);
 }
 
 void TimeBonusManager::AddScor() {
     session().record<UI_TextManagerRecord>().presentScore += thisTmrInt;
     session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
-    engine::instantiate(SFX_PlusScor, {0, 0, 0});
+    engine::instantiate(world(), SFX_PlusScor, {0, 0, 0});
 }
 
 }  // namespace lilyhop

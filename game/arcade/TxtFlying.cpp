@@ -37,7 +37,7 @@ void TxtFlying::start() {
     if (!hitScore) {
         engine::moveBy(object(), engine::xy(-1, -1), {.time = 2.0f, .ease = engine::Ease::linear});
     }
-    if (isBonusScoreTxt) engine::instantiate(SFX_BonusScoreText, {0, 0, 0});
+    if (isBonusScoreTxt) engine::instantiate(world(), SFX_BonusScoreText, {0, 0, 0});
 }
 
 void TxtFlying::flyTo(engine::SceneObject& display, float restX, float restY) {
@@ -54,7 +54,7 @@ void TxtFlying::AddScor() {
     if (session().record<AppManagerRecord>().isGameOver) return;
     session().record<UI_TextManagerRecord>().presentScore += howMuchScore;
     session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
-    engine::instantiate(SFX_PlusScor, {0, 0, 0});
+    engine::instantiate(world(), SFX_PlusScor, {0, 0, 0});
 }
 
 }  // namespace lilyhop

@@ -18,7 +18,7 @@ void MusicManager::start() {
 
 void MusicManager::playTrack() {
     const bool silent = storedMusicSetting(session(), kMenuMusic) == MusicSetting::Off;
-    thisTrack = startMusicCopy(playWhichTrack, kMenuMusic, silent);
+    thisTrack = startMusicCopy(world(), playWhichTrack, kMenuMusic, silent);
 }
 
 }  // namespace lilyhop

@@ -34,7 +34,7 @@ void MusicTitleBtn_Steam::userCouldChange() {
 }
 
 void MusicTitleBtn_Steam::switched() {
-    if (SFX_Btnprs) engine::instantiate(SFX_Btnprs, {0, 0, 0});
+    if (SFX_Btnprs) engine::instantiate(world(), SFX_Btnprs, {0, 0, 0});
     if (!couldAdjustVal) return;
     if (!thisMus) thisMus = findMusicObject(world(), kStageMusic);
     const MusicSetting setting = flipStoredMusicSetting(session(), kStageMusic);

@@ -30,7 +30,7 @@ void StageMusic::start() {
 void StageMusic::newTrack() {
     const bool silent =
         setVolumeZero || storedMusicSetting(session(), kStageMusic) == MusicSetting::Off;
-    engine::SceneObject* copy = startMusicCopy(plyWhMusic, kStageMusic, silent);
+    engine::SceneObject* copy = startMusicCopy(world(), plyWhMusic, kStageMusic, silent);
     thsMus = copy;
     if (!copy) return;
     if (engine::AudioSource* source = musicSource(copy)) source->setPitch(pitc);

@@ -32,10 +32,9 @@ void dropMusicObjects(engine::World& world, const MusicFamily& family) {
     for (engine::SceneObject* old : world.findAllWithTag(family.tag)) world.destroy(old);
 }
 
-engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family,
-                                    bool silent) {
+engine::SceneObject* startMusicCopy(engine::World& world, const engine::TemplateRef& track,
+                                    const MusicFamily& family, bool silent) {
     if (!track.blueprint) return nullptr;
-    engine::World& world = engine::World::current();
     // Tags compare by their text: two copies of one literal need not share an address.
     const MusicFamily& other =
         std::string_view(family.tag) == kMenuMusic.tag ? kStageMusic : kMenuMusic;
@@ -43,7 +42,7 @@ engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const Musi
     // Built inactive, so its source starts playing only once its volume is set.
     engine::Blueprint held = *track.blueprint;
     if (!held.nodes.empty()) held.nodes.front().active = false;
-    engine::SceneObject* copy = engine::instantiate({track.name, &held}, {0, 0, 0});
+    engine::SceneObject* copy = engine::instantiate(world, {track.name, &held}, {0, 0, 0});
     if (!copy) return nullptr;
     if (silent) setMusicVolume(copy, 0);
     copy->setActive(track.blueprint->nodes.front().active);

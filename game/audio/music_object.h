@@ -38,7 +38,7 @@ void dropMusicObjects(engine::World& world, const MusicFamily& family);
 // music objects are destroyed first. The copy plays at its template's
 // volume, or from its first sample at 0 when `silent` (a muted track never
 // sounds, not even for the few milliseconds a volume change takes).
-engine::SceneObject* startMusicCopy(const engine::TemplateRef& track, const MusicFamily& family,
-                                    bool silent = false);
+engine::SceneObject* startMusicCopy(engine::World& world, const engine::TemplateRef& track,
+                                    const MusicFamily& family, bool silent = false);
 
 }  // namespace lilyhop

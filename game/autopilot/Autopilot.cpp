@@ -27,8 +27,8 @@ bool Autopilot::seeAsPerson(StageView& view, double now) {
     return seeLanesLate(sight_, reaction_, view, now);
 }
 
-void Autopilot::press(Hop hop) {
-    hand_.press(hop);
+void Autopilot::press(engine::World& world, Hop hop) {
+    hand_.press(world.input(), hop);
     if (settings_.person) {
         reaction_ = person_.nextReaction();
         lateness_ = person_.nextLateness();
@@ -84,7 +84,7 @@ double Autopilot::earliestHop(const StageView& view, double now) const {
 void Autopilot::afterFrame(engine::World& world) {
     const double now = world.time();
     const double frame = 1.0 / world.frameRateTarget();
-    hand_.release();
+    hand_.release(world.input());
     hazards_.watch(world);
     watch_.watch(world);
     followFrog(world, now);
@@ -116,7 +116,7 @@ void Autopilot::afterFrame(engine::World& world) {
     }
     if (!due()) return;
     if (main->cnJmp && now >= gateOpensAt_) {
-        press(plan_.hops.front().hop);
+        press(world, plan_.hops.front().hop);
         plan_.hops.erase(plan_.hops.begin());
     } else {
         // The frog or the gate is not where the plan expected: plan afresh.
@@ -126,7 +126,7 @@ void Autopilot::afterFrame(engine::World& world) {
 }
 
 std::vector<StageTally> Autopilot::finish(engine::World& world) {
-    hand_.release();
+    hand_.release(world.input());
     return watch_.finish(world);
 }
 

@@ -8,7 +8,7 @@
 //      waits, checks that its route home still holds (planStillHolds) and
 //      otherwise searches again (planHops);
 //   4. when the plan's next hop is due in the coming frame, presses its key
-//      ("w", "a", "s", "d") with engine::inputSystem().keyDown, so the press
+//      ("w", "a", "s", "d") with the world's input system (keyDown), so the press
 //      goes through the action map, the hop gate and the frog's lock like a
 //      player's.
 // It never writes game state: it only reads the scene and presses keys.
@@ -64,7 +64,7 @@ class Autopilot {
     void followFrog(engine::World& world, double now);
     bool mayHopSoon(const StageView& view, double now) const;
     double earliestHop(const StageView& view, double now) const;
-    void press(Hop hop);
+    void press(engine::World& world, Hop hop);
 
     Settings settings_;
     HazardClock hazards_;

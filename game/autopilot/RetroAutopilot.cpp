@@ -53,8 +53,8 @@ bool RetroAutopilot::seeAsPerson(StageView& view, double now) {
     return seeLanesLate(sight_, reaction_, view, now);
 }
 
-void RetroAutopilot::press(Hop hop) {
-    hand_.press(hop);
+void RetroAutopilot::press(engine::World& world, Hop hop) {
+    hand_.press(world.input(), hop);
     if (settings_.person) {
         reaction_ = person_.nextReaction();
         lateness_ = person_.nextLateness();
@@ -91,7 +91,7 @@ void RetroAutopilot::followFrog(engine::World& world, double now) {
 void RetroAutopilot::afterFrame(engine::World& world) {
     const double now = world.time();
     const double frame = 1.0 / world.frameRateTarget();
-    hand_.release();
+    hand_.release(world.input());
     watch_.watch(world);
     followFrog(world, now);
     const Eyes eyes = settings_.person ? Eyes::Drawn : Eyes::Colliders;
@@ -130,12 +130,12 @@ void RetroAutopilot::afterFrame(engine::World& world) {
         planStale_ = false;
     }
     if (!due()) return;
-    press(plan_.hops.front().hop);
+    press(world, plan_.hops.front().hop);
     plan_.hops.erase(plan_.hops.begin());
 }
 
 std::vector<RetroStageTally> RetroAutopilot::finish(engine::World& world) {
-    hand_.release();
+    hand_.release(world.input());
     return watch_.finish(world);
 }
 

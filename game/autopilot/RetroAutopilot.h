@@ -52,7 +52,7 @@ class RetroAutopilot {
     int pressesLost() const { return pressesLost_; }
 
   private:
-    void press(Hop hop);
+    void press(engine::World& world, Hop hop);
     void followFrog(engine::World& world, double now);
 
     Settings settings_;

@@ -47,15 +47,15 @@ std::string SurvivalGame::line(int number, std::optional<unsigned long long> see
 SurvivalPilot::SurvivalPilot(std::optional<unsigned long long> seed, bool person)
     : seed_(seed), random_(seed.value_or(0)), person_(person), personHand_(seed, PersonPace{}) {}
 
-void SurvivalPilot::release() {
+void SurvivalPilot::release(engine::World& world) {
     if (heldKey_.empty()) return;
-    engine::inputSystem().keyUp(heldKey_);
+    world.input().keyUp(heldKey_);
     heldKey_.clear();
 }
 
-void SurvivalPilot::press(const char* key) {
+void SurvivalPilot::press(engine::World& world, const char* key) {
     heldKey_ = key;
-    engine::inputSystem().keyDown(heldKey_);
+    world.input().keyDown(heldKey_);
     if (person_) {
         reaction_ = personHand_.nextReaction();
         lateness_ = personHand_.nextLateness();
@@ -63,7 +63,7 @@ void SurvivalPilot::press(const char* key) {
 }
 
 void SurvivalPilot::afterFrame(engine::World& world) {
-    release();
+    release(world);
     const double now = world.time();
     SurvivalView view = lookAtSurvival(world, person_ ? Eyes::Drawn : Eyes::Colliders);
     if (person_ && sight_.lookDue(now, personHand_.pace()))
@@ -181,13 +181,13 @@ void SurvivalPilot::play(engine::World& world, const SurvivalView& view, double 
     if (now + frame * 0.5 < due || now < gateOpensAt_) return;
     switch (plan_->action) {
         case SurvivalAction::Up:
-            press("w");
+            press(world, "w");
             break;
         case SurvivalAction::Left:
-            press("a");
+            press(world, "a");
             break;
         case SurvivalAction::Right:
-            press("d");
+            press(world, "d");
             break;
         case SurvivalAction::Wait:
             return;
@@ -201,7 +201,7 @@ void SurvivalPilot::restart(engine::World& world, double now) {
     if (games_.back().goal) return;  // the next stage loads by itself
     if (restartPressed_ || overAt_ < 0 || now - overAt_ < kRestartAfter) return;
     if (world.findByPath("AdvertCard")) {
-        press("escape");
+        press(world, "escape");
         return;
     }
     // Pressed the way a script's click is, so the session records it and replays.
@@ -214,7 +214,7 @@ void SurvivalPilot::restart(engine::World& world, double now) {
 }
 
 std::vector<SurvivalGame> SurvivalPilot::finish(engine::World& world) {
-    release();
+    release(world);
     return games_;
 }
 

@@ -69,8 +69,8 @@ class SurvivalPilot {
     }
 
   private:
-    void release();
-    void press(const char* key);
+    void release(engine::World& world);
+    void press(engine::World& world, const char* key);
     void watchGame(engine::World& world, const SurvivalView& view);
     void play(engine::World& world, const SurvivalView& view, double now);
     void restart(engine::World& world, double now);

@@ -4,14 +4,14 @@
 
 namespace lilyhop::autopilot {
 
-void BotHand::press(Hop hop) {
+void BotHand::press(engine::InputSystem& input, Hop hop) {
     heldKey_ = std::string(keyFor(hop));
-    engine::inputSystem().keyDown(heldKey_);
+    input.keyDown(heldKey_);
 }
 
-void BotHand::release() {
+void BotHand::release(engine::InputSystem& input) {
     if (heldKey_.empty()) return;
-    engine::inputSystem().keyUp(heldKey_);
+    input.keyUp(heldKey_);
     heldKey_.clear();
 }
 

@@ -141,7 +141,7 @@ DeathVerdict DeathWitness::judge(engine::World& world) const {
                 return verdict;
             }
     }
-    if (const engine::Camera* camera = engine::Camera::main()) {
+    if (const engine::Camera* camera = engine::Camera::main(world)) {
         const engine::Vec3 c = camera->object().position();
         const float hw = camera->halfWidth() - kEdgeSlack, hh = camera->halfHeight - kEdgeSlack;
         if (frog.x - frog.halfW < c.x - hw || frog.x + frog.halfW > c.x + hw ||

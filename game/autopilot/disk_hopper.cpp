@@ -112,9 +112,9 @@ bool DiskHopper::hopLandsSafely(engine::World& world, const engine::SceneObject&
     return std::abs(ridden) < kEdge;
 }
 
-void DiskHopper::release() {
+void DiskHopper::release(engine::World& world) {
     if (heldKey_.empty()) return;
-    engine::inputSystem().keyUp(heldKey_);
+    world.input().keyUp(heldKey_);
     heldKey_.clear();
 }
 
@@ -135,7 +135,7 @@ void DiskHopper::followFrog(engine::World& world) {
 }
 
 void DiskHopper::afterFrame(engine::World& world) {
-    release();
+    release(world);
     if (world.sceneName() != kScene) return;
     followFrog(world);
     engine::SceneObject* frog = frog_.get();
@@ -156,7 +156,7 @@ void DiskHopper::afterFrame(engine::World& world) {
     if (!self->cnJmp || world.time() < readyAt_) return;
     if (!hopLandsSafely(world, *frog)) return;
     heldKey_ = "w";
-    engine::inputSystem().keyDown(heldKey_);
+    world.input().keyDown(heldKey_);
     ++tally_.hops;
     // Not again until the frog has taken this one.
     readyAt_ = world.time() + 1;

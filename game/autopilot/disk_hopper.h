@@ -74,7 +74,7 @@ class DiskHopper {
     static bool hopLandsSafely(engine::World& world, const engine::SceneObject& frog);
 
   private:
-    void release();
+    void release(engine::World& world);
     void followFrog(engine::World& world);
 
     Tally tally_;

@@ -137,8 +137,8 @@ bool isKillingSceneryArt(const engine::Drawable& d) {
 
 std::vector<SeenBox> killingScenery(const engine::World& world) {
     std::vector<SeenBox> out;
-    for (const engine::Drawable* d : engine::Drawable::drawList()) {
-        if (&d->object().world() != &world || !isKillingSceneryArt(*d)) continue;
+    for (const engine::Drawable* d : engine::Drawable::drawList(world)) {
+        if (!isKillingSceneryArt(*d)) continue;
         if (auto b = drawnBoxOf(*d)) out.push_back(*b);
     }
     return out;
@@ -174,8 +174,8 @@ bool isWaterArt(const engine::Drawable& d) {
 
 std::vector<SeenBox> drawnWater(const engine::World& world) {
     std::vector<SeenBox> out;
-    for (const engine::Drawable* d : engine::Drawable::drawList()) {
-        if (&d->object().world() != &world || !isWaterArt(*d)) continue;
+    for (const engine::Drawable* d : engine::Drawable::drawList(world)) {
+        if (!isWaterArt(*d)) continue;
         if (auto b = drawnBoxOf(*d)) out.push_back(*b);
     }
     return out;
@@ -197,8 +197,8 @@ std::vector<std::pair<float, float>> uncovered(float from, float to,
     return out;
 }
 
-bool pastViewEdge(const DriftBox& box) {
-    const engine::Camera* camera = engine::Camera::main();
+bool pastViewEdge(engine::World& world, const DriftBox& box) {
+    const engine::Camera* camera = engine::Camera::main(world);
     if (!camera) return false;
     const engine::Vec3 c = camera->object().position();
     return std::abs(box.x - c.x) > camera->halfWidth() ||

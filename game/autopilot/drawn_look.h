@@ -54,7 +54,7 @@ std::vector<SeenBox> drawnWater(const engine::World& world);
 
 // Whether the box stands beyond the edge of the main camera's view (its
 // centre does), and a box moved onto what was seen of it.
-bool pastViewEdge(const DriftBox& box);
+bool pastViewEdge(engine::World& world, const DriftBox& box);
 void takeSeen(DriftBox& box, const SeenBox& seen);
 
 // The parts of [from, to] that none of `cover` (pairs from, to) covers.

@@ -199,7 +199,7 @@ StageView lookAtStage(engine::World& world, const HazardClock& hazards, double h
             if (!seen) seen = hazardArtOf(o, {box.x, box.y, box.halfW, box.halfH}, scenery);
             if (seen) {
                 takeSeen(zone.box, *seen);
-            } else if (pastViewEdge(box)) {
+            } else if (pastViewEdge(world, box)) {
                 // The edge of the screen: seen as it is.
             } else if (tag == "RiverKill") {
                 const SeenBox self{box.x, box.y, box.halfW, box.halfH};

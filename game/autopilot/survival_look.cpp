@@ -195,7 +195,7 @@ SurvivalView lookAtSurvival(engine::World& world, Eyes eyes) {
         if (drawn) {
             if (auto seen = hazardArtOf(*o, {box.x, box.y, box.halfW, box.halfH}, scenery)) {
                 takeSeen(box, *seen);
-            } else if (!pastViewEdge(box)) {
+            } else if (!pastViewEdge(world, box)) {
                 const SeenBox self{box.x, box.y, box.halfW, box.halfH};
                 if (std::none_of(water.begin(), water.end(),
                                  [&](const SeenBox& w) { return w.overlaps(self); }))

@@ -9,8 +9,8 @@
 namespace lilyhop {
 void ControlsBtnMgr::BttnAppear() {
     // One panel at a time: not over the pause dialog or the game-over panel.
-    if (!cnPress || engine::UiSelection::topPanel()) return;
-    engine::instantiate(SFX_BtnPress, {0, 0, 0});
+    if (!cnPress || engine::UiSelection::topPanel(world())) return;
+    engine::instantiate(world(), SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
     panel->setActive(true);
@@ -18,26 +18,26 @@ void ControlsBtnMgr::BttnAppear() {
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
     // Back presses Continue.
-    engine::UiSelection::openPanel(panel, continueBttn.get(), continueBttn.get());
+    engine::UiSelection::openPanel(world(), panel, continueBttn.get(), continueBttn.get());
 }
 
 void ControlsBtnMgr::StopTime() {
     // Closed again while it was opening: the game must not freeze.
     engine::SceneObject* panel = controlsBttn.get();
-    if (!panel || engine::UiSelection::topPanel() != panel) return;
+    if (!panel || engine::UiSelection::topPanel(world()) != panel) return;
     world().setTimeScale(0);
 }
 
 void ControlsBtnMgr::BttnDisappear() {
     // Time runs again first: the scale-out and StartTime below need scaled time.
     world().setTimeScale(1);
-    engine::instantiate(SFX_BtnPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_BtnPress, {0, 0, 0});
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel) return;
     engine::scaleTo(*panel, engine::xy(0, 0), engine::linearOver(kCloseTime));
     invoke("StartTime", kStartTimeDelay);
     // Back in play nothing is selected, so the hop keys only hop.
-    engine::UiSelection::closePanel(panel);
+    engine::UiSelection::closePanel(world(), panel);
 }
 
 void ControlsBtnMgr::StartTime() {

@@ -9,7 +9,7 @@ namespace lilyhop {
 void ControlsBttn::BttnAppear() {
     engine::SceneObject* panel = controlsBttn.get();
     if (!panel || panel->activeSelf()) return;
-    engine::instantiate(SFX_BtnPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_BtnPress, {0, 0, 0});
     panel->setActive(true);
     world().setTimeScale(0);
 }

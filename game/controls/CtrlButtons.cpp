@@ -2,13 +2,14 @@
 
 #include "engine/components/ui_selection.h"
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/gesture_hub.h"
 
 namespace lilyhop {
 
 void CtrlButtons::onCreate() {
     rec().clearAll();
-    frogControl = std::make_unique<FrogCtrl>(session());
+    frogControl = std::make_unique<FrogCtrl>(world());
     FrogCtrl::FrogControlActions map = frogControl->FrogControl();
     const auto performed = engine::ActionEvent::Performed;
     map.Jump_Forward()->subscribe(performed, [this](const engine::CallbackContext&) { up(); });
@@ -20,18 +21,19 @@ void CtrlButtons::onCreate() {
 void CtrlButtons::onEnable() {
     if (frogControl) frogControl->Enable();
     if (!gestureListener_)
-        gestureListener_ = engine::addGestureListener([this](engine::Gesture g) { gesture(g); });
+        gestureListener_ =
+            world().gestures().addListener([this](engine::Gesture g) { gesture(g); });
 }
 
 void CtrlButtons::onDisable() {
     if (frogControl) frogControl->Disable();
-    engine::removeGestureListener(gestureListener_);
+    world().gestures().removeListener(gestureListener_);
     gestureListener_ = 0;
 }
 
 void CtrlButtons::gesture(engine::Gesture g) {
     // With a dialog or panel open, a touch beside its buttons is not a hop.
-    if (engine::UiSelection::topPanel()) return;
+    if (engine::UiSelection::topPanel(world())) return;
     switch (g) {
         case engine::Gesture::SwipeUp:
         case engine::Gesture::Tap:
@@ -69,7 +71,7 @@ void CtrlButtons::AllowJump() {
 void CtrlButtons::request(bool& flag) {
     // While a dialog or panel is open its buttons own the keys: the arrows
     // move its selection and nothing is queued for the frog.
-    if (engine::UiSelection::topPanel()) return;
+    if (engine::UiSelection::topPanel(world())) return;
     if (canJump) flag = true;
     canJump = false;
     invoke("AllowJump", jumpRestrictionTime);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/input_action_library.h"
 #include "game/controls/hop_bindings.h"
 
@@ -60,15 +61,15 @@ const engine::InputActionSource& registeredSource() {
 }
 }  // namespace
 
-FrogCtrl::FrogCtrl(engine::Session& session) : FrogCtrl(session, registeredSource()) {}
+FrogCtrl::FrogCtrl(engine::World& world) : FrogCtrl(world, registeredSource()) {}
 
-FrogCtrl::FrogCtrl(engine::Session& session, std::string_view json, std::string_view sourceName)
-    : FrogCtrl(session, *engine::InputActionSource::parse(json, sourceName)) {}
+FrogCtrl::FrogCtrl(engine::World& world, std::string_view json, std::string_view sourceName)
+    : FrogCtrl(world, *engine::InputActionSource::parse(json, sourceName)) {}
 
-FrogCtrl::FrogCtrl(engine::Session& session, const engine::InputActionSource& source)
-    : asset_(engine::InputActionAsset::fromSource(source)) {
-    asset_->followOverrides(&session.bindingOverrides());
-    applyStoredBindings(session);  // the player's own keys, layered over the shipped map
+FrogCtrl::FrogCtrl(engine::World& world, const engine::InputActionSource& source)
+    : asset_(engine::InputActionAsset::fromSource(world.input(), source)) {
+    asset_->followOverrides(&world.session().bindingOverrides());
+    applyStoredBindings(world.session());  // the player's own keys, layered over the shipped map
     const std::string& sourceName = source.sourceName();
     m_FrogCtrlSchemeIndex = -1;
     m_FrogControl = asset_->findActionMap(kMapName);

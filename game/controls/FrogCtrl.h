@@ -27,7 +27,8 @@
 
 namespace engine {
 class Session;
-}
+class World;
+}  // namespace engine
 
 namespace lilyhop {
 
@@ -80,16 +81,17 @@ class FrogCtrl {
     // Name under which the asset layer registers the game's map.
     static constexpr std::string_view kAssetName = "FrogCtrl";
 
-    // Builds an own asset from the registered description "FrogCtrl" and
-    // looks up the map "FrogControl" and its five actions. Throws
-    // std::runtime_error when the description is not loaded or a name is
-    // missing; the message names the file and what is missing.
-    // The player's stored bindings of `session` are applied over it.
-    explicit FrogCtrl(engine::Session& session);
+    // Builds an own asset, listening to the input system of `world`, from
+    // the registered description "FrogCtrl" and looks up the map
+    // "FrogControl" and its five actions. Throws std::runtime_error when the
+    // description is not loaded or a name is missing; the message names the
+    // file and what is missing. The player's stored bindings of the world's
+    // session are applied over it.
+    explicit FrogCtrl(engine::World& world);
     // The same from a description of one's own (tests).
-    FrogCtrl(engine::Session& session, const engine::InputActionSource& source);
+    FrogCtrl(engine::World& world, const engine::InputActionSource& source);
     // The same from text (tests); `sourceName` starts the error messages.
-    FrogCtrl(engine::Session& session, std::string_view json, std::string_view sourceName);
+    FrogCtrl(engine::World& world, std::string_view json, std::string_view sourceName);
     ~FrogCtrl() = default;
     FrogCtrl(const FrogCtrl&) = delete;
     FrogCtrl& operator=(const FrogCtrl&) = delete;

@@ -11,7 +11,7 @@
 
 namespace lilyhop {
 void GamePaused::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>(session());
+    frogControl = std::make_unique<FrogCtrl>(world());
     frogControl->FrogControl().PauseDialogue()->subscribe(
         engine::ActionEvent::Performed,
         [this](const engine::CallbackContext&) { showPauseDialogue(); });
@@ -25,7 +25,7 @@ void GamePaused::onDestroy() {
 void GamePaused::onEnable() {
     if (frogControl) frogControl->Enable();
     // The back input opens the dialog in play, as the pause button does.
-    backListener = engine::UiSelection::addBackListener([this] { showPauseDialogue(); });
+    backListener = engine::UiSelection::addBackListener(world(), [this] { showPauseDialogue(); });
     if (!appListener_) {
         appListener_ = engine::addAppEventListener(session(), [this](engine::AppEvent e) {
             if (e == engine::AppEvent::FocusLost) openAtOnce();
@@ -35,7 +35,7 @@ void GamePaused::onEnable() {
 
 void GamePaused::onDisable() {
     if (frogControl) frogControl->Disable();
-    engine::UiSelection::removeBackListener(backListener);
+    engine::UiSelection::removeBackListener(world(), backListener);
     backListener = 0;
     if (appListener_) engine::removeAppEventListener(session(), appListener_);
     appListener_ = 0;
@@ -43,7 +43,7 @@ void GamePaused::onDisable() {
 
 void GamePaused::openAtOnce() {
     // One panel at a time, as for the pause button.
-    if (!cnPress || engine::UiSelection::topPanel()) return;
+    if (!cnPress || engine::UiSelection::topPanel(world())) return;
     // No tween: time stops now, and a tween would not run at time scale 0.
     const engine::Vec3 s = object().localScale();
     object().setLocalScale({kOpenScaleX, kOpenScaleY, s.z});
@@ -55,10 +55,10 @@ void GamePaused::openAtOnce() {
 
 void GamePaused::showPauseDialogue() {
     // One panel at a time: not over the controls or the game-over panel.
-    if (!cnPress || engine::UiSelection::topPanel()) return;
+    if (!cnPress || engine::UiSelection::topPanel(world())) return;
     engine::scaleTo(object(), engine::xy(kOpenScaleX, kOpenScaleY),
                     engine::linearOver(isRetro ? 0.0f : kOpenTime));
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     // The game runs on until the panel is fully open, also in retro scenes.
     invoke("StopTime", kStopTimeDelay);
     cnPress = false;
@@ -69,15 +69,15 @@ void GamePaused::showPauseDialogue() {
 void GamePaused::ExitNotPressed() {
     world().setTimeScale(1);
     engine::scaleTo(object(), engine::xy(0, 0), engine::linearOver(isRetro ? 0.0f : kCloseTime));
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     invoke("ResetCnPress", kReopenDelay);
     // Back in play nothing is selected, so the hop keys only hop.
-    engine::UiSelection::closePanel(&object());
+    engine::UiSelection::closePanel(world(), &object());
 }
 
 void GamePaused::ExitPressed() {
     world().setTimeScale(1);
-    engine::instantiate(SFX_ButtonPress, {0, 0, 0});
+    engine::instantiate(world(), SFX_ButtonPress, {0, 0, 0});
     invoke("ExitToMenu", kExitDelay);
     // Stops the frog and the stage clock for the wait, in every mode, and
     // ends the arcade game: no frog spawns and nothing scores while leaving.
@@ -89,14 +89,14 @@ void GamePaused::ExitPressed() {
 
 void GamePaused::SetDefaultButtonSlec() {
     // Back presses the default, Resume.
-    engine::UiSelection::openPanel(&object(), DefBttn.get(), DefBttn.get());
+    engine::UiSelection::openPanel(world(), &object(), DefBttn.get(), DefBttn.get());
 }
 
 void GamePaused::StopTime() {
     // Resumed while it was still opening: the game must not freeze behind a
     // closed dialog. Nor when the exit was chosen meanwhile: the wait for the
     // menu runs in game time.
-    if (leaving || engine::UiSelection::topPanel() != &object()) return;
+    if (leaving || engine::UiSelection::topPanel(world()) != &object()) return;
     world().setTimeScale(0);
 }
 

@@ -21,7 +21,7 @@ void OptionsMenu::Open() {
     silenceHops(true);
     stopListening();
     say("");
-    engine::UiSelection::openPanel(&object(), defaultButton.get(), backButton.get());
+    engine::UiSelection::openPanel(world(), &object(), defaultButton.get(), backButton.get());
 }
 
 void OptionsMenu::Close() {
@@ -31,8 +31,8 @@ void OptionsMenu::Close() {
     if (engine::SceneObject* b = behind.get()) b->setActive(true);
     // The selection goes back to the button that opened the panel, under the
     // panel below (the pause dialog), which keeps it.
-    engine::UiSelection::select(returnButton.get());
-    engine::UiSelection::closePanel(&object());
+    engine::UiSelection::select(world(), returnButton.get());
+    engine::UiSelection::closePanel(world(), &object());
 }
 
 void OptionsMenu::Back() {
@@ -59,19 +59,19 @@ void OptionsMenu::listen(RebindButton& row) {
     armed_ = false;
     // The next arrow or d-pad press is the row's, refused or not; it never
     // moves the selection to another row as well.
-    engine::UiSelection::holdNavigation(&object());
+    engine::UiSelection::holdNavigation(world(), &object());
     row.refresh(true);
     say(row.pad ? "PRESS A PAD BUTTON (START: CANCEL)" : "PRESS A KEY (ESCAPE: CANCEL)");
 }
 
 void OptionsMenu::onEnable() {
     if (!listener_)
-        listener_ = engine::inputSystem().addRawListener(
-            [this](const engine::RawInputEvent& e) { onRaw(e); });
+        listener_ =
+            world().input().addRawListener([this](const engine::RawInputEvent& e) { onRaw(e); });
 }
 
 void OptionsMenu::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
     if (RebindButton* row = listeningTo_.get()) row->refresh();
     stopListening();
@@ -87,7 +87,7 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
     // pad's east button is a menu's own back, as on the menu panels.
     RebindButton* row = listeningTo_.get();
     if (e.down && !row && e.control == "buttonEast" &&
-        engine::UiSelection::topPanel() == &object()) {
+        engine::UiSelection::topPanel(world()) == &object()) {
         Close();
         return;
     }
@@ -104,7 +104,7 @@ void OptionsMenu::onRaw(const engine::RawInputEvent& e) {
 
 void OptionsMenu::stopListening() {
     listeningTo_ = {};
-    engine::UiSelection::holdNavigation(nullptr);
+    engine::UiSelection::holdNavigation(world(), nullptr);
 }
 
 void OptionsMenu::silenceHops(bool silent) {

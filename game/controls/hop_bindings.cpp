@@ -12,6 +12,7 @@
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_asset.h"
 #include "engine/input/input_action_library.h"
+#include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "game/controls/FrogCtrl.h"
 
@@ -67,7 +68,8 @@ const std::vector<ShippedBinding>& shipped() {
     if (!bindings.empty()) return bindings;
     const auto source = engine::findInputActions(FrogCtrl::kAssetName);
     if (!source) return bindings;
-    const auto asset = engine::InputActionAsset::fromSource(*source);
+    engine::InputSystem reader;  // the asset is only read, never fed
+    const auto asset = engine::InputActionAsset::fromSource(reader, *source);
     for (const engine::InputAction* action : asset->actions())
         for (const engine::InputBinding& b : action->bindings())
             bindings.push_back({b.action, b.id, b.parsedPath});

@@ -12,7 +12,7 @@ void AutoMove::start() {
 }
 
 void AutoMove::playSFX() {
-    if (SFX_WhooshEffect) engine::instantiate(SFX_WhooshEffect, {0, 0, 0});
+    if (SFX_WhooshEffect) engine::instantiate(world(), SFX_WhooshEffect, {0, 0, 0});
 }
 
 }  // namespace lilyhop

@@ -9,12 +9,12 @@ namespace lilyhop {
 
 void ExplosionObject::start() {
     using engine::Ease;
-    engine::instantiate(SFX_Prf, {0, 0, 0});
+    engine::instantiate(world(), SFX_Prf, {0, 0, 0});
     const engine::Vec3 at = object().position();
     while (counter < particleCount) {
         const engine::TemplateRef& kind =
             session().random().integer(0, 2) == 0 ? Prf_ExplosionParticle0 : Prf_ExplosionParticle1;
-        engine::SceneObject* particle = engine::instantiate(kind, at, {0, 0, 0});
+        engine::SceneObject* particle = engine::instantiate(world(), kind, at, {0, 0, 0});
         thisParticle = particle;
         if (!particle) return;
 

@@ -35,7 +35,7 @@ engine::Vec2 PopUpSpacing::boxSize() const {
     const engine::Vec3 scale = object().lossyScale();
     const float line = text->fontSize * std::fabs(scale.y);
     float width = text->text.size() * kCharWidthEstimate * line;
-    if (const engine::Font* font = engine::defaultFont()) {
+    if (const engine::Font* font = engine::defaultFont(world())) {
         const engine::TextSize ink = font->measure(text->text);
         const float px = text->fontSize / font->lineHeight();
         width = ink.width * px * std::fabs(scale.x);
@@ -52,7 +52,7 @@ void PopUpSpacing::onEnable() {
     const engine::Vec2 size = boxSize();
     engine::Vec3 at = o.position();
 
-    if (const engine::Camera* camera = engine::Camera::main()) {
+    if (const engine::Camera* camera = engine::Camera::main(world())) {
         const float centre = camera->object().position().x;
         const float room = camera->halfWidth() - kEdgeMargin - size.x / 2;
         at.x = room > 0 ? std::clamp(at.x, centre - room, centre + room) : centre;

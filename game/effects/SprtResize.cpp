@@ -13,11 +13,11 @@ void SprtResize::Resize() {
     if (!renderer) return;
     o.setLocalScale({1, 1, 1});
     const engine::Sprite* sprite = renderer->sprite.sprite;
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = engine::Camera::main(world());
     if (!sprite || !camera) return;
 
     const engine::Vec2 size = sprite->worldSize({1, 1});
-    const engine::ScreenSize screen = engine::screenSize();
+    const engine::ScreenSize screen = engine::screenSize(world());
     if (size.x <= 0 || size.y <= 0 || screen.width <= 0 || screen.height <= 0) return;
     const float viewHeight = 2 * camera->halfHeight;
     const float viewWidth = viewHeight * static_cast<float>(screen.width) / screen.height;

@@ -13,20 +13,20 @@ namespace lilyhop {
 
 void AttractMode::onEnable() {
     idle_ = 0;
-    pointerPresses_ = engine::UiSelection::pointerPressCount();
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    pointerPresses_ = engine::UiSelection::pointerPressCount(world());
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
         if (e.down) pressed_ = true;
     });
 }
 
 void AttractMode::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
 }
 
 void AttractMode::start() {
     if (const engine::SceneObject* panel = watchPanel.get()) panelHomeX_ = panel->position().x;
-    lastSelected_ = engine::UiSelection::selected();
+    lastSelected_ = engine::UiSelection::selected(world());
 }
 
 bool AttractMode::watchedPanelHome() const {
@@ -38,17 +38,17 @@ bool AttractMode::watchedPanelHome() const {
     // A dialog over the panel: another panel holds the keys (options, a
     // notice), or the selection sits on a widget outside the panel (the
     // scores board selects its own continue button).
-    const engine::SceneObject* top = engine::UiSelection::topPanel();
+    const engine::SceneObject* top = engine::UiSelection::topPanel(world());
     if (top && top != panel) return false;
-    for (const engine::SceneObject* s = engine::UiSelection::selected(); s; s = s->parent())
+    for (const engine::SceneObject* s = engine::UiSelection::selected(world()); s; s = s->parent())
         if (s == panel) return true;
-    return !engine::UiSelection::selected();
+    return !engine::UiSelection::selected(world());
 }
 
 void AttractMode::update(float) {
     if (AttractDemo::running(world())) return;
-    const std::uint64_t presses = engine::UiSelection::pointerPressCount();
-    engine::SceneObject* selected = engine::UiSelection::selected();
+    const std::uint64_t presses = engine::UiSelection::pointerPressCount(world());
+    engine::SceneObject* selected = engine::UiSelection::selected(world());
     const bool touched = pressed_ || presses != pointerPresses_ || selected != lastSelected_.get();
     pressed_ = false;
     pointerPresses_ = presses;

@@ -3,6 +3,7 @@
 #include "engine/components/button.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 
 namespace lilyhop {
@@ -15,15 +16,16 @@ bool BackKeyButton::pressButton() {
 }
 
 void BackKeyButton::onEnable() {
-    backListener_ = engine::UiSelection::addBackListener([this] { pressButton(); });
-    eastListener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
-        if (e.down && e.control == "buttonEast" && !engine::UiSelection::topPanel()) pressButton();
+    backListener_ = engine::UiSelection::addBackListener(world(), [this] { pressButton(); });
+    eastListener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
+        if (e.down && e.control == "buttonEast" && !engine::UiSelection::topPanel(world()))
+            pressButton();
     });
 }
 
 void BackKeyButton::onDisable() {
-    engine::UiSelection::removeBackListener(backListener_);
-    engine::inputSystem().removeRawListener(eastListener_);
+    engine::UiSelection::removeBackListener(world(), backListener_);
+    world().input().removeRawListener(eastListener_);
     backListener_ = eastListener_ = 0;
 }
 

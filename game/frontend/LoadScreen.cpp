@@ -22,7 +22,7 @@ engine::TweenArgs over(float seconds, float delay = 0) {
 void LoadScreen::loadScene() {
     // A button without a scene name still gives its feedback.
     if (!sceneName.empty()) invoke("LoadNow", kLoadDelay);
-    if (SFX_PressedButton) engine::instantiate(SFX_PressedButton, {0, 0, 0});
+    if (SFX_PressedButton) engine::instantiate(world(), SFX_PressedButton, {0, 0, 0});
     // Press pulse: shrink, then grow back from 0.11 s on. Both keep the
     // tweening default ease (easeOutExpo).
     engine::scaleBy(object(), engine::xy(0.8f, 0.8f), over(0.2f));

@@ -10,7 +10,7 @@ void LogoMgr::start() {
 }
 
 void LogoMgr::Shk() {
-    if (SFX_LogoShk) engine::instantiate(SFX_LogoShk, {0, 0, 0});
+    if (SFX_LogoShk) engine::instantiate(world(), SFX_LogoShk, {0, 0, 0});
     engine::shakePosition(object(), {.x = kShakeX}, engine::linearOver(kShakeTime));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/components/ui_selection.h"
 #include "engine/core/clickable.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/tween/tween.h"
 
@@ -17,10 +18,10 @@ namespace {
 constexpr float kCentred = 0.01f;  // world units off the middle that still count as in view
 
 // The selection is a live, active object the player can see.
-bool selectionVisible() {
-    engine::SceneObject* s = engine::UiSelection::selected();
+bool selectionVisible(engine::World& world) {
+    engine::SceneObject* s = engine::UiSelection::selected(world);
     if (!s || !s->activeInHierarchy()) return false;
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(world);
     if (!cam) return true;
     engine::Vec2 d = s->position().xy() - cam->object().position().xy();
     return std::fabs(d.x) <= cam->halfWidth() && std::fabs(d.y) <= cam->halfHeight;
@@ -43,9 +44,9 @@ engine::Clickable* pressableOf(engine::SceneObject& o) {
 
 bool MenuPanel::restsInView() const {
     if (!object().activeInHierarchy() || engine::tweenCount(object()) > 0) return false;
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(world());
     if (!cam) return true;
-    engine::Canvas::followMainCamera();
+    engine::Canvas::followMainCamera(world());
     return std::fabs(object().position().x - cam->object().position().x) < kCentred;
 }
 
@@ -62,14 +63,15 @@ void MenuPanel::onEnable() {
     wasInView_ = false;
     // Escape and the other back keys reach the open panel through the
     // selection's back input; the pad's east button is a menu's own back.
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
-        if (e.down && e.control == "buttonEast" && engine::UiSelection::topPanel() == &object())
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
+        if (e.down && e.control == "buttonEast" &&
+            engine::UiSelection::topPanel(world()) == &object())
             goBack();
     });
 }
 
 void MenuPanel::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
     if (wasInView_) close();
     wasInView_ = false;
@@ -78,9 +80,9 @@ void MenuPanel::onDisable() {
 void MenuPanel::close() {
     // The button that led away (OPTIONS, QUIT, a carousel button) is where
     // the keys come back to.
-    engine::SceneObject* s = engine::UiSelection::selected();
+    engine::SceneObject* s = engine::UiSelection::selected(world());
     if (s && s != &object() && isUnder(*s, object())) resumeButton_ = s;
-    engine::UiSelection::closePanel(&object());
+    engine::UiSelection::closePanel(world(), &object());
 }
 
 engine::SceneObject* MenuPanel::openingButton() const {
@@ -96,12 +98,12 @@ void MenuPanel::update(float) {
     if (inView && !wasInView_) {
         // At rest in view: the panel owns the keys, from its default button
         // or, coming back, from the button that led away.
-        engine::UiSelection::openPanel(&object(), openingButton(), backButton.get());
+        engine::UiSelection::openPanel(world(), &object(), openingButton(), backButton.get());
     } else if (!inView && wasInView_) {
         close();
-    } else if (inView && first && engine::UiSelection::topPanel() == &object() &&
-               engine::UiSelection::selected() != first && !selectionVisible()) {
-        engine::UiSelection::select(first);
+    } else if (inView && first && engine::UiSelection::topPanel(world()) == &object() &&
+               engine::UiSelection::selected(world()) != first && !selectionVisible(world())) {
+        engine::UiSelection::select(world(), first);
     }
     wasInView_ = inView;
 }

@@ -59,7 +59,7 @@ void ReadyText::HidePieces() {
 }
 
 void ReadyText::woosh() {
-    if (SFX_Wsh) engine::instantiate(SFX_Wsh, {0, 0, 0});
+    if (SFX_Wsh) engine::instantiate(world(), SFX_Wsh, {0, 0, 0});
 }
 
 }  // namespace lilyhop

@@ -10,18 +10,18 @@ namespace lilyhop {
 
 void ScreenMang::onEnable() {
     shown_ = pressed_ = skipped_ = false;
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    listener_ = world().input().addRawListener([this](const engine::RawInputEvent& e) {
         if (e.down && shown_) pressed_ = true;
     });
 }
 
 void ScreenMang::onDisable() {
-    engine::inputSystem().removeRawListener(listener_);
+    world().input().removeRawListener(listener_);
     listener_ = 0;
 }
 
 void ScreenMang::update(float) {
-    const std::uint64_t presses = engine::UiSelection::pointerPressCount();
+    const std::uint64_t presses = engine::UiSelection::pointerPressCount(world());
     // The first update comes after the first frame: from then on a press skips.
     if (shown_ && !skipped_ && (pressed_ || presses != pointerPresses_)) {
         skipped_ = true;

@@ -52,7 +52,7 @@ void UI_NavMang::StgSlecBack() {
 }
 
 void UI_NavMang::PlyWhoo() {
-    if (SFX_Woos) engine::instantiate(SFX_Woos, {0, 0, 0});
+    if (SFX_Woos) engine::instantiate(world(), SFX_Woos, {0, 0, 0});
 }
 
 }  // namespace lilyhop

@@ -15,7 +15,7 @@ void UIbtnSlecSFX::AllowSfx() {
 
 void UIbtnSlecSFX::plySFX() {
     if (!canPlaySfx || session().record<AppManagerRecord>().isPlaying) return;
-    if (SFX_BtnSlec) engine::instantiate(SFX_BtnSlec, {0, 0, 0});
+    if (SFX_BtnSlec) engine::instantiate(world(), SFX_BtnSlec, {0, 0, 0});
 }
 
 }  // namespace lilyhop

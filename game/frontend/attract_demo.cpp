@@ -14,7 +14,7 @@ namespace lilyhop {
 
 AttractDemo::~AttractDemo() {
     if (!active_) return;
-    engine::inputSystem().removeRawListener(listener_);
+    input_->removeRawListener(listener_);
     session_->setPreferences(playerPrefs_);
     engine::setSocialPlatform(playerPlatform_);
 }
@@ -51,14 +51,15 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     engine::setSocialPlatform(nullptr);  // a demonstration's game over posts nothing
 
     banner_ = {};
-    if (engine::SceneObject* copy = engine::instantiate(banner, {0, 0, 0})) {
+    if (engine::SceneObject* copy = engine::instantiate(world, banner, {0, 0, 0})) {
         world.keepAcrossLoads(copy);
         banner_ = copy;
     }
     // The frame count seeds the bot, so runs vary yet a headless run repeats.
     bot_ = std::make_unique<autopilot::Autopilot>(world.frameCount());
-    pointerPresses_ = engine::UiSelection::pointerPressCount();
-    listener_ = engine::inputSystem().addRawListener([this](const engine::RawInputEvent& e) {
+    pointerPresses_ = engine::UiSelection::pointerPressCount(world);
+    input_ = &world.input();
+    listener_ = world.input().addRawListener([this](const engine::RawInputEvent& e) {
         if (!e.down) return;
         const bool bots = e.device == engine::DeviceKind::Keyboard && e.control == botKey_;
         if (!bots) touched_ = true;
@@ -82,7 +83,7 @@ bool AttractDemo::gameOverShown(const engine::World& world) {
 void AttractDemo::lateUpdate(engine::World& world, float) {
     if (!active_) return;
     if (world.sceneName() == stage_) stageReached_ = true;
-    if (engine::UiSelection::pointerPressCount() != pointerPresses_) touched_ = true;
+    if (engine::UiSelection::pointerPressCount(world) != pointerPresses_) touched_ = true;
     const bool tooLong = world.unscaledTime() - startedAt_ >= kLongest;
     if (touched_ || tooLong || (stageReached_ && gameOverShown(world))) {
         finish(world);
@@ -95,10 +96,10 @@ void AttractDemo::lateUpdate(engine::World& world, float) {
 
 void AttractDemo::finish(engine::World& world) {
     active_ = false;
-    engine::inputSystem().removeRawListener(listener_);
+    world.input().removeRawListener(listener_);
     listener_ = 0;
     // Let go of a key the bot still holds, then forget the bot.
-    if (!bot_->keyPressed().empty()) engine::inputSystem().keyUp(bot_->keyPressed());
+    if (!bot_->keyPressed().empty()) world.input().keyUp(bot_->keyPressed());
     bot_.reset();
     world.session().setPreferences(playerPrefs_);
     playerPrefs_ = nullptr;

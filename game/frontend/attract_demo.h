@@ -30,6 +30,7 @@
 #include "engine/prefs/preferences.h"
 
 namespace engine {
+class InputSystem;
 class LeaderboardService;
 class Session;
 }  // namespace engine
@@ -71,8 +72,9 @@ class AttractDemo : public engine::WorldSystem {
     bool touched_ = false;
     std::uint64_t pointerPresses_ = 0;
     int listener_ = 0;
-    double startedAt_ = 0;    // unscaled world time
-    double gameOverAt_ = -1;  // unscaled world time the game over was first seen
+    engine::InputSystem* input_ = nullptr;  // the world's, where the listener is
+    double startedAt_ = 0;                  // unscaled world time
+    double gameOverAt_ = -1;                // unscaled world time the game over was first seen
     bool stageReached_ = false;
     engine::Preferences demoPrefs_;
     engine::Preferences* playerPrefs_ = nullptr;

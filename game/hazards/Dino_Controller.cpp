@@ -64,7 +64,7 @@ void Dino_Controller::start() {
 }
 
 void Dino_Controller::update(float) {
-    const engine::InputSystem& input = engine::inputSystem();
+    const engine::InputSystem& input = world().input();
     for (const HopKey& k : kHopKeys) {
         // A hop shuts the lock, so at most one hop starts per frame.
         if (input.keyPressedThisFrame(k.key) && allowedToJump) hop(k.facingDegrees, k.along);
@@ -83,7 +83,7 @@ void Dino_Controller::hop(float facingDegrees, float along) {
     engine::scaleTo(self, engine::xy(xScal, yScal),
                     {.time = kStretchTime, .delay = kRestoreDelay, .ease = engine::Ease::linear});
     invoke("showSprite1", kFirstFrameAfter);
-    engine::instantiate(SFX_DinoJump, {0, 0, 0});
+    engine::instantiate(world(), SFX_DinoJump, {0, 0, 0});
     setRestAnimationPaused(true);
     allowedToJump = false;
 }
@@ -116,7 +116,7 @@ void Dino_Controller::onTriggerEnter(engine::Collider2D& other) {
         if (theirs && mine) mine->setVelocity(theirs->velocity());
     }
     if (touched.compareTag("Kill")) {
-        engine::instantiate(Prf_Skull, object().position(), {0, 0, 0});
+        engine::instantiate(world(), Prf_Skull, object().position(), {0, 0, 0});
         world().destroy(&object());
     }
 }

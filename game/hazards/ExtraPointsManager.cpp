@@ -46,7 +46,8 @@ void ExtraPointsManager::spawn() {
     engine::SceneObject* at = spnPosition.get();
     if (!at) return;
     const engine::Vec3 p = at->position();
-    engine::SceneObject* copy = engine::instantiate(thisObject, {p.x, p.y, kSpawnDepth}, {0, 0, 0});
+    engine::SceneObject* copy =
+        engine::instantiate(world(), thisObject, {p.x, p.y, kSpawnDepth}, {0, 0, 0});
     thisBnsObject = copy;
     if (!copy) return;
     rb = copy->getComponent<engine::Rigidbody2D>();

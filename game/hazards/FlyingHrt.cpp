@@ -24,7 +24,7 @@ void FlyingHrt::start() {
 
 void FlyingHrt::PlyExp() {
     const engine::SceneObject* icon = targ.get();
-    engine::instantiate(Exp_HrtExp, icon ? icon->position() : object().position());
+    engine::instantiate(world(), Exp_HrtExp, icon ? icon->position() : object().position());
     AppManager_SurvRecord::in(session()).addMult = true;
     world().destroy(&object());
 }

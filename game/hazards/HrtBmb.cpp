@@ -18,7 +18,7 @@ void HrtBmb::start() {
 }
 
 void HrtBmb::LtOffBmb() {
-    engine::instantiate(Exp_HrtBmb, object().position());
+    engine::instantiate(world(), Exp_HrtBmb, object().position());
     world().destroy(&object());
 }
 

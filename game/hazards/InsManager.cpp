@@ -46,8 +46,8 @@ void InsManager::chooseFlySlot() {
 
 void InsManager::placeFly(engine::SceneObject& slot) {
     const engine::Vec3 at = slot.position();
-    engine::instantiate(Prf_Fly, {at.x, at.y + kFlyRise, 0}, {0, 0, 0});
-    engine::instantiate(Expl_FlyAppear, at, {0, 0, 0});
+    engine::instantiate(world(), Prf_Fly, {at.x, at.y + kFlyRise, 0}, {0, 0, 0});
+    engine::instantiate(world(), Expl_FlyAppear, at, {0, 0, 0});
 }
 
 engine::SceneObject* InsManager::slotObject(int slot) const {

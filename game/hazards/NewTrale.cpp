@@ -8,7 +8,7 @@ namespace lilyhop {
 void NewTrale::update(float dt) {
     tmr += dt;
     if (!(Inter < tmr)) return;
-    engine::instantiate(pref_Trale, object().position(), {0, 0, 0});
+    engine::instantiate(world(), pref_Trale, object().position(), {0, 0, 0});
     tmr = 0;
 }
 

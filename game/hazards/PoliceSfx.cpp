@@ -21,7 +21,7 @@ void PoliceSfx::update(float dt) {
     if (nxtSfxSpn < tmr) {
         tmr = 0;
         nxtSfxSpn = drawWait(session().random(), kNextWaitMin, kNextWaitMax);
-        engine::instantiate(SFX_Police, {0, 0, 0});
+        engine::instantiate(world(), SFX_Police, {0, 0, 0});
     }
 }
 

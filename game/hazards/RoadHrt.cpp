@@ -15,8 +15,8 @@ void RoadHrt::start() {
 }
 
 void RoadHrt::PlySfx() {
-    if (SFX_Pop) engine::instantiate(SFX_Pop, {0, 0, 0});
-    engine::instantiate(Exp_HrtApp, object().position());
+    if (SFX_Pop) engine::instantiate(world(), SFX_Pop, {0, 0, 0});
+    engine::instantiate(world(), Exp_HrtApp, object().position());
 }
 
 }  // namespace lilyhop

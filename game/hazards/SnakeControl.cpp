@@ -36,7 +36,7 @@ void SnakeControl::onTriggerEnter(engine::Collider2D& other) {
     if (touched.compareTag("Player")) {
         if (engine::Rigidbody2D* body = rb.get()) body->setVelocity({0, 0});
         if (engine::SpriteRenderer* rend = s_Rend.get()) rend->setEnabled(false);
-        engine::instantiate(SnkDethAnim, object().position(), {0, 0, 0});
+        engine::instantiate(world(), SnkDethAnim, object().position(), {0, 0, 0});
         ++pendingRestarts_;
         invoke("ReStatMve", kEatingTime);
     }

@@ -26,7 +26,7 @@ void SnakeMan::spawn(const engine::TemplateRef& snake, const engine::ObjectRef& 
     engine::SceneObject* at = point.get();
     if (!at) return;
     const engine::Vec3 p = at->position();
-    engine::instantiate(snake, {p.x, p.y, kSnakeDepth}, {0, 0, 0});
+    engine::instantiate(world(), snake, {p.x, p.y, kSnakeDepth}, {0, 0, 0});
 }
 
 }  // namespace lilyhop

@@ -15,7 +15,7 @@ void TankFre::update(float dt) {
     if (!(nxtFreTmr < tmr)) return;
     tmr = 0;
     if (engine::SceneObject* muzzle = spnPosit.get()) {
-        engine::instantiate(prf_TnkBlt, muzzle->position(), {0, 0, 0});
+        engine::instantiate(world(), prf_TnkBlt, muzzle->position(), {0, 0, 0});
     }
     nxtFreTmr = static_cast<float>(session().random().integer(6, 12));  // 6 to 11 s
 }

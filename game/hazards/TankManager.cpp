@@ -76,7 +76,7 @@ void TankManager::fire() {
     engine::SceneObject* muzzle = firePosition.get();
     if (!muzzle) return;
     const engine::Vec3 at = muzzle->position();
-    engine::instantiate(bullet, {at.x, at.y, kShellDepth}, {0, 0, 0});
+    engine::instantiate(world(), bullet, {at.x, at.y, kShellDepth}, {0, 0, 0});
 }
 
 }  // namespace lilyhop

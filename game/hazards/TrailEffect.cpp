@@ -10,7 +10,8 @@
 namespace lilyhop {
 
 void TrailEffect::update(float) {
-    engine::SceneObject* dot = engine::instantiate(Prf_TrailObject, object().position(), {0, 0, 0});
+    engine::SceneObject* dot =
+        engine::instantiate(world(), Prf_TrailObject, object().position(), {0, 0, 0});
     thisTrailObject = dot;
     if (!dot) return;
     if (isPlayerFire) fadeTime = session().random().real(0.1f, 0.75f);

@@ -85,7 +85,7 @@ void UFOmovement::moveUFO() {
 }
 
 void UFOmovement::leave() {
-    engine::instantiate(SFX_UfoRemove, {0, 0, 0});
+    engine::instantiate(world(), SFX_UfoRemove, {0, 0, 0});
     engine::moveBy(object(), {.y = kLeaveRise},
                    {.time = kLeaveTime, .ease = engine::Ease::easeInCubic});
     // The removal is the object's own delayed call: a second leaving adds a

@@ -39,7 +39,7 @@ void AppManager_Retro::describe(engine::TypeBuilder<AppManager_Retro>& t) {
 }
 
 void AppManager_Retro::onCreate() {
-    frogControl = std::make_unique<FrogCtrl>(session());
+    frogControl = std::make_unique<FrogCtrl>(world());
 }
 
 void AppManager_Retro::onEnable() {
@@ -95,7 +95,7 @@ void AppManager_Retro::update(float) {
 
 void AppManager_Retro::stageClear() {
     rec().isPlaying = false;
-    engine::instantiate(SFX_RetroStageClr, {0, 0, 0});
+    engine::instantiate(world(), SFX_RetroStageClr, {0, 0, 0});
     invoke("loadNxtStge", kNextStageAfterClear);
     if (isFinalStage) setShown(moreStagesComingObj, true);
 }
@@ -123,7 +123,7 @@ void AppManager_Retro::gameOver() {
     gameOver_ = true;
     rec().isPlaying = false;
     setShown(GO_Display, true);
-    engine::UiSelection::openPanel(GO_Display.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_Display.get(), DefBttn.get(), BackBttn.get());
 }
 
 void AppManager_Retro::SpnFrog() {
@@ -133,7 +133,7 @@ void AppManager_Retro::SpnFrog() {
     engine::SceneObject* spawn = FroggySpnPos.get();
     if (!spawn) return;
     rec().isPlaying = true;
-    thsFrg = engine::instantiate(Prf_Froggy, spawn->position(), {0, 0, 0});
+    thsFrg = engine::instantiate(world(), Prf_Froggy, spawn->position(), {0, 0, 0});
 }
 
 void AppManager_Retro::loadNxtStge() {

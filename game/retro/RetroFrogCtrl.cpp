@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kSlotTags[AppManager_RetroRecord::kSlots] = {"Target0", "Target1", "Target2",
                                                                    "Target3", "Target4"};
 
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
+void play(engine::World& world, const engine::TemplateRef& sound) {
+    engine::instantiate(world, sound, {0, 0, 0});
 }
 
 void addPoints(UI_TextManagerRecord& score, int points) {
@@ -85,7 +85,7 @@ void RetroFrogCtrl::hop(Hop direction) {
     engine::SceneObject& frog = object();
     engine::rotateTo(frog, {.z = m.angle}, {.time = 0});
     engine::moveBy(frog, {.y = m.along * jmpAmt}, {.time = kHopTime, .ease = engine::Ease::linear});
-    play(SFX_NewFrgJmp);
+    play(world(), SFX_NewFrgJmp);
     if (direction == Hop::Up || direction == Hop::Down) {
         if (engine::Rigidbody2D* body = rigBdy.get()) body->setVelocity({0, 0});
     }
@@ -129,7 +129,7 @@ void RetroFrogCtrl::onTriggerEnter(engine::Collider2D& other) {
 
 void RetroFrogCtrl::die() {
     const engine::Vec3 at = object().position();
-    engine::instantiate(Prf_DethFrg, at, {0, 0, 0});
+    engine::instantiate(world(), Prf_DethFrg, at, {0, 0, 0});
     world().destroy(&object());
     AppManager_RetroRecord::in(session()).isDead = true;
 }
@@ -137,7 +137,7 @@ void RetroFrogCtrl::die() {
 void RetroFrogCtrl::eat(engine::SceneObject& bonus, int points) {
     bonus.setActive(false);
     addPoints(session().record<UI_TextManagerRecord>(), points);
-    play(SFX_BonusCollect);
+    play(world(), SFX_BonusCollect);
 }
 
 void RetroFrogCtrl::arrive(engine::SceneObject& slot, int n) {
@@ -145,7 +145,7 @@ void RetroFrogCtrl::arrive(engine::SceneObject& slot, int n) {
     hasCollidedWthTarg = true;
     setColliderOn(false);
     const engine::Vec3 at = slot.position();
-    engine::instantiate(Prf_SuccFrg, {at.x, at.y, kArrivalDepth}, {0, 0, 0});
+    engine::instantiate(world(), Prf_SuccFrg, {at.x, at.y, kArrivalDepth}, {0, 0, 0});
     R::in(session()).gotToTarget = true;
     bool& done = R::in(session()).slotDone(n);
     if (!done) {

@@ -7,8 +7,8 @@ namespace lilyhop {
 
 void LB_ExitBtn::turnOnLBexit() {
     if (LBexit_Obj) LBexit_Obj->setActive(true);
-    engine::UiSelection::clear();
-    engine::UiSelection::select(cont_Bttn.get());
+    engine::UiSelection::clear(world());
+    engine::UiSelection::select(world(), cont_Bttn.get());
 }
 
 void LB_ExitBtn::DestroyCells() {
@@ -20,8 +20,8 @@ void LB_ExitBtn::DestroyCells() {
 }
 
 void LB_ExitBtn::turnOffLBexit() {
-    engine::UiSelection::clear();
-    engine::UiSelection::select(rank_Bttn.get());
+    engine::UiSelection::clear(world());
+    engine::UiSelection::select(world(), rank_Bttn.get());
     if (LBexit_Obj) LBexit_Obj->setActive(false);
 }
 

@@ -23,7 +23,8 @@ void LinkNotice::start() {
 }
 
 void LinkNotice::onDestroy() {
-    if (currentNotice(session()).get() == this) currentNotice(session()) = {};
+    if (currentNotice(session()).object() == engine::ObjectRef(&object()))
+        currentNotice(session()) = {};
 }
 
 bool LinkNotice::showAddress(engine::Session& session, const std::string& url) {

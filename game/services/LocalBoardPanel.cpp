@@ -45,7 +45,7 @@ void LocalBoardPanel::show(const std::vector<engine::BoardEntry>& top) {
         for (std::size_t i = 0; i < top.size(); ++i) {
             engine::Vec3 at = origin;
             at.y -= rowStep * static_cast<float>(i);
-            engine::SceneObject* row = engine::instantiate(Prf_Cell, at);
+            engine::SceneObject* row = engine::instantiate(world(), Prf_Cell, at);
             if (!row) break;
             row->setParent(rows.get());
             row->setName("Row" + std::to_string(i + 1));  // unique paths for scripts and dumps

@@ -61,7 +61,7 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
             const engine::WorldEntry& entry = view.world[i];
             engine::Vec3 at = origin;
             at.y -= rowsOwner->rowStep * static_cast<float>(i);
-            engine::SceneObject* row = engine::instantiate(Prf_WorldRow, at);
+            engine::SceneObject* row = engine::instantiate(world(), Prf_WorldRow, at);
             if (!row) break;
             row->setParent(rows.get());
             row->setName("Row" + std::to_string(i + 1));

@@ -18,7 +18,7 @@ void pulseUntilRated(engine::Component& button, const char* key) {
 void pressRateButton(engine::Component& button, const char* key, const engine::TemplateRef& sound) {
     button.session().preferences().setInt(key, 1);
     button.invoke("Ratnow", kRateDelay);
-    if (sound) engine::instantiate(sound, button.object().position());
+    if (sound) engine::instantiate(button.world(), sound, button.object().position());
 }
 
 }  // namespace lilyhop

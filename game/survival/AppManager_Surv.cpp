@@ -96,9 +96,9 @@ void AppManager_Surv::update(float) {
         if (engine::SceneObject* off = Txt_MultNtActv.get()) off->setActive(false);
         rec().multIsActv = true;
         if (engine::SceneObject* heart = world().findWithTag("HeartImg"))
-            engine::instantiate(Exp_MultIsActv, heart->position());
+            engine::instantiate(world(), Exp_MultIsActv, heart->position());
         const float frogY = plyr ? plyr->position().y : 0;
-        engine::instantiate(Prf_Txt_MultIsActv, {0, frogY, 0});
+        engine::instantiate(world(), Prf_Txt_MultIsActv, {0, frogY, 0});
     }
     engine::SceneObject* activeLabel = Txt_MultActv.get();
     if (now == 0 && activeLabel && activeLabel->activeSelf()) {
@@ -135,7 +135,7 @@ void AppManager_Surv::gameOver() {
         }
     if (engine::SceneObject* panel = GO_UI.get())
         engine::moveTo(*panel, {.x = 0}, linearOver(0.3f, 0.5f));
-    engine::UiSelection::openPanel(GO_UI.get(), DefBttn.get(), BackBttn.get());
+    engine::UiSelection::openPanel(world(), GO_UI.get(), DefBttn.get(), BackBttn.get());
     invoke("PlyWhoshSfx", 0.5f);
     Leaderboard_GoogleRecord::in(session()).postScore = true;
     advertRule();
@@ -146,7 +146,7 @@ void AppManager_Surv::advertRule() {
     prefs.setInt("AdCnt", prefs.getInt("AdCnt") + 1);
     engine::AdvertService& adverts = engine::advertService(session());
     if (prefs.getInt("AdCnt") > kAdvertAfter && adverts.isReady()) {
-        adverts.show();
+        adverts.show(world());
         prefs.setInt("AdCnt", 0);
     }
 }
@@ -157,7 +157,7 @@ void AppManager_Surv::UI_btn_Ply() {
 }
 
 void AppManager_Surv::PlyWhoshSfx() {
-    engine::instantiate(SFX_Whoosh, {0, 0, 0});
+    engine::instantiate(world(), SFX_Whoosh, {0, 0, 0});
 }
 
 void AppManager_Surv::LdNxtStg() {

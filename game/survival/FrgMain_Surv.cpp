@@ -93,7 +93,7 @@ void FrgMain_Surv::hop(Hop direction) {
         engine::moveBy(frog, {.y = jmpAmt}, move);
         engine::rotateTo(frog, {.z = 0}, engine::linearOver(0, T + 0.001f));
     }
-    engine::instantiate(SFX_NewFrgJmp, kSoundAt);
+    engine::instantiate(world(), SFX_NewFrgJmp, kSoundAt);
     if (engine::Animator* idle = thsAnim.get()) idle->setEnabled(false);
     invoke("FrgJumpAnim0", 0);
     cnJmp = false;
@@ -102,7 +102,7 @@ void FrgMain_Surv::hop(Hop direction) {
     invoke("CheckIfDied", T + 0.001f);
     if (direction != Hop::Up) return;
     const engine::Vec3 at = frog.position();
-    engine::instantiate(Text_1pt, {at.x, at.y, kPopUpDepth}, {0, 0, 0});
+    engine::instantiate(world(), Text_1pt, {at.x, at.y, kPopUpDepth}, {0, 0, 0});
     session().record<UI_TextManagerRecord>().presentScore += 1;
     session().record<UI_TextManagerRecord>().checkScoreDisplay = true;
     session().record<ObjGenRecord>().genNewRw = true;
@@ -197,12 +197,13 @@ void FrgMain_Surv::land(engine::SceneObject& disk) {
     const engine::TemplateRef* flash = disk.compareTag("Plat_1pt")   ? &WF_3pt
                                        : disk.compareTag("Plat_2pt") ? &WF_2pt
                                                                      : &WF_1pt;
-    if (engine::SceneObject* copy = engine::instantiate(*flash, disk.position(), {0, 0, 0})) {
+    if (engine::SceneObject* copy =
+            engine::instantiate(world(), *flash, disk.position(), {0, 0, 0})) {
         copy->setParent(&disk);
         thsFlsh = copy;
     }
     const engine::TemplateRef* sounds[] = {&SFX_JmpLnd_0, &SFX_JmpLnd_1, &SFX_JmpLnd_2};
-    if (jmpCntr >= 0 && jmpCntr <= 2) engine::instantiate(*sounds[jmpCntr], kSoundAt);
+    if (jmpCntr >= 0 && jmpCntr <= 2) engine::instantiate(world(), *sounds[jmpCntr], kSoundAt);
 }
 
 void FrgMain_Surv::die() {

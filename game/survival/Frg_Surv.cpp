@@ -26,12 +26,12 @@ using engine::xy;
 
 namespace {
 
-void copyAt(const engine::TemplateRef& templ, engine::Vec3 at) {
-    engine::instantiate(templ, at, {0, 0, 0});
+void copyAt(engine::World& world, const engine::TemplateRef& templ, engine::Vec3 at) {
+    engine::instantiate(world, templ, at, {0, 0, 0});
 }
 
-void play(const engine::TemplateRef& sound) {
-    engine::instantiate(sound, {0, 0, 0});
+void play(engine::World& world, const engine::TemplateRef& sound) {
+    engine::instantiate(world, sound, {0, 0, 0});
 }
 
 // The river reversal group the object belongs to (on itself or a parent), or nullptr.
@@ -147,13 +147,13 @@ void Frg_Surv::forwardHop() {
     engine::scaleTo(frog, xy(kRestX, kRestY), linearOver(0.25f * T, 0.75f * T));
     if (jmpCntt_Yposit == kMarkers - 1) {
         bigHop(y, T);
-        play(SFX_Yipee);
+        play(world(), SFX_Yipee);
         engine::shakePosition(frog, {.x = 0.2f}, linearOver(0.2f, 2.2f * T));
     } else if (jmpCntt_Yposit == 0 && !isFrstJmp) {
         bigHop(y, T);
     }
 
-    play(SFX_NewFrgJmp);
+    play(world(), SFX_NewFrgJmp);
     startHopFrames();
     invoke("AllwJmp", T + 0.1f);
 
@@ -171,12 +171,12 @@ void Frg_Surv::forwardHop() {
     const engine::Vec3 at = frog.position();
     if (!isStgs) {
         Surv_TxtMgrRecord::in(session()).cur_Scre += 1;
-        copyAt(Txt_1pt, at);
+        copyAt(world(), Txt_1pt, at);
     }
     if (AppManager_SurvRecord::in(session()).multIsActv) {
         Surv_TxtMgrRecord::in(session()).cur_Scre += 2;
-        copyAt(Txt_X3, at);
-        copyAt(Exp_StarJmp, at);
+        copyAt(world(), Txt_X3, at);
+        copyAt(world(), Exp_StarJmp, at);
     }
     Surv_TxtMgrRecord::in(session()).chkScre = true;
     invoke("TnOnColl", 0.5f * T);
@@ -199,7 +199,7 @@ void Frg_Surv::sidewaysHop(bool left) {
     engine::rotateTo(frog, {.z = left ? 90.0f : -90.0f}, linearOver(0));
     engine::moveBy(frog, {.y = 1}, linearOver(T));
     cnJmp = false;
-    play(SFX_NewFrgJmp);
+    play(world(), SFX_NewFrgJmp);
     startHopFrames();
     invoke("AllwJmp", left ? T * 0.01f : T + 0.01f);
     engine::scaleBy(frog, xy(1.25f, 1.25f), linearOver(0.75f * T));
@@ -226,7 +226,7 @@ void Frg_Surv::TnOnColl() {
 }
 
 void Frg_Surv::ThdSfx() {
-    play(SFX_Thd);
+    play(world(), SFX_Thd);
 }
 
 void Frg_Surv::showFrame(const engine::SpriteRef& sprite, std::string_view next) {
@@ -268,12 +268,12 @@ void Frg_Surv::JmpAnimEnd() {
 
 void Frg_Surv::Surv_GolExp0() {
     const engine::Vec3 at = object().position();
-    copyAt(Exp_SurvStgs_GolMini_0, {at.x - 2, at.y, 0});
+    copyAt(world(), Exp_SurvStgs_GolMini_0, {at.x - 2, at.y, 0});
 }
 
 void Frg_Surv::Surv_GolExp1() {
     const engine::Vec3 at = object().position();
-    copyAt(Exp_SurvStgs_GolMini_0, {at.x + 2, at.y, 0});
+    copyAt(world(), Exp_SurvStgs_GolMini_0, {at.x + 2, at.y, 0});
 }
 
 void Frg_Surv::DstFrg() {
@@ -303,16 +303,16 @@ void Frg_Surv::onTriggerEnter(engine::Collider2D& other) {
     }
     if (touched.compareTag("Heart")) {
         const engine::Vec3 at = touched.position();
-        copyAt(Exp_HrtColl, at);
-        copyAt(Prf_FlyinHrt, at);
+        copyAt(world(), Exp_HrtColl, at);
+        copyAt(world(), Prf_FlyinHrt, at);
         world().destroy(&touched);
     }
     if (touched.compareTag("Surv_Gol")) {
         if (auto* box = touched.getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
-        copyAt(Exp_SurvStgs_Gol, touched.position());
+        copyAt(world(), Exp_SurvStgs_Gol, touched.position());
         invoke("Surv_GolExp0", 1);
         invoke("Surv_GolExp1", 2);
-        play(SFX_PrizeTckr);
+        play(world(), SFX_PrizeTckr);
         AppManager_SurvRecord::in(session()).Stgs_rchdGol = true;
         atGoal = true;
     }
@@ -341,7 +341,7 @@ void Frg_Surv::die() {
     cnJmp = false;
     AppManager_SurvRecord::in(session()).hsDed = true;
     invoke("DstFrg", 0.4f);
-    copyAt(Exp_FrgDeth, object().position());
+    copyAt(world(), Exp_FrgDeth, object().position());
 }
 
 void Frg_Surv::spawnChunk() {
@@ -356,7 +356,8 @@ void Frg_Surv::spawnChunk() {
     const float yScale =
         thsBG.blueprint && !thsBG.blueprint->nodes.empty() ? thsBG.blueprint->nodes[0].scale.y : 1;
     const engine::Vec3 at = chunk->position();
-    engine::SceneObject* copy = engine::instantiate(thsBG, {at.x, at.y + kChunkHeight * yScale, 0});
+    engine::SceneObject* copy =
+        engine::instantiate(world(), thsBG, {at.x, at.y + kChunkHeight * yScale, 0});
     // Past the opening the run ramps up (endless_ramp.h).
     if (auto* m = copy ? copy->getComponent<BG_Manag>() : nullptr; m && level > 0) {
         m->level = level;

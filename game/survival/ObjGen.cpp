@@ -14,7 +14,7 @@ void ObjGen::onCreate() {
 }
 
 void ObjGen::makeRow() {
-    engine::instantiate(spnLft ? lft_0 : rgt_0, {0, curYSpnPosit, kRowDepth}, {0, 0, 0});
+    engine::instantiate(world(), spnLft ? lft_0 : rgt_0, {0, curYSpnPosit, kRowDepth}, {0, 0, 0});
     spnLft = !spnLft;
     curYSpnPosit += yIncr;
 }

@@ -33,7 +33,7 @@ void ObjRowCtrller::start() {
     const engine::TemplateRef* kinds[] = {&Disk_Yellow, &Disk_Purple, &Disk_Blue};
     for (int i = 0; i < kDisks; ++i) {
         const int k = session().random().integer(0, 3);
-        engine::SceneObject* disk = engine::instantiate(*kinds[k], at, {0, 0, 0});
+        engine::SceneObject* disk = engine::instantiate(world(), *kinds[k], at, {0, 0, 0});
         if (!disk) continue;
         disk->setParent(&object());
         objs.emplace_back(disk);

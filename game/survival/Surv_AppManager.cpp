@@ -16,7 +16,7 @@ void Surv_AppManager::start() {
 void Surv_AppManager::SpnFrg() {
     const engine::SceneObject* at = FroggySpnPos.get();
     if (!at) return;
-    thsFrg = engine::instantiate(Prf_Froggy, at->position(), {0, 0, 0});
+    thsFrg = engine::instantiate(world(), Prf_Froggy, at->position(), {0, 0, 0});
 }
 
 void Surv_AppManager::update(float) {

@@ -68,7 +68,7 @@ void Surv_Cas::turn() {
     nxtRvsTme = static_cast<float>(session().random().integer(kTurnMin, kTurnMax + 1));
     if (const engine::SceneObject* frog = frg.get();
         frog && std::fabs(frog->position().y - object().position().y) < kHearing)
-        engine::instantiate(SFX_Turn, {0, 0, 0});
+        engine::instantiate(world(), SFX_Turn, {0, 0, 0});
 }
 
 }  // namespace lilyhop

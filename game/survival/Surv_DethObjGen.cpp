@@ -51,7 +51,7 @@ engine::SceneObject* Surv_DethObjGen::makeKill(float x, float gap, float y) {
     // 1.1 must not leave a sliver of a kill object).
     if (!getsKill(gap)) return nullptr;
     const float width = killScale(gap);
-    engine::SceneObject* kill = engine::instantiate(Prf_DethObj, {x, y, 0}, {0, 0, 0});
+    engine::SceneObject* kill = engine::instantiate(world(), Prf_DethObj, {x, y, 0}, {0, 0, 0});
     if (!kill) return nullptr;
     kill->setParent(&object(), true);
     const engine::Vec3 s = kill->localScale();

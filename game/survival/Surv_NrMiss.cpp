@@ -15,8 +15,8 @@ void Surv_NrMiss::onTriggerEnter(engine::Collider2D& other) {
 void Surv_NrMiss::ChkColl() {
     if (!AppManager_SurvRecord::in(session()).gamIsActv) return;
     const engine::Vec3 at = object().position();
-    engine::instantiate(Txt_NrMis, at);
-    engine::instantiate(Exp_NrMis, at);
+    engine::instantiate(world(), Txt_NrMis, at);
+    engine::instantiate(world(), Exp_NrMis, at);
     paySurvivalPoints(session(), AppManager_SurvRecord::in(session()).multIsActv ? 6 : 2);
     world().destroy(&object());
 }

@@ -46,7 +46,8 @@ void Surv_ObjRwCtrl::SetUpRw() {
     const engine::Vec3 at = object().position();
     for (int n = 0; n < kColumns; ++n) {
         rndDiskSlec = session().random().integer(0, 7);
-        engine::SceneObject* copy = engine::instantiate(*templates[rndDiskSlec], at, {0, 0, 0});
+        engine::SceneObject* copy =
+            engine::instantiate(world(), *templates[rndDiskSlec], at, {0, 0, 0});
         if (copy) {
             copy->setParent(&object(), true);
             // Before the copy's own start: its own push then goes the row's way.

@@ -109,7 +109,7 @@ void Surv_RiverObj::update(float) {
 void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
     if (isDethObj || !other.object().compareTag("Player")) return;
     const engine::Vec3 at = object().position();
-    if (isRvrObj) engine::instantiate(Exp_RvrHit, at);
+    if (isRvrObj) engine::instantiate(world(), Exp_RvrHit, at);
     hitXpositDiff = std::fabs(at.x - other.object().position().x);
     const bool endless = !AppManager_SurvRecord::in(session()).STA_isStgs;
     const int bonus =
@@ -120,7 +120,7 @@ void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
             Surv_TxtMgrRecord::in(session()).cur_Scre += 2 * bonus;
         }
         show(hitEff_Grn, true);
-        engine::instantiate(Exp_perf, at);
+        engine::instantiate(world(), Exp_perf, at);
         if (engine::SceneObject* good = Txt_GoodJmp.get()) world().destroy(good);
     } else if (hitXpositDiff < kGood && Txt_GoodJmp) {
         if (endless) {
@@ -128,7 +128,7 @@ void Surv_RiverObj::onTriggerEnter(engine::Collider2D& other) {
             Surv_TxtMgrRecord::in(session()).cur_Scre += bonus;
         }
         show(hitEff_Blu, true);
-        engine::instantiate(Exp_Good, at);
+        engine::instantiate(world(), Exp_Good, at);
     }
     if (hitXpositDiff < kPerfect || hitXpositDiff >= kGood || !Txt_GoodJmp) show(hitEff_Purp, true);
     Surv_TxtMgrRecord::in(session()).chkScre = true;

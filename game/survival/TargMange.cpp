@@ -48,15 +48,15 @@ void TargMange::onTriggerEnter(engine::Collider2D& other) {
     const engine::Vec3 at = self.position();
     hitXpositDiff = std::fabs(at.x - frog.position().x);
     if (hitXpositDiff < kHitWithin) {
-        engine::instantiate(Txt_Clr, at, {0, 0, 0});
-        engine::instantiate(Exp_TargColl, at, {0, 0, 0});
+        engine::instantiate(world(), Txt_Clr, at, {0, 0, 0});
+        engine::instantiate(world(), Exp_TargColl, at, {0, 0, 0});
         engine::fadeTo(self, 0, linearOver(1));
         paySurvivalPoints(session(),
                           AppManager_SurvRecord::in(session()).multIsActv ? kMultPoints : kPoints);
     } else {
         engine::fadeTo(self, 0, linearOver(0.6f, 0.01f));
         engine::shakePosition(self, {.x = 0.2f}, linearOver(0.2f));
-        engine::instantiate(SFX_TargFail, {0, 0, 0});
+        engine::instantiate(world(), SFX_TargFail, {0, 0, 0});
     }
 }
 

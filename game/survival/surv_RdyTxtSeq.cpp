@@ -35,7 +35,7 @@ void surv_RdyTxtSeq::start() {
 }
 
 void surv_RdyTxtSeq::PlyWhooshIn() {
-    engine::instantiate(SFX_Whoosh, {0, 0, 0});
+    engine::instantiate(world(), SFX_Whoosh, {0, 0, 0});
 }
 
 void surv_RdyTxtSeq::ShwMainTxt() {
@@ -52,11 +52,11 @@ void surv_RdyTxtSeq::ShwMainTxt() {
 }
 
 void surv_RdyTxtSeq::PlyRedyTxtShk() {
-    engine::instantiate(SFX_Shak, {0, 0, 0});
+    engine::instantiate(world(), SFX_Shak, {0, 0, 0});
 }
 
 void surv_RdyTxtSeq::TnOffMainTxt() {
-    engine::instantiate(SFX_Whoosh, {0, 0, 0});
+    engine::instantiate(world(), SFX_Whoosh, {0, 0, 0});
     if (engine::SceneObject* main = Rdy_Main.get()) main->setActive(false);
 }
 

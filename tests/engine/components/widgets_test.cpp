@@ -34,15 +34,9 @@ class Counter : public Component {
 class WidgetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        inputSystem().reset();
-        UiSelection::reset();
         SceneObject* cam = world.createObject("Camera");
         cam->addComponent<Camera>();
         target = world.createObject("Target")->addComponent<Counter>();
-    }
-    void TearDown() override {
-        inputSystem().reset();
-        UiSelection::reset();
     }
 
     Button* makeButton(const char* name, Vec2 at, const char* method = "Counter.Hit") {
@@ -94,31 +88,31 @@ TEST_F(WidgetsTest, ArrowKeysMoveSelectionAndEnterPresses) {
     makeButton("Beside", {1.5f, -12});  // below the view (half height 5): out of reach
     Button* shrunk = makeButton("Shrunk", {0, -4});
     shrunk->object().setLocalScale({0, 0, 1});  // a closed panel's button is not reachable
-    int listener = UiSelection::connectInput();
-    UiSelection::select(&top->object());
+    int listener = UiSelection::connectInput(world);
+    UiSelection::select(world, &top->object());
     auto press = [&](const char* key) {
-        inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(0.01f);
-        inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(0.01f);
     };
     press("downArrow");
-    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    EXPECT_EQ(UiSelection::selected(world), &bottom->object());
     press("downArrow");  // nothing reachable below
-    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    EXPECT_EQ(UiSelection::selected(world), &bottom->object());
     press("rightArrow");
-    EXPECT_EQ(UiSelection::selected(), &right->object());
+    EXPECT_EQ(UiSelection::selected(world), &right->object());
     press("enter");
     EXPECT_EQ(target->hits, 1);
     // Navigation and presses work while the game is paused.
     world.setTimeScale(0);
     press("leftArrow");
-    inputSystem().gamepadAdded(1, "Gamepad");
-    inputSystem().gamepadButton(1, "buttonSouth", true);
+    world.input().gamepadAdded(1, "Gamepad");
+    world.input().gamepadButton(1, "buttonSouth", true);
     world.frame(0.01f);
-    EXPECT_EQ(UiSelection::selected(), &bottom->object());
+    EXPECT_EQ(UiSelection::selected(world), &bottom->object());
     EXPECT_EQ(target->hits, 2);
-    inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
@@ -132,57 +126,57 @@ TEST_F(WidgetsTest, AnOpenPanelOwnsTheKeysFromItsDefaultButton) {
     exit->object().setParent(panel);
     Button* lowerOk = makeButton("LowerOk", {3, 0});
     lowerOk->object().setParent(lower);
-    int listener = UiSelection::connectInput();
+    int listener = UiSelection::connectInput(world);
     auto press = [&](const char* key) {
-        inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(0.01f);
-        inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(0.01f);
     };
 
     // Nothing selected (a stage in play): arrows and Enter do nothing.
     press("upArrow");
     press("enter");
-    EXPECT_EQ(UiSelection::selected(), nullptr);
+    EXPECT_EQ(UiSelection::selected(world), nullptr);
     EXPECT_EQ(target->others, 0);
 
-    UiSelection::openPanel(lower, &lowerOk->object());
-    UiSelection::openPanel(panel, &resume->object());
-    EXPECT_EQ(UiSelection::topPanel(), panel);
-    EXPECT_EQ(UiSelection::selected(), &resume->object());
+    UiSelection::openPanel(world, lower, &lowerOk->object());
+    UiSelection::openPanel(world, panel, &resume->object());
+    EXPECT_EQ(UiSelection::topPanel(world), panel);
+    EXPECT_EQ(UiSelection::selected(world), &resume->object());
     press("upArrow");     // the play screen's button above is out of reach
     press("rightArrow");  // so is the lower panel's
-    EXPECT_EQ(UiSelection::selected(), &resume->object());
+    EXPECT_EQ(UiSelection::selected(world), &resume->object());
     press("downArrow");
-    EXPECT_EQ(UiSelection::selected(), &exit->object());
+    EXPECT_EQ(UiSelection::selected(world), &exit->object());
     press("enter");
     EXPECT_EQ(target->others, 1);
 
     // A selection moved outside the panel (by code or a pointer) presses nothing.
-    UiSelection::select(&play->object());
+    UiSelection::select(world, &play->object());
     press("enter");
     EXPECT_EQ(target->others, 1);
 
     // Opening again starts on the default, wherever the selection was.
-    UiSelection::openPanel(panel, &resume->object());
-    EXPECT_EQ(UiSelection::selected(), &resume->object());
+    UiSelection::openPanel(world, panel, &resume->object());
+    EXPECT_EQ(UiSelection::selected(world), &resume->object());
 
     // Closing the top hands the keys to the panel below, then to nobody.
-    UiSelection::closePanel(panel);
-    EXPECT_EQ(UiSelection::topPanel(), lower);
-    EXPECT_EQ(UiSelection::selected(), &lowerOk->object());
-    UiSelection::closePanel(panel);  // not open: nothing
-    EXPECT_EQ(UiSelection::selected(), &lowerOk->object());
+    UiSelection::closePanel(world, panel);
+    EXPECT_EQ(UiSelection::topPanel(world), lower);
+    EXPECT_EQ(UiSelection::selected(world), &lowerOk->object());
+    UiSelection::closePanel(world, panel);  // not open: nothing
+    EXPECT_EQ(UiSelection::selected(world), &lowerOk->object());
     world.destroy(lower);  // gone with its scene
     world.frame(0.01f);
-    EXPECT_EQ(UiSelection::topPanel(), nullptr);
+    EXPECT_EQ(UiSelection::topPanel(world), nullptr);
 
     // A selected button that cannot be reached is not pressed.
-    UiSelection::select(&exit->object());
+    UiSelection::select(world, &exit->object());
     panel->setLocalScale({0, 0, 1});
     press("enter");
     EXPECT_EQ(target->others, 1);
-    inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
@@ -190,10 +184,10 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
     Button* resume = makeButton("Resume", {0, 1});
     resume->object().setParent(panel);
     int listened = 0;
-    int id = UiSelection::addBackListener([&] { ++listened; });
-    int listener = UiSelection::connectInput();
-    inputSystem().gamepadAdded(1, "XInputController");
-    inputSystem().gamepadAdded(2, "DualShockGamepad");
+    int id = UiSelection::addBackListener(world, [&] { ++listened; });
+    int listener = UiSelection::connectInput(world);
+    world.input().gamepadAdded(1, "XInputController");
+    world.input().gamepadAdded(2, "DualShockGamepad");
     struct Press {
         int pad;  // -1: the keyboard
         const char* control;
@@ -201,45 +195,45 @@ TEST_F(WidgetsTest, BackPressesThePanelsBackButtonOrCallsTheListeners) {
                    {1, "select"},  {2, "start"},   {2, "select"}};
     auto press = [&](const Press& p) {
         if (p.pad < 0)
-            inputSystem().keyDown(p.control);
+            world.input().keyDown(p.control);
         else
-            inputSystem().gamepadButton(p.pad, p.control, true);
+            world.input().gamepadButton(p.pad, p.control, true);
         world.frame(0.01f);
         if (p.pad < 0)
-            inputSystem().keyUp(p.control);
+            world.input().keyUp(p.control);
         else
-            inputSystem().gamepadButton(p.pad, p.control, false);
+            world.input().gamepadButton(p.pad, p.control, false);
         world.frame(0.01f);
     };
     for (const Press& p : presses) press(p);  // in play: the listeners
     EXPECT_EQ(listened, 6);
     EXPECT_EQ(target->hits, 0);
 
-    UiSelection::openPanel(panel, nullptr, &resume->object());
+    UiSelection::openPanel(world, panel, nullptr, &resume->object());
     for (const Press& p : presses) press(p);  // a panel open: its back button, no listener
     EXPECT_EQ(target->hits, 6);
     EXPECT_EQ(listened, 6);
 
-    UiSelection::openPanel(panel, nullptr);  // a panel without a back button swallows it
+    UiSelection::openPanel(world, panel, nullptr);  // a panel without a back button swallows it
     press(presses[0]);
     EXPECT_EQ(target->hits, 6);
     EXPECT_EQ(listened, 6);
 
-    UiSelection::closePanel(panel);
-    UiSelection::removeBackListener(id);
-    EXPECT_FALSE(UiSelection::back());
-    inputSystem().removeRawListener(listener);
+    UiSelection::closePanel(world, panel);
+    UiSelection::removeBackListener(world, id);
+    EXPECT_FALSE(UiSelection::back(world));
+    world.input().removeRawListener(listener);
 }
 
 TEST_F(WidgetsTest, PointerPressHitsTheTopmostImage) {
     Button* under = makeButton("Under", {0, 0}, "Counter.Other");
     Button* over = makeButton("Over", {0.5f, 0});
     over->object().setLocalPosition({0.5f, 0, 5});  // higher z draws on top
-    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), over);
-    EXPECT_EQ(UiSelection::pointerPress({-0.8f, 0.2f}), under);
-    EXPECT_EQ(UiSelection::pointerPress({0, 3}), nullptr);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.8f, 0.2f}), over);
+    EXPECT_EQ(UiSelection::pointerPress(world, {-0.8f, 0.2f}), under);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0, 3}), nullptr);
     over->object().getComponent<ImageWidget>()->raycastTarget = false;
-    EXPECT_EQ(UiSelection::pointerPress({0.8f, 0.2f}), under);
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.8f, 0.2f}), under);
     EXPECT_EQ(target->hits, 1);
     EXPECT_EQ(target->others, 2);
 }
@@ -272,10 +266,10 @@ TEST_F(WidgetsTest, APressedSliderFlipsBetweenItsEnds) {
     s->onValueChangedTargets = {ObjectRef(&target->object())};
     s->onValueChangedMethods = {"Counter.Hit"};
     world.frame(0.01f);
-    EXPECT_EQ(UiSelection::pointerPress({0.5f, 0}), static_cast<Clickable*>(s));
+    EXPECT_EQ(UiSelection::pointerPress(world, {0.5f, 0}), static_cast<Clickable*>(s));
     EXPECT_FLOAT_EQ(s->value(), 0);
-    UiSelection::select(o);
-    EXPECT_TRUE(UiSelection::submit());
+    UiSelection::select(world, o);
+    EXPECT_TRUE(UiSelection::submit(world));
     EXPECT_FLOAT_EQ(s->value(), 1);
     EXPECT_EQ(target->hits, 2);
 }

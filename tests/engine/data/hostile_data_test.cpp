@@ -103,7 +103,7 @@ TEST_F(HostileDataTest, ATemplateCompiledForOneThatFailsIsNotKept) {
     // B compiles again on its own and copies cleanly.
     const Blueprint& b = library.templ("B");
     World world;
-    SceneObject* copy = instantiate(TemplateRef{"B", &b}, {0, 0, 0});
+    SceneObject* copy = instantiate(world, TemplateRef{"B", &b}, {0, 0, 0});
     ASSERT_NE(copy, nullptr);
     EXPECT_FLOAT_EQ(copy->getComponent<Holder>()->speed, 2);
 }

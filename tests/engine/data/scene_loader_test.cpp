@@ -38,7 +38,7 @@ class Probe : public Component {
     void onCreate() override {
         createdSawBuddy = static_cast<bool>(buddy) || !buddy.id().generation;
     }
-    void Spawn() { instantiate(spawn, {1, 2, 88}); }
+    void Spawn() { instantiate(world(), spawn, {1, 2, 88}); }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -82,8 +82,8 @@ TEST_F(SceneLoaderTest, BuildsSceneWithTemplateInstancesAndOverrides) {
 
 TEST_F(SceneLoaderTest, TemplateCopyRemapsReferencesToTheCopy) {
     const Blueprint& car = library.templ("Car");
-    SceneObject* a = instantiate(TemplateRef{"Car", &car}, {1, 1, 0});
-    SceneObject* b = instantiate(TemplateRef{"Car", &car}, {5, 1, 0});
+    SceneObject* a = instantiate(world, TemplateRef{"Car", &car}, {1, 1, 0});
+    SceneObject* b = instantiate(world, TemplateRef{"Car", &car}, {5, 1, 0});
     EXPECT_EQ(a->getComponent<Probe>()->buddy.get(), a->findChild("Wheel"));
     EXPECT_EQ(b->getComponent<Probe>()->buddy.get(), b->findChild("Wheel"));
     EXPECT_FLOAT_EQ(b->findChild("Wheel")->position().x, 5 + 0.2f * 0.5f);

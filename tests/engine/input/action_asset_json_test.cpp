@@ -88,7 +88,7 @@ TEST_F(InputTest, FindActionAndContainsTellInstancesApart) {
 }
 
 TEST_F(InputTest, GroupsAreSplitOnSemicolonsDroppingEmptyEntries) {
-    auto asset = InputActionAsset::fromJson(R"({"maps": [{"name": "M",
+    auto asset = InputActionAsset::fromJson(system_, R"({"maps": [{"name": "M",
         "actions": [{"name": "Go"}],
         "bindings": [{"path": "<Keyboard>/enter", "action": "Go", "groups": " Pad;;Keys ; "}]}]})");
     const auto& groups = asset->findAction("Go")->bindings()[0].groups;
@@ -183,7 +183,7 @@ TEST_F(InputTest, MalformedAssetsFailWithMessagesNamingTheBadElement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            InputActionAsset::fromJson(c.json, "frog.json");
+            InputActionAsset::fromJson(system_, c.json, "frog.json");
             ADD_FAILURE() << "loaded without error";
         } catch (const std::runtime_error& e) {
             const std::string message = e.what();
@@ -197,7 +197,8 @@ TEST_F(InputTest, MalformedAssetsFailWithMessagesNamingTheBadElement) {
 }
 
 TEST_F(InputTest, MinimalAssetUsesDefaults) {
-    auto asset = InputActionAsset::fromJson(R"({"maps": [{"name": "M", "actions": [{"name": "Go"}],
+    auto asset =
+        InputActionAsset::fromJson(system_, R"({"maps": [{"name": "M", "actions": [{"name": "Go"}],
         "bindings": [{"path": "<Keyboard>/enter", "action": "Go"}]}],
         "controlSchemes": [{"name": "Pad",
                             "devices": [{"devicePath": "<Gamepad>", "isOptional": true}]}]})");
@@ -222,8 +223,8 @@ TEST_F(InputTest, LibraryParsesAFolderOnceAndBuildsIndependentAssets) {
     auto source = engine::findInputActions("frog_controls");
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(engine::findInputActions("nothing"), nullptr);
-    auto first = engine::InputActionAsset::fromSource(*source);
-    auto second = engine::InputActionAsset::fromSource(*source);
+    auto first = engine::InputActionAsset::fromSource(system_, *source);
+    auto second = engine::InputActionAsset::fromSource(system_, *source);
     ActionRecorder a(*first), b(*second);
     first->enable();
     tap("w");

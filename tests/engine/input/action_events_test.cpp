@@ -29,32 +29,32 @@ TEST_F(FrogActions, EachControlRaisesItsAction) {
         std::function<void()> press;
         Names performed;
     } cases[] = {
-        {"W", [] { input().keyDown("w"); }, {"Jump_Forward"}},
-        {"up arrow", [] { input().keyDown("upArrow"); }, {"Jump_Forward"}},
-        {"S", [] { input().keyDown("s"); }, {"Jump_Back"}},
-        {"down arrow", [] { input().keyDown("downArrow"); }, {"Jump_Back"}},
-        {"A", [] { input().keyDown("a"); }, {"Jump_Left"}},
-        {"left arrow", [] { input().keyDown("leftArrow"); }, {"Jump_Left"}},
-        {"D (no mask)", [] { input().keyDown("d"); }, {"Jump_Right"}},
-        {"right arrow", [] { input().keyDown("rightArrow"); }, {"Jump_Right"}},
-        {"space", [] { input().keyDown("space"); }, {"PauseDialogue"}},
-        {"P", [] { input().keyDown("p"); }, {"PauseDialogue"}},
-        {"unbound key", [] { input().keyDown("x"); }, {}},
+        {"W", [this] { input().keyDown("w"); }, {"Jump_Forward"}},
+        {"up arrow", [this] { input().keyDown("upArrow"); }, {"Jump_Forward"}},
+        {"S", [this] { input().keyDown("s"); }, {"Jump_Back"}},
+        {"down arrow", [this] { input().keyDown("downArrow"); }, {"Jump_Back"}},
+        {"A", [this] { input().keyDown("a"); }, {"Jump_Left"}},
+        {"left arrow", [this] { input().keyDown("leftArrow"); }, {"Jump_Left"}},
+        {"D (no mask)", [this] { input().keyDown("d"); }, {"Jump_Right"}},
+        {"right arrow", [this] { input().keyDown("rightArrow"); }, {"Jump_Right"}},
+        {"space", [this] { input().keyDown("space"); }, {"PauseDialogue"}},
+        {"P", [this] { input().keyDown("p"); }, {"PauseDialogue"}},
+        {"unbound key", [this] { input().keyDown("x"); }, {}},
         {"generic pad d-pad up",
-         [] {
+         [this] {
              input().gamepadAdded(0, "Gamepad");
              input().gamepadButton(0, "dpad/up", true);
          },
          {"Jump_Forward"}},
         {"second pad of another family d-pad up",
-         [] {
+         [this] {
              input().gamepadAdded(0, "DualShockGamepad");
              input().gamepadAdded(3, "XInputController");
              input().gamepadButton(3, "dpad/up", true);
          },
          {"Jump_Forward"}},
         {"pad d-pad left, down and right",
-         [] {
+         [this] {
              input().gamepadAdded(1, "XInputController");
              input().gamepadButton(1, "dpad/left", true);
              input().gamepadButton(1, "dpad/down", true);
@@ -62,19 +62,19 @@ TEST_F(FrogActions, EachControlRaisesItsAction) {
          },
          {"Jump_Left", "Jump_Back", "Jump_Right"}},
         {"DualShock-family start",
-         [] {
+         [this] {
              input().gamepadAdded(0, "DualShockGamepad");
              input().gamepadButton(0, "start", true);
          },
          {"PauseDialogue"}},
         {"another family's start",
-         [] {
+         [this] {
              input().gamepadAdded(0, "XInputController");
              input().gamepadButton(0, "start", true);
          },
          {}},
         {"generic pad's start",
-         [] {
+         [this] {
              input().gamepadAdded(0, "");
              input().gamepadButton(0, "start", true);
          },
@@ -121,12 +121,12 @@ TEST_F(FrogActions, SecondControlWhileFirstHeldRaisesNothing) {
         const char* what;
         std::function<void(bool down)> first, second;
     } cases[] = {
-        {"W then up arrow", [](bool d) { d ? input().keyDown("w") : input().keyUp("w"); },
-         [](bool d) { d ? input().keyDown("upArrow") : input().keyUp("upArrow"); }},
-        {"key then pad", [](bool d) { d ? input().keyDown("w") : input().keyUp("w"); },
-         [](bool d) { input().gamepadButton(0, "dpad/up", d); }},
-        {"two pads", [](bool d) { input().gamepadButton(0, "dpad/up", d); },
-         [](bool d) { input().gamepadButton(1, "dpad/up", d); }},
+        {"W then up arrow", [this](bool d) { d ? input().keyDown("w") : input().keyUp("w"); },
+         [this](bool d) { d ? input().keyDown("upArrow") : input().keyUp("upArrow"); }},
+        {"key then pad", [this](bool d) { d ? input().keyDown("w") : input().keyUp("w"); },
+         [this](bool d) { input().gamepadButton(0, "dpad/up", d); }},
+        {"two pads", [this](bool d) { input().gamepadButton(0, "dpad/up", d); },
+         [this](bool d) { input().gamepadButton(1, "dpad/up", d); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

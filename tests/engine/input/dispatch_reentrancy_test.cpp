@@ -148,7 +148,7 @@ TEST_F(Reentrancy, ResetInsideHandlerDropsTheRestOfTheFrame) {
 TEST_F(Reentrancy, InputFedFromAHandlerWaitsForTheNextUpdate) {
     int back = 0;
     assets[0]->findAction("Jump_Back")->subscribe(ActionEvent::Performed, [&](auto&) { ++back; });
-    forward(0).subscribe(ActionEvent::Performed, [](auto&) { input().keyDown("s"); });
+    forward(0).subscribe(ActionEvent::Performed, [this](auto&) { input().keyDown("s"); });
     input().keyDown("w");
     input().update();
     EXPECT_EQ(back, 0);

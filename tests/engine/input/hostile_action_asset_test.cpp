@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input/input_action_asset.h"
+#include "engine/input/input_system.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ TEST(HostileActionAsset, TooLargeNumbersAndDeepNestingAreMalformedJson) {
         R"({"name": "A", "maps": [], "x": 1e400})",
         R"({"name": "A", "maps": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
+    engine::InputSystem input;
     for (const std::string& text : cases) {
         try {
-            engine::InputActionAsset::fromJson(text, "bad.inputactions");
+            engine::InputActionAsset::fromJson(input, text, "bad.inputactions");
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.inputactions: malformed JSON", 0), 0u)

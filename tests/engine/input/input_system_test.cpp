@@ -120,13 +120,13 @@ TEST_F(InputTest, UnknownControlNamesAreRejectedByName) {
         std::function<void()> call;
         const char* name;
     } cases[] = {
-        {"keyDown", [] { input().keyDown("Space"); }, "'Space'"},
-        {"keyUp", [] { input().keyUp("ctrl"); }, "'ctrl'"},
-        {"pad button", [] { input().gamepadButton(0, "dpad/north", true); }, "'dpad/north'"},
-        {"key is not a pad control", [] { input().gamepadButton(0, "w", true); }, "'w'"},
-        {"keyHeld", [] { (void)input().keyHeld("f13"); }, "'f13'"},
-        {"keyPressedThisFrame", [] { (void)input().keyPressedThisFrame(""); }, "''"},
-        {"any pad query", [] { (void)input().anyGamepadButtonPressedThisFrame("a"); }, "'a'"},
+        {"keyDown", [this] { input().keyDown("Space"); }, "'Space'"},
+        {"keyUp", [this] { input().keyUp("ctrl"); }, "'ctrl'"},
+        {"pad button", [this] { input().gamepadButton(0, "dpad/north", true); }, "'dpad/north'"},
+        {"key is not a pad control", [this] { input().gamepadButton(0, "w", true); }, "'w'"},
+        {"keyHeld", [this] { (void)input().keyHeld("f13"); }, "'f13'"},
+        {"keyPressedThisFrame", [this] { (void)input().keyPressedThisFrame(""); }, "''"},
+        {"any pad query", [this] { (void)input().anyGamepadButtonPressedThisFrame("a"); }, "'a'"},
     };
     for (const auto& c : cases) {
         try {

@@ -49,25 +49,25 @@ class ActionRecorder {
 
 class InputTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::inputSystem().reset(); }
-    void TearDown() override { engine::inputSystem().reset(); }
-
     // The frog map of the fixture folder, parsed once for the whole program.
-    static std::unique_ptr<engine::InputActionAsset> loadFrog() {
+    std::unique_ptr<engine::InputActionAsset> loadFrog() {
         static const bool loaded = [] {
             engine::loadInputActionsFolder(LILYHOP_TEST_FIXTURES "/engine/input");
             return true;
         }();
         (void)loaded;
-        return engine::InputActionAsset::fromSource(*engine::findInputActions("frog_controls"));
+        return engine::InputActionAsset::fromSource(system_,
+                                                    *engine::findInputActions("frog_controls"));
     }
-    static engine::InputSystem& input() { return engine::inputSystem(); }
-    static void tap(std::string_view key) {
+    engine::InputSystem& input() { return system_; }
+    void tap(std::string_view key) {
         input().keyDown(key);
         input().update();
         input().keyUp(key);
         input().update();
     }
+
+    engine::InputSystem system_;  // each test's own
 };
 
 using Names = std::vector<std::string>;

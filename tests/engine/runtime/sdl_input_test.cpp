@@ -29,37 +29,36 @@ TEST(SdlInputTest, KeysAndPadButtonsMapToControlNames) {
 }
 
 TEST(SdlInputTest, KeyRepeatIsNotAPressAndAnUnknownPadLeavingIsHarmless) {
-    inputSystem().reset();
+    engine::InputSystem in;
     SdlInput input;
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_p;
-    ASSERT_TRUE(input.handle(e));
-    inputSystem().update();
-    EXPECT_TRUE(inputSystem().keyPressedThisFrame("p"));
+    ASSERT_TRUE(input.handle(in, e));
+    in.update();
+    EXPECT_TRUE(in.keyPressedThisFrame("p"));
     e.key.repeat = 1;  // held: the system sends repeats
-    input.handle(e);
-    inputSystem().update();
-    EXPECT_FALSE(inputSystem().keyPressedThisFrame("p"));
-    EXPECT_TRUE(inputSystem().keyHeld("p"));
+    input.handle(in, e);
+    in.update();
+    EXPECT_FALSE(in.keyPressedThisFrame("p"));
+    EXPECT_TRUE(in.keyHeld("p"));
 
     SDL_Event gone{};
     gone.type = SDL_CONTROLLERDEVICEREMOVED;
     gone.cdevice.which = 42;  // an instance id never added
-    EXPECT_TRUE(input.handle(gone));
+    EXPECT_TRUE(input.handle(in, gone));
     SDL_Event press{};
     press.type = SDL_CONTROLLERBUTTONDOWN;
     press.cbutton.which = 42;
     press.cbutton.button = SDL_CONTROLLER_BUTTON_START;
-    EXPECT_TRUE(input.handle(press));
-    inputSystem().update();
-    EXPECT_FALSE(inputSystem().anyGamepadButtonPressedThisFrame("start"));
-    inputSystem().reset();
+    EXPECT_TRUE(input.handle(in, press));
+    in.update();
+    EXPECT_FALSE(in.anyGamepadButtonPressedThisFrame("start"));
 }
 
 TEST(SdlInputTest, TheLeftStickWorksTheDpadOncePerPushBesideTheDpadButtons) {
-    inputSystem().reset();
-    inputSystem().gamepadAdded(7, "Gamepad");  // as an opened controller would be
+    engine::InputSystem in;
+    in.gamepadAdded(7, "Gamepad");  // as an opened controller would be
     SdlInput input;
     auto axis = [&](Uint8 which, Sint16 value) {
         SDL_Event e{};
@@ -67,32 +66,31 @@ TEST(SdlInputTest, TheLeftStickWorksTheDpadOncePerPushBesideTheDpadButtons) {
         e.caxis.which = 7;
         e.caxis.axis = which;
         e.caxis.value = value;
-        EXPECT_TRUE(input.handle(e));
-        inputSystem().update();
+        EXPECT_TRUE(input.handle(in, e));
+        in.update();
     };
     axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);  // SDL's y grows downwards: this is up
-    EXPECT_TRUE(inputSystem().anyGamepadButtonPressedThisFrame("dpad/up"));
+    EXPECT_TRUE(in.anyGamepadButtonPressedThisFrame("dpad/up"));
     axis(SDL_CONTROLLER_AXIS_LEFTY, -20000);  // still held: no second press
-    EXPECT_FALSE(inputSystem().anyGamepadButtonPressedThisFrame("dpad/up"));
-    EXPECT_TRUE(inputSystem().gamepadButtonHeld(7, "dpad/up"));
+    EXPECT_FALSE(in.anyGamepadButtonPressedThisFrame("dpad/up"));
+    EXPECT_TRUE(in.gamepadButtonHeld(7, "dpad/up"));
     axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);  // the right stick is not the d-pad
     axis(SDL_CONTROLLER_AXIS_LEFTY, -5000);
-    EXPECT_FALSE(inputSystem().gamepadButtonHeld(7, "dpad/up"));
+    EXPECT_FALSE(in.gamepadButtonHeld(7, "dpad/up"));
 
     // The d-pad button and the stick hold the same direction together.
     SDL_Event button{};
     button.type = SDL_CONTROLLERBUTTONDOWN;
     button.cbutton.which = 7;
     button.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    input.handle(button);
+    input.handle(in, button);
     axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
     button.type = SDL_CONTROLLERBUTTONUP;
-    input.handle(button);
-    inputSystem().update();
-    EXPECT_TRUE(inputSystem().gamepadButtonHeld(7, "dpad/left"));
+    input.handle(in, button);
+    in.update();
+    EXPECT_TRUE(in.gamepadButtonHeld(7, "dpad/left"));
     axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    EXPECT_FALSE(inputSystem().gamepadButtonHeld(7, "dpad/left"));
-    inputSystem().reset();
+    EXPECT_FALSE(in.gamepadButtonHeld(7, "dpad/left"));
 }
 
 TEST(SdlInputTest, AMappingsFileBesideTheUserDataIsLoadedWhenThere) {

@@ -54,6 +54,7 @@ class LocalBoardTest : public ::testing::Test {
     }
 
     engine::World world;
+    engine::LeaderboardWorldScope answersIn{world};
     Answers answers;
 };
 

@@ -23,7 +23,6 @@ using testing::run;
 class StageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::UiSelection::reset();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
         spawn = world.createObject("Spawn");
@@ -178,7 +177,7 @@ TEST_F(StageManagerTest, LosingTheLastLifeOpensGameOverWithItsButtonSelected) {
     EXPECT_FALSE(stageRecord.isPlaying);
     EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     EXPECT_EQ(world.findWithTag("CntDwnAud"), nullptr);
     run(world, 3);
     EXPECT_EQ(frog(), nullptr);
@@ -194,7 +193,7 @@ TEST_F(StageManagerTest, TimeOutEndsTheGameAtOnceWithoutTakingALife) {
     EXPECT_FALSE(stageRecord.isPlaying);
     EXPECT_FALSE(world.playing());
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     EXPECT_EQ(stageRecord.lfeCount, 4);
     EXPECT_EQ(frog(), inPlay);
 }
@@ -287,7 +286,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
     for (End end : {End::TimeOut, End::LastLife, End::PauseExit}) {
         SCOPED_TRACE(static_cast<int>(end));
         resetArcadeRecords(world.session());  // each round is a run of its own in this world
-        engine::UiSelection::reset();
+        engine::UiSelection::reset(world);
         stageRecord.lfeCount = 2;
         goPanel->setActive(false);
         world.frame(kFrame);  // the first round starts the manager
@@ -326,7 +325,7 @@ TEST_F(StageManagerTest, AGameOverSticks) {
         EXPECT_EQ(log.count("Dittie0") + log.count("LifeBanner"), 0);
         EXPECT_EQ(goPanel->activeSelf(), end != End::PauseExit);
         if (end != End::PauseExit) {
-            EXPECT_EQ(engine::UiSelection::topPanel(), goPanel);
+            EXPECT_EQ(engine::UiSelection::topPanel(world), goPanel);
         }
     }
     // The end belongs to the stage: its manager goes with the scene.

@@ -26,7 +26,8 @@ TEST(MusicAssetsTest, TrackTemplatesLoopTheGamesThemes) {
     } tracks[] = {{"MenuTrack", "menu_theme"}, {"StageTrack", "stage_theme"}};
     for (const auto& t : tracks) {
         SCOPED_TRACE(t.templ);
-        engine::SceneObject* copy = engine::instantiate({t.templ, &library.templ(t.templ)}, {});
+        engine::SceneObject* copy =
+            engine::instantiate(world, {t.templ, &library.templ(t.templ)}, {});
         ASSERT_NE(copy, nullptr);
         auto* source = copy->getComponent<engine::AudioSource>();
         ASSERT_NE(source, nullptr);

@@ -38,7 +38,7 @@ TEST_F(ControlsPanelTest, DoublePressOpensOnceAndTimeStopsWhenFullyOpen) {
     mgr->BttnAppear();
     EXPECT_EQ(soundsPlayed(), 1);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), continueBttn);
+    EXPECT_EQ(engine::UiSelection::selected(world), continueBttn);
 
     runFor(0.15f);  // halfway through the linear scale-in, game still running
     EXPECT_NEAR(panel->localScale().x, 0.71f / 2, 0.01f);
@@ -63,8 +63,8 @@ TEST_F(ControlsPanelTest, ClosingRestoresTimeBeforeTheScaleOutAndAllowsReopening
     EXPECT_EQ(world.timeScale(), 1);
     EXPECT_FLOAT_EQ(panel->localScale().x, 0.71f);  // the scale-out has not run yet
     // Back in play nothing is selected, so the arrows only hop.
-    EXPECT_EQ(engine::UiSelection::selected(), nullptr);
-    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+    EXPECT_EQ(engine::UiSelection::selected(world), nullptr);
+    EXPECT_EQ(engine::UiSelection::topPanel(world), nullptr);
     EXPECT_EQ(soundsPlayed(), 2);
 
     runFor(0.1f);

@@ -34,31 +34,24 @@ class ControlsTest : public ::testing::Test {
             [this](engine::World&, const std::string& name) { loadedScenes.push_back(name); });
     }
 
-    void SetUp() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::reset();
-    }
-    void TearDown() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::reset();
-    }
+    void SetUp() override {}
 
     // Runs frames of kDt for `seconds` of unscaled time.
     void runFor(float seconds) { test_support::runFor(world, seconds, kDt); }
 
     // Presses and releases a key over two frames.
     void tapKey(std::string_view key) {
-        engine::inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(kDt);
-        engine::inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(kDt);
     }
 
     // Presses and releases a pad button over two frames.
     void tapPad(int padId, std::string_view button) {
-        engine::inputSystem().gamepadButton(padId, button, true);
+        world.input().gamepadButton(padId, button, true);
         world.frame(kDt);
-        engine::inputSystem().gamepadButton(padId, button, false);
+        world.input().gamepadButton(padId, button, false);
         world.frame(kDt);
     }
 

@@ -56,7 +56,7 @@ TEST_F(CtrlButtonsTest, EachHopControlSetsItsFlag) {
         {"p", nullptr, {false, false, false, false}},  // pause is not a hop
     };
     makeButtons();
-    engine::inputSystem().gamepadAdded(1, "XInputController");
+    world.input().gamepadAdded(1, "XInputController");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key ? c.key : c.padButton);
         world.session().record<CtrlButtonsRecord>().clearAll();
@@ -72,16 +72,16 @@ TEST_F(CtrlButtonsTest, EachHopControlSetsItsFlag) {
 
 TEST_F(CtrlButtonsTest, HoldingAKeyGivesOneRequest) {
     makeButtons();
-    engine::inputSystem().keyDown("w");
+    world.input().keyDown("w");
     world.frame(kDt);
     EXPECT_TRUE(world.session().record<CtrlButtonsRecord>().Up);
     world.session().record<CtrlButtonsRecord>().Up = false;  // the frog takes the hop
     for (int i = 0; i < 300; ++i) {
-        engine::inputSystem().keyDown("w");  // key repeat
+        world.input().keyDown("w");  // key repeat
         world.frame(kDt);
     }
     EXPECT_FALSE(world.session().record<CtrlButtonsRecord>().Up);
-    engine::inputSystem().keyUp("w");
+    world.input().keyUp("w");
     tapKey("w");
     EXPECT_TRUE(world.session().record<CtrlButtonsRecord>().Up);
 }
@@ -172,13 +172,13 @@ namespace {
 TEST_F(CtrlButtonsTest, NoHopIsQueuedWhileAPanelOwnsTheKeys) {
     CtrlButtons* c = makeButtons();
     engine::SceneObject* panel = world.createObject("PauseDialog");
-    engine::UiSelection::openPanel(panel, nullptr);
+    engine::UiSelection::openPanel(world, panel, nullptr);
     tapKey("upArrow");
     c->left();  // an on-screen arrow
     EXPECT_EQ(flags(), (Flags{false, false, false, false}));
     EXPECT_TRUE(c->canJump);  // the gate is untouched
 
-    engine::UiSelection::closePanel(panel);
+    engine::UiSelection::closePanel(world, panel);
     tapKey("upArrow");
     EXPECT_EQ(flags(), (Flags{true, false, false, false}));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "game/controls/FrogCtrl.h"
 
@@ -18,10 +19,8 @@ using Names = std::vector<std::string>;
 
 class FrogCtrlTest : public ::testing::Test {
   protected:
-    void SetUp() override { input().reset(); }
-    void TearDown() override { input().reset(); }
-
-    static engine::InputSystem& input() { return engine::inputSystem(); }
+    engine::InputSystem& input() { return world_.input(); }
+    engine::World world_;  // each test's own session and input system
 
     // Records the names of the actions of `ctrl` that raise Performed.
     static void recordPerformed(FrogCtrl& ctrl, Names& out) {
@@ -61,8 +60,7 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
         {nullptr, "enter", ""},
         {nullptr, "e", ""},
     };
-    engine::Session session;
-    FrogCtrl ctrl(session);
+    FrogCtrl ctrl(world_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -84,8 +82,7 @@ TEST_F(FrogCtrlTest, EachControlRaisesItsActionOnly) {
 }
 
 TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
-    engine::Session session;
-    FrogCtrl ctrl(session);
+    FrogCtrl ctrl(world_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -103,8 +100,7 @@ TEST_F(FrogCtrlTest, HoldingAKeyRaisesOnePerformedAndANewPressAnother) {
 }
 
 TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
-    engine::Session session;
-    FrogCtrl first(session), second(session);
+    FrogCtrl first(world_), second(world_);
     Names firstFired, secondFired;
     recordPerformed(first, firstFired);
     recordPerformed(second, secondFired);
@@ -126,8 +122,7 @@ TEST_F(FrogCtrlTest, InstancesFireIndependentlyAndDisabledOnesStaySilent) {
 }
 
 TEST_F(FrogCtrlTest, ForwardsToTheAssetAndFindsItsScheme) {
-    engine::Session session;
-    FrogCtrl ctrl(session), other(session);
+    FrogCtrl ctrl(world_), other(world_);
     Names names;
     for (engine::InputAction* a : ctrl) names.push_back(a->name());
     EXPECT_EQ(names,
@@ -180,8 +175,7 @@ class RecordingListener : public FrogCtrl::IFrogControlActions {
 };
 
 TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
-    engine::Session session;
-    FrogCtrl ctrl(session);
+    FrogCtrl ctrl(world_);
     ctrl.Enable();
     RecordingListener first, second;
     ctrl.FrogControl().SetCallbacks(&first);
@@ -207,8 +201,7 @@ TEST_F(FrogCtrlTest, SetCallbacksRoutesEveryEventAndReplacesTheOldListener) {
 }
 
 TEST_F(FrogCtrlTest, DisposeDropsTheAssetAndItsEvents) {
-    engine::Session session;
-    FrogCtrl ctrl(session);
+    FrogCtrl ctrl(world_);
     ctrl.Enable();
     Names fired;
     recordPerformed(ctrl, fired);
@@ -246,8 +239,7 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         try {
-            engine::Session session;
-            FrogCtrl ctrl(session, c.json, "broken.inputactions");
+            FrogCtrl ctrl(world_, c.json, "broken.inputactions");
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("broken.inputactions"), std::string::npos)
@@ -257,8 +249,7 @@ TEST_F(FrogCtrlTest, MissingNamesAreFatalAndNamed) {
     }
 
     // A map without the scheme loads, but asking for the scheme is an error.
-    engine::Session session;
-    FrogCtrl noScheme(session,
+    FrogCtrl noScheme(world_,
                       R"({"maps": [{"name": "FrogControl", "actions": [{"name": "Jump_Forward"},
         {"name": "Jump_Back"}, {"name": "Jump_Left"}, {"name": "Jump_Right"},
         {"name": "PauseDialogue"}]}]})",

@@ -45,9 +45,9 @@ TEST_F(GamePausedTest, PauseControlsOpenTheDialogAndOtherPadStartDoesNot) {
         SCOPED_TRACE(c.control);
         GamePaused* dialog = makeDialog();
         if (c.padFamily) {
-            engine::inputSystem().gamepadAdded(3, c.padFamily);
+            world.input().gamepadAdded(3, c.padFamily);
             tapPad(3, c.control);
-            engine::inputSystem().gamepadRemoved(3);
+            world.input().gamepadRemoved(3);
         } else {
             tapKey(c.control);
         }
@@ -107,10 +107,10 @@ TEST_F(GamePausedTest, PauseWithinASecondOfResumingIsIgnored) {
 
 TEST_F(GamePausedTest, RetroDialogOpensAndClosesAtOnceButTimeStopsLater) {
     GamePaused* dialog = makeDialog(/*retro=*/true);
-    engine::inputSystem().keyDown("space");
+    world.input().keyDown("space");
     world.frame(kDt);
     expectScale(dialog, 0.338f, 0.535f);
-    engine::inputSystem().keyUp("space");
+    world.input().keyUp("space");
     runFor(0.295f);
     EXPECT_EQ(world.timeScale(), 1);
     runFor(0.01f);
@@ -161,18 +161,18 @@ TEST_F(GamePausedTest, EveryOpeningSelectsTheDefaultAndClosingClearsIt) {
     engine::SceneObject* other = world.createObject("Other");
     dialog->DefBttn = resume;
     runFor(0.1f);
-    EXPECT_EQ(engine::UiSelection::selected(), nullptr);  // closed: nothing selected in play
+    EXPECT_EQ(engine::UiSelection::selected(world), nullptr);  // closed: nothing selected in play
 
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
-        engine::UiSelection::select(other);  // e.g. moved by a pointer
+        engine::UiSelection::select(world, other);  // e.g. moved by a pointer
         tapKey("p");
-        EXPECT_EQ(engine::UiSelection::selected(), resume);
-        EXPECT_EQ(engine::UiSelection::topPanel(), &dialog->object());
+        EXPECT_EQ(engine::UiSelection::selected(world), resume);
+        EXPECT_EQ(engine::UiSelection::topPanel(world), &dialog->object());
         runFor(0.31f);
         dialog->ExitNotPressed();
-        EXPECT_EQ(engine::UiSelection::selected(), nullptr);
-        EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+        EXPECT_EQ(engine::UiSelection::selected(world), nullptr);
+        EXPECT_EQ(engine::UiSelection::topPanel(world), nullptr);
         runFor(1.1f);
     }
 }
@@ -180,11 +180,11 @@ TEST_F(GamePausedTest, EveryOpeningSelectsTheDefaultAndClosingClearsIt) {
 TEST_F(GamePausedTest, DoesNotOpenOverAnotherPanel) {
     GamePaused* dialog = makeDialog();
     engine::SceneObject* gameOver = world.createObject("GameOver");
-    engine::UiSelection::openPanel(gameOver, nullptr);
+    engine::UiSelection::openPanel(world, gameOver, nullptr);
     tapKey("p");
     EXPECT_TRUE(dialog->cnPress);
     EXPECT_EQ(soundsPlayed(), 0);
-    engine::UiSelection::closePanel(gameOver);
+    engine::UiSelection::closePanel(world, gameOver);
     tapKey("p");
     EXPECT_FALSE(dialog->cnPress);
 }
@@ -198,7 +198,7 @@ TEST_F(GamePausedTest, ExitEndsTheArcadeGameUntilTheDialogGoes) {
     world.destroy(&dialog->object());  // unloaded with its scene
     world.frame(kDt);
     EXPECT_FALSE(world.session().record<lilyhop::AppManagerRecord>().isGameOver);
-    EXPECT_FALSE(engine::UiSelection::back());  // its panel and its back listener went with it
+    EXPECT_FALSE(engine::UiSelection::back(world));  // its panel and its back listener went with it
 }
 
 TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
@@ -207,7 +207,7 @@ TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
     resume->onClickTargets = {engine::ObjectRef(&dialog->object())};
     resume->onClickMethods = {"GamePaused.ExitNotPressed"};
     dialog->DefBttn = &resume->object();
-    const int listener = engine::UiSelection::connectInput();
+    const int listener = engine::UiSelection::connectInput(world);
     tapKey("escape");
     EXPECT_FALSE(dialog->cnPress);
     runFor(0.31f);
@@ -216,10 +216,10 @@ TEST_F(GamePausedTest, BackOpensTheDialogAndBackPressesItsDefault) {
     EXPECT_EQ(world.timeScale(), 0);
     tapKey("escape");
     EXPECT_EQ(world.timeScale(), 1);
-    EXPECT_EQ(engine::UiSelection::topPanel(), nullptr);
+    EXPECT_EQ(engine::UiSelection::topPanel(world), nullptr);
     runFor(0.4f);
     EXPECT_EQ(world.timeScale(), 1);
-    engine::inputSystem().removeRawListener(listener);
+    world.input().removeRawListener(listener);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "../game_input_maps.h"
 #include "engine/base/log.h"
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/binding_overrides.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
@@ -23,30 +24,27 @@ namespace {
 
 class HopBindingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        session.setPreferences(&prefs);
-        engine::inputSystem().reset();
-    }
-    void TearDown() override { engine::inputSystem().reset(); }
+    void SetUp() override { session.setPreferences(&prefs); }
 
     // The actions a key tap performs on a fresh FrogCtrl.
     std::vector<std::string> heard(const char* key) {
-        lilyhop::FrogCtrl ctrl(session);
+        lilyhop::FrogCtrl ctrl(world);
         ctrl.Enable();
         std::vector<std::string> names;
         for (engine::InputAction* a : ctrl)
             a->subscribe(
                 engine::ActionEvent::Performed,
                 [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
-        engine::inputSystem().keyDown(key);
-        engine::inputSystem().update();
-        engine::inputSystem().keyUp(key);
-        engine::inputSystem().update();
+        world.input().keyDown(key);
+        world.input().update();
+        world.input().keyUp(key);
+        world.input().update();
         return names;
     }
 
     engine::Preferences prefs;
-    engine::Session session;
+    engine::World world;  // each test's own session and input system
+    engine::Session& session = world.session();
 };
 
 using Names = std::vector<std::string>;
@@ -63,7 +61,7 @@ TEST_F(HopBindingsTest, ARebindIsStoredAndHeardAndTheOldKeyFallsSilent) {
     EXPECT_TRUE(heard("w").empty());
     EXPECT_EQ(heard("upArrow"), Names{"Jump_Forward"});  // the arrows stay
     {
-        engine::Session other;  // another session's frog keeps its own keys
+        engine::World other;  // another session's frog keeps its own keys
         lilyhop::FrogCtrl ctrl(other);
         ctrl.Enable();
         Names names;
@@ -71,10 +69,10 @@ TEST_F(HopBindingsTest, ARebindIsStoredAndHeardAndTheOldKeyFallsSilent) {
             a->subscribe(
                 engine::ActionEvent::Performed,
                 [&names](const engine::CallbackContext& c) { names.push_back(c.action->name()); });
-        engine::inputSystem().keyDown("w");
-        engine::inputSystem().update();
-        engine::inputSystem().keyUp("w");
-        engine::inputSystem().update();
+        other.input().keyDown("w");
+        other.input().update();
+        other.input().keyUp("w");
+        other.input().update();
         EXPECT_EQ(names, Names{"Jump_Forward"});
     }
 

@@ -22,7 +22,7 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
         world.session().setPreferences(&prefs);
     }
     void TearDown() override {
-        engine::inputSystem().removeRawListener(navigation);
+        world.input().removeRawListener(navigation);
         ControlsTest::TearDown();
     }
 
@@ -30,7 +30,7 @@ class OptionsMenuTest : public lilyhop_test::ControlsTest {
     // other, as a fresh start of the game builds it (the stored bindings not
     // applied by anything yet).
     void build() {
-        navigation = engine::UiSelection::connectInput();
+        navigation = engine::UiSelection::connectInput(world);
         panel = world.createObject("Options");
         panel->setActive(false);
         menu = panel->addComponent<lilyhop::OptionsMenu>();
@@ -88,19 +88,19 @@ TEST_F(OptionsMenuTest, AWaitingRowTakesTheArrowsWithoutMovingTheSelection) {
     build();
     menu->Open();
     world.frame(kDt);
-    ASSERT_EQ(engine::UiSelection::selected(), row("Jump_Forward"));
+    ASSERT_EQ(engine::UiSelection::selected(world), row("Jump_Forward"));
     tapKey("enter");  // hop up's row waits
     EXPECT_EQ(shown("Jump_Forward/Label"), "...");
     tapKey("downArrow");  // refused, and the selection stays on the row
     EXPECT_EQ(shown("Message"), "ARROW DOWN IS TAKEN BY HOP DOWN");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Forward"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Forward"));
     EXPECT_EQ(shown("Jump_Forward/Label"), "W");
 
     tapKey("downArrow");  // nothing waits now: the arrows move the selection again
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
     tapKey("enter");
     tapKey("upArrow");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
     tapKey("enter");
     tapKey("x");  // the next key is hop down's, not hop up's
     EXPECT_EQ(prefs.getInt("Bind_Key_Jump_Back"), 24);
@@ -112,7 +112,7 @@ TEST_F(OptionsMenuTest, AWaitingRowTakesTheArrowsWithoutMovingTheSelection) {
     menu->Open();
     world.frame(kDt);
     tapKey("downArrow");
-    EXPECT_EQ(engine::UiSelection::selected(), row("Jump_Back"));
+    EXPECT_EQ(engine::UiSelection::selected(world), row("Jump_Back"));
 }
 
 }  // namespace

@@ -129,7 +129,6 @@ TEST_F(BurstTest, ParticlesFlyWholeStepsAndShrinkAway) {
 
 class ResizeTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::setScreenSize({540, 960}); }
     effectstest::AssetKit kit;
     engine::World world;
 };
@@ -154,7 +153,7 @@ TEST_F(ResizeTest, FillsTheCameraView) {
     EXPECT_NEAR(o->localScale().y, 20, 1e-5);
     EXPECT_FLOAT_EQ(o->localScale().z, 1);
 
-    engine::setScreenSize({1080, 1080});  // a square view
+    engine::setScreenSize(world, {1080, 1080});  // a square view
     r->Resize();
     EXPECT_NEAR(o->localScale().x, 10, 1e-5);
 }

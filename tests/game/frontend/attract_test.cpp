@@ -65,7 +65,7 @@ TEST_F(AttractTest, PadButtonsAndTouchesEndTheDemoToo) {
     padTap("start");
     EXPECT_EQ(world.sceneName(), "Title");
     startDemo();
-    engine::UiSelection::pointerPress({3, 7});  // on nothing at all
+    engine::UiSelection::pointerPress(world, {3, 7});  // on nothing at all
     world.frame(frontend_test::kFrame);
     EXPECT_EQ(world.sceneName(), "Title");
 }
@@ -75,7 +75,7 @@ TEST_F(AttractTest, InputKeepsTheTitleAwake) {
     run(15);
     tap("downArrow");
     run(15);
-    engine::UiSelection::pointerPress({0, 0});
+    engine::UiSelection::pointerPress(world, {0, 0});
     run(15);
     EXPECT_FALSE(demoRunning());
     run(5.1);

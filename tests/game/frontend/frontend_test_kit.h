@@ -41,16 +41,11 @@ class FrontendWorld : public ::testing::Test {
     FrontendWorld() {
         engine::registerEngineComponents();
         lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
-        engine::UiSelection::clear();
-        engine::UiSelection::connectInput();  // as the runners do
+        engine::UiSelection::connectInput(world);  // as the runners do
         world.session().setPreferences(&prefs);
         library.attach(world);
     }
-    ~FrontendWorld() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::clear();
-    }
+    ~FrontendWorld() override = default;
 
     void enter(const std::string& scene) {
         world.loadSceneNow(scene);
@@ -59,24 +54,23 @@ class FrontendWorld : public ::testing::Test {
     void run(double seconds) { test_support::runFor(world, seconds, kFrame); }
     // A key tapped: down in one frame, up in the next.
     void tap(const char* key) {
-        engine::inputSystem().keyDown(key);
+        world.input().keyDown(key);
         world.frame(kFrame);
-        engine::inputSystem().keyUp(key);
+        world.input().keyUp(key);
         world.frame(kFrame);
     }
     void padTap(const char* button) {
-        if (!engine::inputSystem().gamepadConnected(1))
-            engine::inputSystem().gamepadAdded(1, "Gamepad");
-        engine::inputSystem().gamepadButton(1, button, true);
+        if (!world.input().gamepadConnected(1)) world.input().gamepadAdded(1, "Gamepad");
+        world.input().gamepadButton(1, button, true);
         world.frame(kFrame);
-        engine::inputSystem().gamepadButton(1, button, false);
+        world.input().gamepadButton(1, button, false);
         world.frame(kFrame);
     }
     engine::SceneObject* at(const char* path) const { return world.findByPath(path); }
     float x(const char* path) const { return at(path)->position().x; }
     int copies(const char* name) const { return test_support::countNamed(world, name); }
     std::string selectedName() const {
-        engine::SceneObject* s = engine::UiSelection::selected();
+        engine::SceneObject* s = engine::UiSelection::selected(world);
         return s ? s->name() : "";
     }
 
@@ -93,14 +87,10 @@ class ShippedWorld : public ::testing::Test {
         engine::registerEngineComponents();
         engine::registerPhysicsComponents();
         lilyhop::registerGameComponents();
-        engine::inputSystem().reset();
         world.session().setPreferences(&prefs);
         assets.library->attach(world);
     }
-    ~ShippedWorld() override {
-        engine::inputSystem().reset();
-        engine::UiSelection::clear();
-    }
+    ~ShippedWorld() override = default;
     void enter(const char* scene) {
         world.loadSceneNow(scene);
         run(0.2);  // tracks and switches settle

@@ -95,11 +95,11 @@ TEST_F(StageLockTest, FreshPrefsCoverTheLockedStageAgainstEveryInput) {
     EXPECT_FALSE(stage2()->interactable);
     tap("downArrow");  // skips the locked stage to the back button
     EXPECT_EQ(selectedName(), "Back");
-    engine::UiSelection::select(at("Canvas/Stages/Stage2"));
+    engine::UiSelection::select(world, at("Canvas/Stages/Stage2"));
     tap("enter");
     padTap("buttonSouth");
     stage2()->click();
-    engine::UiSelection::pointerPress(at("Canvas/Stages/Stage2")->position().xy());
+    engine::UiSelection::pointerPress(world, at("Canvas/Stages/Stage2")->position().xy());
     run(2);
     EXPECT_EQ(world.sceneName(), "Menu");
 }
@@ -125,9 +125,9 @@ TEST_F(StageLockTest, OtherStoredValuesKeepTheStageLockedForEveryInput) {
         openStages();
         EXPECT_TRUE(at("Canvas/Stages/Stage2/Cover")->activeSelf()) << bad;
         EXPECT_FALSE(stage2()->interactable) << bad;
-        engine::UiSelection::select(at("Canvas/Stages/Stage2"));
+        engine::UiSelection::select(world, at("Canvas/Stages/Stage2"));
         tap("enter");
-        engine::UiSelection::pointerPress(at("Canvas/Stages/Stage2")->position().xy());
+        engine::UiSelection::pointerPress(world, at("Canvas/Stages/Stage2")->position().xy());
         run(2);
         EXPECT_EQ(world.sceneName(), "Menu") << bad;
     }

@@ -24,7 +24,6 @@ constexpr float kHop = 0.5f;  // the reference stands 14 hops (7 units) higher
 class DinoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::inputSystem().reset();
         engine::SceneObject* top = world.createObject("DinoTop");
         top->setPosition({0, kStartY + 14 * kHop, 0});
         dinoObj = world.createObject("Dino");
@@ -44,13 +43,12 @@ class DinoTest : public ::testing::Test {
         dino->Prf_Skull = kit.make("Skull");
         world.frame(kFrame);
     }
-    void TearDown() override { engine::inputSystem().reset(); }
 
     // Presses the keys in one frame and releases them in the next.
     void press(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) engine::inputSystem().keyDown(k);
+        for (const char* k : keys) world.input().keyDown(k);
         world.frame(kFrame);
-        for (const char* k : keys) engine::inputSystem().keyUp(k);
+        for (const char* k : keys) world.input().keyUp(k);
     }
     engine::Vec3 pos() const { return dinoObj->position(); }
 

@@ -38,11 +38,10 @@ Played playFirstStage(engine::GameAssets& assets, bool record) {
     }
     world.loadSceneNow("Arcade_Stage1");
     for (int frame = 1; frame <= 7200; ++frame) {
-        if (frame > 1500 && frame % 240 == 0)
-            engine::inputSystem().keyDown(frame % 960 == 0 ? "a" : "w");
+        if (frame > 1500 && frame % 240 == 0) world.input().keyDown(frame % 960 == 0 ? "a" : "w");
         if (frame > 1500 && frame % 240 == 1) {
-            engine::inputSystem().keyUp("w");
-            engine::inputSystem().keyUp("a");
+            world.input().keyUp("w");
+            world.input().keyUp("a");
         }
         world.frame(1.0f / 600);
     }
@@ -72,7 +71,6 @@ TEST(RecorderNeutral, ASessionEndsTheSameWithOrWithoutTheRecorder) {
     EXPECT_EQ(recorded.session.seed, 21u);
     EXPECT_EQ(recorded.session.final.score,
               recorded.dump["state"]["UI_TextManager"]["presentScore"].get<int>());
-    engine::inputSystem().reset();
 }
 
 // A session past the replay limits keeps no more input (memory stays flat),
@@ -110,8 +108,8 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
 
         // More input than a replay can hold: about 5 MiB of lines.
         for (int i = 0; i < 300000; ++i) {
-            engine::inputSystem().keyDown("tab");
-            engine::inputSystem().keyUp("tab");
+            world.input().keyDown("tab");
+            world.input().keyUp("tab");
         }
         frames(1);
         EXPECT_EQ(log.count("longer than a replay can hold"), 1);
@@ -127,7 +125,6 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
     const engine::Replay cut = engine::readReplayFile((dir / "rec.replay").string());
     EXPECT_EQ(cut.mode, "arcade");
     EXPECT_LT(std::filesystem::file_size(dir / "rec.replay"), engine::kMaxReplayBytes);
-    engine::inputSystem().reset();
 }
 
 }  // namespace

@@ -87,7 +87,6 @@ TEST(WindowReplay, SkipsToTheRunTakesTheViewerKeysAndStopsOnTheLastFrame) {
     }
     EXPECT_EQ(log.count("replay ended as recorded"), 1);
     EXPECT_EQ(prefs.getInt("TopScore"), replay.final.score);
-    engine::inputSystem().reset();
 }
 
 // WATCH BEST RUN on the shipped menu asks to watch the kept run and to come
@@ -136,7 +135,6 @@ TEST(WindowReplay, WatchingFromTheMenuComesBackToItWithoutTheLaunchScript) {
     EXPECT_EQ(next.scene, "Steam_MainMenu");
     EXPECT_TRUE(next.script.empty());
     EXPECT_TRUE(next.replay.empty());
-    engine::inputSystem().reset();
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ class RetroManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::resetRetroWorldRecords();
-        engine::UiSelection::clear();
         world.setSceneLoader(
             [this](engine::World&, const std::string& name) { loaded.push_back(name); });
         spawn = world.createObject("Spawn");
@@ -134,7 +133,7 @@ TEST_F(RetroManagerTest, DeathsTakeIconsAndTheLastLifeEndsTheGame) {
     die();
     EXPECT_EQ(R::in(world.session()).lfeCount, 0);
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     EXPECT_FALSE(R::in(world.session()).isPlaying);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
@@ -244,7 +243,7 @@ TEST_F(RetroManagerTest, AnEmptyBarEndsTheGameAtOnceWithLivesLeft) {
     EXPECT_EQ(frog(), nullptr);
     EXPECT_EQ(R::in(world.session()).lfeCount, 0);
     EXPECT_TRUE(goPanel->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), defButton);
+    EXPECT_EQ(engine::UiSelection::selected(world), defButton);
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
     EXPECT_EQ(R::in(world.session()).lfeCount, 0);

@@ -30,7 +30,6 @@ class ShippedRetroStage : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::resetRetroWorldRecords();
-        engine::UiSelection::clear();
         world.session().random().seed(5);
         registerGameComponents();
         library.attach(world);
@@ -81,7 +80,7 @@ TEST_F(ShippedRetroStage, ADeathAtTheLastLifeOpensTheGameOverPanelWithPlayAgainS
         EXPECT_EQ(R::in(world.session()).lfeCount, lives - 1);
     }
     EXPECT_TRUE(at("Canvas/GameOver")->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), at("Canvas/GameOver/Retry"));
+    EXPECT_EQ(engine::UiSelection::selected(world), at("Canvas/GameOver/Retry"));
     runRetro(world, 5);
     EXPECT_EQ(frog(), nullptr);
 }

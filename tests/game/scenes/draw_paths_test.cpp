@@ -75,10 +75,8 @@ Comparison compare(const Image& a, const Image& b) {
 
 int turnedDrawables(World& world) {
     int n = 0;
-    for (const Drawable* d : Drawable::drawList())
-        if (&d->world() == &world && d->isActiveAndEnabled() &&
-            std::fmod(d->object().euler().z, 180.0f) != 0)
-            ++n;
+    for (const Drawable* d : Drawable::drawList(world))
+        if (d->isActiveAndEnabled() && std::fmod(d->object().euler().z, 180.0f) != 0) ++n;
     return n;
 }
 
@@ -93,9 +91,9 @@ TEST(DrawPaths, StageOneLooksTheSameThroughBoth) {
         if (moment == 1) play(2.0);
         if (moment == 2) {
             play(1.5);  // hops open after the stage's start
-            inputSystem().keyDown("d");
+            world.input().keyDown("d");
             play(0.05);  // into the hop, while the frog is turned
-            inputSystem().keyUp("d");
+            world.input().keyUp("d");
         }
         Image soft(kW, kH);
         renderWorld(world, soft);

@@ -38,28 +38,24 @@ using engine::UiSelection;
 
 class PanelsRun : public ::testing::Test {
   protected:
-    void SetUp() override { resetAll(); }
-    void TearDown() override { resetAll(); }
-    // Program-start records, no panel, a fresh input system with the widget
-    // navigation connected and one generic pad.
-    static void resetAll() {
-        UiSelection::reset();
-        engine::inputSystem().reset();
-        engine::inputSystem().gamepadAdded(5, "");
-        UiSelection::connectInput();
+    // A stage's world before its scene loads: the widget navigation connected
+    // and one generic pad.
+    static void navigable(engine::World& world) {
+        UiSelection::connectInput(world);
+        world.input().gamepadAdded(5, "");
     }
 
     static void frame(scenes_test::ShippedStage& s) { s.play(1.0 / s.world.frameRateTarget()); }
     static void key(scenes_test::ShippedStage& s, const char* k) {
-        engine::inputSystem().keyDown(k);
+        s.world.input().keyDown(k);
         frame(s);
-        engine::inputSystem().keyUp(k);
+        s.world.input().keyUp(k);
         frame(s);
     }
     static void pad(scenes_test::ShippedStage& s, const char* button) {
-        engine::inputSystem().gamepadButton(5, button, true);
+        s.world.input().gamepadButton(5, button, true);
         frame(s);
-        engine::inputSystem().gamepadButton(5, button, false);
+        s.world.input().gamepadButton(5, button, false);
         frame(s);
     }
     static void click(scenes_test::ShippedStage& s, const char* path) {
@@ -76,8 +72,8 @@ class PanelsRun : public ::testing::Test {
         });
         return found;
     }
-    static std::string selectedPath() {
-        SceneObject* s = UiSelection::selected();
+    static std::string selectedPath(scenes_test::ShippedStage& stage) {
+        SceneObject* s = UiSelection::selected(stage.world);
         return s ? s->path() : "(nothing)";
     }
     static float pauseScale(scenes_test::ShippedStage& s) {
@@ -98,24 +94,23 @@ class PanelsRun : public ::testing::Test {
 // the selection shows on its yellow buttons, and back presses MAIN MENU.
 TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
     for (const char* backKey : {"escape", "start"}) {
-        resetAll();
-        scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
+        scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs, navigable);
         stage.play(1);
         lilyhop::AppManager_RetroRecord::in(stage.world.session()).lfeCount = 0;
         find<lilyhop::AppManager_Retro>(stage.world)->ChkLives();
         frame(stage);
         SceneObject* panel = stage.world.findByPath("Canvas/GameOver");
         ASSERT_TRUE(panel && panel->activeSelf());
-        EXPECT_EQ(UiSelection::topPanel(), panel);
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry");
+        EXPECT_EQ(UiSelection::topPanel(stage.world), panel);
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry");
         for (const char* k : {"upArrow", "leftArrow", "rightArrow"}) {
             key(stage, k);
-            EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry") << k;
+            EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry") << k;
         }
         key(stage, "downArrow");
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Menu");
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Menu");
         key(stage, "upArrow");
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/Retry");
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Retry");
         EXPECT_GE(colourStep(stage, "Canvas/GameOver/Retry", "Canvas/GameOver/Menu"), 0.2f);
         for (const char* k : {"p", "space"}) {
             key(stage, k);
@@ -134,11 +129,11 @@ TEST_F(PanelsRun, TheRetroGameOverPanelKeepsTheKeysAndShowsItsSelection) {
 
 // The retro pause dialog's yellow buttons show which one is selected.
 TEST_F(PanelsRun, TheRetroPauseDialogShowsItsSelection) {
-    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs, navigable);
     stage.play(1);
     key(stage, "escape");
     EXPECT_GT(pauseScale(stage), 0);
-    EXPECT_EQ(selectedPath(), "Canvas/PauseDialog/Resume");
+    EXPECT_EQ(selectedPath(stage), "Canvas/PauseDialog/Resume");
     frame(stage);
     EXPECT_GE(colourStep(stage, "Canvas/PauseDialog/Resume", "Canvas/PauseDialog/Exit"), 0.2f);
 }
@@ -150,8 +145,7 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
     for (const auto& file : std::filesystem::directory_iterator(LILYHOP_ASSET_DIR "/scenes")) {
         const std::string scene = file.path().stem().string();
         if (scene.ends_with("Base")) continue;  // bases are built into their stages
-        resetAll();
-        scenes_test::ShippedStage stage(scene, 1, &prefs);
+        scenes_test::ShippedStage stage(scene, 1, &prefs, navigable);
         stage.world.forEachObject([&](SceneObject& o) {
             auto* b = o.getComponent<engine::Button>();
             auto* img = o.getComponent<engine::ImageWidget>();
@@ -174,31 +168,31 @@ TEST_F(PanelsRun, EveryShippedButtonShowsItsSelection) {
 // the card and does nothing else.
 TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
     prefs.setInt("AdCnt", 2);
-    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
+    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs, navigable);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
     SceneObject* card = stage.world.findByPath("AdvertCard");
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(UiSelection::topPanel(), card);
-    EXPECT_EQ(selectedPath(), "AdvertCard/Close");
+    EXPECT_EQ(UiSelection::topPanel(stage.world), card);
+    EXPECT_EQ(selectedPath(stage), "AdvertCard/Close");
     pad(stage, "select");  // the pad's Back closes the card
     EXPECT_EQ(stage.world.findByPath("AdvertCard"), nullptr);
     stage.play(0.5);
     EXPECT_EQ(pauseScale(stage), 0);
-    EXPECT_EQ(UiSelection::topPanel(), stage.world.findByPath("Canvas/GameOver"));
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain");
+    EXPECT_EQ(UiSelection::topPanel(stage.world), stage.world.findByPath("Canvas/GameOver"));
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain");
 
     for (const char* k : {"space", "p", "upArrow", "leftArrow"}) {
         key(stage, k);
         stage.play(0.4);
         EXPECT_EQ(pauseScale(stage), 0) << k;
-        EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain") << k;
+        EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain") << k;
     }
     key(stage, "downArrow");
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/Menu");
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/Menu");
     key(stage, "upArrow");
-    EXPECT_EQ(selectedPath(), "Canvas/GameOver/PlayAgain");
+    EXPECT_EQ(selectedPath(stage), "Canvas/GameOver/PlayAgain");
     key(stage, "escape");  // back presses MAIN MENU
     EXPECT_EQ(pauseScale(stage), 0);
     stage.play(3);
@@ -207,7 +201,7 @@ TEST_F(PanelsRun, TheSurvivalGameOverPanelAndTheAdvertCardKeepTheKeys) {
 
 // Enter on the survival game-over panel plays again.
 TEST_F(PanelsRun, EnterOnTheSurvivalGameOverPanelPlaysAgain) {
-    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
+    scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs, navigable);
     stage.play(1.5);
     lilyhop::AppManager_SurvRecord::in(stage.world.session()).hsDed = true;
     stage.play(1.2);
@@ -222,9 +216,8 @@ TEST_F(PanelsRun, EnterOnTheSurvivalGameOverPanelPlaysAgain) {
 // off stays silent.
 TEST_F(PanelsRun, TheSurvivalGameOverLowersTheMusicAndKeepsItMuted) {
     for (const int stored : {0, 1}) {
-        resetAll();
         prefs.setInt("Mus_Status", stored);
-        scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs);
+        scenes_test::ShippedStage stage("Survival_Endless", 1, &prefs, navigable);
         stage.play(1.5);
         auto* music = stage.world.findWithTag("GameMusic")->getComponent<engine::AudioSource>();
         const float before = music->volume;
@@ -260,8 +253,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
          }},
     };
     for (const Case& c : cases) {
-        resetAll();
-        scenes_test::ShippedStage stage(c.scene, 1, &prefs);
+        scenes_test::ShippedStage stage(c.scene, 1, &prefs, navigable);
         stage.play(5);
         c.clear(stage.world);
         stage.play(c.wait - 1);
@@ -278,7 +270,7 @@ TEST_F(PanelsRun, ExitToMenuDuringTheClearWaitGoesToTheMenu) {
 // object touched afterwards nor a late death report ends the cleared stage,
 // and the next stage loads.
 TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
-    scenes_test::ShippedStage stage("Survival_Stage1", 1, &prefs);
+    scenes_test::ShippedStage stage("Survival_Stage1", 1, &prefs, navigable);
     stage.play(2);
     SceneObject* frog = stage.world.findWithTag("Player");
     SceneObject* goal = stage.world.findWithTag("Surv_Gol");
@@ -305,21 +297,21 @@ TEST_F(PanelsRun, AFrogOnTheGoalNoLongerDies) {
 // banner's pieces are gone from the screen.
 TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
     {
-        scenes_test::ShippedStage stage("Arcade_Stage1", 1, &prefs);
+        scenes_test::ShippedStage stage("Arcade_Stage1", 1, &prefs, navigable);
         stage.play(1);
         key(stage, "escape");
         stage.play(0.4);
         // The lowest order drawn under `panel`, and the highest drawn outside all `open` panels.
         auto lowestUnder = [&](const std::string& panel) {
             int lowest = 1000;
-            for (const engine::Drawable* d : engine::Drawable::drawList())
+            for (const engine::Drawable* d : engine::Drawable::drawList(stage.world))
                 if (d->object().path().rfind(panel, 0) == 0)
                     lowest = std::min(lowest, d->sortingOrder);
             return lowest;
         };
         auto highestOutside = [&](std::vector<std::string> open) {
             int highest = -1000;
-            for (const engine::Drawable* d : engine::Drawable::drawList()) {
+            for (const engine::Drawable* d : engine::Drawable::drawList(stage.world)) {
                 bool inside = false;
                 for (const std::string& p : open) inside |= d->object().path().rfind(p, 0) == 0;
                 if (!inside) highest = std::max(highest, d->sortingOrder);
@@ -333,8 +325,7 @@ TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
         EXPECT_LT(highestOutside({"Canvas/PauseDialog", "Canvas/Options"}),
                   lowestUnder("Canvas/Options"));
     }
-    resetAll();
-    scenes_test::ShippedStage fresh("Arcade_Stage1", 1, &prefs);
+    scenes_test::ShippedStage fresh("Arcade_Stage1", 1, &prefs, navigable);
     fresh.play(3.35);
     for (const char* piece : {"ReadyBanner/Top", "ReadyBanner/Bottom"}) {
         SceneObject* o = fresh.world.findByPath(piece);
@@ -348,8 +339,7 @@ TEST_F(PanelsRun, ModalPanelsDrawAboveTheStartBanner) {
 TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
     for (const char* scene : {"Survival_Test", "Dino_Bonus"}) {
         for (const char* input : {"escape", "acBack", "start", "select", "buttonEast"}) {
-            resetAll();
-            scenes_test::ShippedStage stage(scene, 1, &prefs);
+            scenes_test::ShippedStage stage(scene, 1, &prefs, navigable);
             stage.play(1);
             const std::string in = input;
             if (in == "escape" || in == "acBack")
@@ -365,24 +355,24 @@ TEST_F(PanelsRun, TheHopTestAndTheDinosaurPlaygroundHaveABackKey) {
 // Closing OPTIONS, the quit question or stage select gives the keys back to
 // the button that opened it.
 TEST_F(PanelsRun, FocusReturnsToTheButtonThatOpenedADialog) {
-    scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs);
+    scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs, navigable);
     stage.play(2.5);
-    ASSERT_EQ(selectedPath(), "Canvas/First/Play");
+    ASSERT_EQ(selectedPath(stage), "Canvas/First/Play");
     auto openAndBack = [&](const char* button) {
-        UiSelection::select(stage.world.findByPath(button));
+        UiSelection::select(stage.world, stage.world.findByPath(button));
         key(stage, "enter");
         stage.play(1.5);
-        EXPECT_NE(selectedPath(), button);
+        EXPECT_NE(selectedPath(stage), button);
         key(stage, "escape");
         stage.play(1.5);
-        EXPECT_EQ(selectedPath(), button);
+        EXPECT_EQ(selectedPath(stage), button);
     };
     openAndBack("Canvas/First/Options");
     openAndBack("Canvas/First/Quit");
-    UiSelection::select(stage.world.findByPath("Canvas/First/Play"));
+    UiSelection::select(stage.world, stage.world.findByPath("Canvas/First/Play"));
     key(stage, "enter");
     stage.play(1.5);
-    EXPECT_EQ(selectedPath(), "Canvas/Modes/Arcade");
+    EXPECT_EQ(selectedPath(stage), "Canvas/Modes/Arcade");
     openAndBack("Canvas/Modes/SurvivalStages");
 }
 
@@ -393,9 +383,8 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
     for (const int stored : {0, 1}) {
         for (const char* scene : {"Arcade_Stage1", "Retro_Stage1", "Survival_Endless",
                                   "Survival_Stage1", "Survival_Test", "Dino_Bonus"}) {
-            resetAll();
             prefs.setInt("Mus_Status", stored);
-            scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs);
+            scenes_test::ShippedStage stage("Steam_MainMenu", 1, &prefs, navigable);
             stage.play(1);
             ASSERT_NE(stage.world.findWithTag("Music"), nullptr);
             stage.world.requestSceneLoad(scene);
@@ -412,7 +401,7 @@ TEST_F(PanelsRun, EveryModeFromTheMenuPlaysOneTrackOfItsOwn) {
 
 // The retro pause dialog's music switch silences the track that plays.
 TEST_F(PanelsRun, TheRetroPauseDialogSwitchesItsMusic) {
-    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs);
+    scenes_test::ShippedStage stage("Retro_Stage1", 1, &prefs, navigable);
     stage.play(1);
     key(stage, "escape");
     stage.play(0.5);

@@ -113,7 +113,7 @@ TEST(ShippedContent, NoMoverIsPlacedBeyondItsRowsWrapBorders) {
         if (!f) continue;
         for (const engine::TemplateRef& chunk : f->BG_List) {
             ++chunks;
-            engine::SceneObject* copy = engine::instantiate(chunk, {0, 100, 0});
+            engine::SceneObject* copy = engine::instantiate(stage.world, chunk, {0, 100, 0});
             ASSERT_TRUE(copy) << scene;
             expectMoversWithinBorders(stage.world, scene + " chunk " + copy->name());
             stage.world.destroy(copy);
@@ -290,7 +290,7 @@ TEST(ShippedContent, EveryMoversArtFacesItsWayOfTravel) {
                 chunksCopied = true;
                 float y = 200;
                 for (const engine::TemplateRef& chunk : f->BG_List) {
-                    engine::instantiate(chunk, {0, y, 0});
+                    engine::instantiate(world, chunk, {0, y, 0});
                     y += 11.4f;
                 }
             }
@@ -307,8 +307,8 @@ TEST(ShippedContent, EveryMoversArtFacesItsWayOfTravel) {
 // ---------------------------------------------------------------- pop-ups
 
 TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
-    scenes_test::shippedAssets();  // loads the font the texts are drawn with
-    const engine::Font* font = engine::defaultFont();
+    // The font the texts are drawn with.
+    const engine::Font* font = &scenes_test::shippedAssets().font;
     ASSERT_NE(font, nullptr);
     struct Box {
         float x, y, w, h;
@@ -331,7 +331,7 @@ TEST(ShippedContent, SurvivalPopUpsNeitherCoverEachOtherNorLeaveTheScreen) {
             (std::fmod(world.time(), 2.0) < 1 ? world.session().record<CtrlButtonsRecord>().Up
                                               : world.session().record<CtrlButtonsRecord>().Left) =
                 true;
-        const engine::Camera* camera = engine::Camera::main();
+        const engine::Camera* camera = engine::Camera::main(world);
         if (!camera) return;
         std::vector<Box> boxes;
         world.forEachObject([&](engine::SceneObject& o) {
@@ -424,7 +424,7 @@ TEST_P(FrogStaysOnTheField, DownFromTheBankAndSideways) {
             next = world.time() + 1.2;  // past a new frog's locked first second
             engine::SceneObject* left = world.findWithTag("L_HorizReset");
             engine::SceneObject* right = world.findWithTag("R_HorizReset");
-            const engine::Camera* camera = engine::Camera::main();
+            const engine::Camera* camera = engine::Camera::main(world);
             room = left && right ? (right->position().x - left->position().x) / 2
                    : camera      ? camera->halfWidth()
                                  : 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A shipped scene loaded in-process with the game's real assets, seeded,
 // played by whole frames at its frame-rate target.
+#include <functional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -20,11 +21,15 @@ inline engine::GameAssets& shippedAssets() {
 
 struct ShippedStage {
     // Seeded before the scene loads, as a run is; with `prefs` (kept by the
-    // caller) as the session's stored preferences, else a table in memory.
+    // caller) as the session's stored preferences, else a table in memory;
+    // `prepare` runs on the new world before the scene loads (as a runner
+    // connects its input first).
     explicit ShippedStage(const std::string& scene, unsigned long long seed = 1,
-                          engine::Preferences* prefs = nullptr) {
+                          engine::Preferences* prefs = nullptr,
+                          const std::function<void(engine::World&)>& prepare = {}) {
         world.session().random().seed(seed);
         if (prefs) world.session().setPreferences(prefs);
+        if (prepare) prepare(world);
         assets.library->attach(world);
         world.loadSceneNow(scene);
     }

@@ -39,7 +39,6 @@ class StagePlay {
     using Step = std::function<void(engine::World&, StagePlay&)>;
 
     void run(const std::string& scene, double seconds, Step step) {
-        engine::inputSystem().reset();
         engine::RunOptions options;
         options.headless = true;
         options.scene = scene;
@@ -50,7 +49,8 @@ class StagePlay {
             w.session().record<lilyhop::AppManagerRecord>().lfeCount = 4;
         };
         hooks.afterFrame = [&](engine::World& w) {
-            if (!release_.empty()) engine::inputSystem().keyUp(release_);
+            world_ = &w;
+            if (!release_.empty()) w.input().keyUp(release_);
             release_.clear();
             step(w, *this);
         };
@@ -58,11 +58,11 @@ class StagePlay {
             stage = w.session().record<lilyhop::AppManagerRecord>();
         };
         ASSERT_EQ(engine::runHeadless(options, *assets().library, hooks), 0);
-        engine::inputSystem().reset();
+        world_ = nullptr;
     }
-    // Presses a key now; it is released after the next frame.
+    // Presses a key now (in a step); it is released after the next frame.
     void tap(const std::string& key) {
-        engine::inputSystem().keyDown(key);
+        world_->input().keyDown(key);
         release_ = key;
     }
 
@@ -71,6 +71,7 @@ class StagePlay {
 
   private:
     std::string release_;
+    engine::World* world_ = nullptr;  // the run's, while it runs
 };
 
 lilyhop::FrgMain* readyFrog(engine::World& w) {
@@ -172,7 +173,7 @@ TEST(ShippedStagePlay, EveryBonusObjectIsCollectedOnce) {
                     sounds += e.rfind("copy Sfx_Bonus ", 0) == 0;
                 });
                 const engine::Blueprint& bp = assets().library->templ(b.templ);
-                engine::instantiate(engine::TemplateRef{b.templ, &bp}, {0.6f, -6, 88});
+                engine::instantiate(w, engine::TemplateRef{b.templ, &bp}, {0.6f, -6, 88});
             }
             // Past the object's untouchable second.
             if (hopAt < 0 && w.time() >= 4.2 && readyFrog(w)) {

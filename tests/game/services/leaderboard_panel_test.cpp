@@ -46,7 +46,7 @@ TEST_F(PanelTest, ShowListsTheScoresAndContinueClosesIt) {
     EXPECT_EQ(textAt(s, rows[1]->path() + "/Date"), "2026-12-24");
     EXPECT_GT(rows[0]->position().y, rows[1]->position().y);  // top score on top
     EXPECT_FALSE(s.at("Canvas/Board/Exit/Empty")->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), s.at("Canvas/Board/Exit/Continue"));
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at("Canvas/Board/Exit/Continue"));
 
     s.click("Canvas/Board/Exit/Continue");
     EXPECT_EQ(cells(), 0u);  // gone at once
@@ -54,7 +54,7 @@ TEST_F(PanelTest, ShowListsTheScoresAndContinueClosesIt) {
     EXPECT_TRUE(exitObject()->activeSelf());
     s.run(0.04);
     EXPECT_FALSE(exitObject()->activeSelf());
-    EXPECT_EQ(engine::UiSelection::selected(), s.at("Canvas/Scores"));
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at("Canvas/Scores"));
 }
 
 TEST_F(PanelTest, AnEmptyBoardShowsTheEmptyTextAndShowingAgainDoesNotDoubleRows) {

@@ -108,7 +108,7 @@ TEST(OutsideButtons, OnTheMenuALinkThatDidNotOpenIsShownToBeTyped) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(shown(), "https://lilyhop.example.org/\nprivacy");
     s.run(0.1);
-    EXPECT_EQ(engine::UiSelection::selected(), s.at("Canvas/Link/Panel/Ok"));
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at("Canvas/Link/Panel/Ok"));
     s.click("Canvas/Link/Panel/Ok");
     EXPECT_FALSE(panel->activeSelf());
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/components/button.h"
@@ -66,16 +67,16 @@ class ServicesWorld {
         services = std::make_unique<lilyhop::DesktopServices>(fixture.root(), std::nullopt);
         engine::setSocialPlatform(nullptr);
         engine::dropLeaderboardCompletions();
-        engine::UiSelection::clear();
         world = std::make_unique<engine::World>();
         world->session().setPreferences(&prefs);
+        answersIn.emplace(*world);
         assets.library->attach(*world);
     }
     ~ServicesWorld() {
+        answersIn.reset();
         world.reset();
         services.reset();
         engine::setSocialPlatform(nullptr);
-        engine::UiSelection::clear();
     }
     ServicesWorld(const ServicesWorld&) = delete;
     ServicesWorld& operator=(const ServicesWorld&) = delete;
@@ -111,6 +112,7 @@ class ServicesWorld {
     engine::Preferences prefs;
     std::unique_ptr<lilyhop::DesktopServices> services;
     std::unique_ptr<engine::World> world;
+    std::optional<engine::LeaderboardWorldScope> answersIn;  // the board answers in `world`
 };
 
 }  // namespace services_test

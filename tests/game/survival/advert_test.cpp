@@ -19,10 +19,7 @@ class DesktopAdvertTest : public ::testing::Test {
         // The desktop house advert, the session's own.
         desktop = dynamic_cast<engine::DesktopAdvert*>(&engine::advertService(world.session()));
     }
-    void TearDown() override {
-        engine::UiSelection::reset();
-        engine::inputSystem().reset();
-    }
+    void TearDown() override {}
     engine::World world;
     engine::DesktopAdvert* desktop = nullptr;
 };
@@ -44,7 +41,7 @@ TEST_F(DesktopAdvertTest, SettingsComeFromTheSceneAndReadyIsTheDefault) {
 }
 
 TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
-    desktop->show();
+    desktop->show(world);
     engine::SceneObject* card = world.findByPath("AdvertCard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(desktop->shown(), 1);
@@ -60,9 +57,9 @@ TEST_F(DesktopAdvertTest, TheCardClosesByItsButtonOrByEscape) {
 // reach the back listeners (a stage's pause dialog), and the keys go back to
 // the panel under the card.
 TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
-    const int navigation = engine::UiSelection::connectInput();
+    const int navigation = engine::UiSelection::connectInput(world);
     int listenerCalls = 0;
-    const int listener = engine::UiSelection::addBackListener([&] { ++listenerCalls; });
+    const int listener = engine::UiSelection::addBackListener(world, [&] { ++listenerCalls; });
     engine::SceneObject* below = world.createObject("GameOver");
     engine::SceneObject* again = world.createObject("PlayAgain", below);
     again->addComponent<engine::Button>();
@@ -71,15 +68,15 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
         std::function<void()> press;
     };
     auto key = [&](const char* k) {
-        engine::inputSystem().keyDown(k);
+        world.input().keyDown(k);
         world.frame(1.0f / 300);
-        engine::inputSystem().keyUp(k);
+        world.input().keyUp(k);
         world.frame(1.0f / 300);
     };
     auto pad = [&](const char* b) {
-        engine::inputSystem().gamepadButton(7, b, true);
+        world.input().gamepadButton(7, b, true);
         world.frame(1.0f / 300);
-        engine::inputSystem().gamepadButton(7, b, false);
+        world.input().gamepadButton(7, b, false);
         world.frame(1.0f / 300);
     };
     const Case cases[] = {
@@ -87,22 +84,23 @@ TEST_F(DesktopAdvertTest, EveryCloseInputClosesTheCardAndReachesNothingUnder) {
         {"pad start", [&] { pad("start"); }},       {"pad back", [&] { pad("select"); }},
         {"pad south", [&] { pad("buttonSouth"); }},
     };
-    engine::inputSystem().gamepadAdded(7, "");
+    world.input().gamepadAdded(7, "");
     for (const Case& c : cases) {
-        engine::UiSelection::openPanel(below, again, again);
-        desktop->show();
+        engine::UiSelection::openPanel(world, below, again, again);
+        desktop->show(world);
         world.frame(1.0f / 300);
         ASSERT_NE(world.findByPath("AdvertCard"), nullptr) << c.what;
-        EXPECT_EQ(engine::UiSelection::selected(), world.findByPath("AdvertCard/Close")) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(world), world.findByPath("AdvertCard/Close"))
+            << c.what;
         c.press();
         EXPECT_EQ(world.findByPath("AdvertCard"), nullptr) << c.what;
-        EXPECT_EQ(engine::UiSelection::topPanel(), below) << c.what;
-        EXPECT_EQ(engine::UiSelection::selected(), again) << c.what;
-        engine::UiSelection::closePanel(below);
+        EXPECT_EQ(engine::UiSelection::topPanel(world), below) << c.what;
+        EXPECT_EQ(engine::UiSelection::selected(world), again) << c.what;
+        engine::UiSelection::closePanel(world, below);
     }
     EXPECT_EQ(listenerCalls, 0);
-    engine::UiSelection::removeBackListener(listener);
-    engine::inputSystem().removeRawListener(navigation);
+    engine::UiSelection::removeBackListener(world, listener);
+    world.input().removeRawListener(navigation);
 }
 
 }  // namespace

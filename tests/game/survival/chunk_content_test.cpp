@@ -50,7 +50,7 @@ TEST_F(ChunkContent, EveryChunkHasTheSharedStructureAndTheOpeningTeachesInOrder)
     for (std::size_t n = 0; n < frog->BG_List.size(); ++n) {
         SCOPED_TRACE(frog->BG_List[n].name);
         engine::SceneObject* chunk =
-            engine::instantiate(frog->BG_List[n], {0, 100.0f * (n + 1), 0});
+            engine::instantiate(world, frog->BG_List[n], {0, 100.0f * (n + 1), 0});
         ASSERT_NE(chunk, nullptr);
         EXPECT_EQ(chunk->tag(), "cur_BG");
         EXPECT_EQ(chunk->localScale().y, 1);

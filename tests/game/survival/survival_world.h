@@ -40,7 +40,7 @@ struct FakeAdverts : engine::AdvertService {
     std::string gameId;
     void initialise(const std::string& id) override { gameId = id; }
     bool isReady() const override { return ready; }
-    void show() override { ++shown; }
+    void show(engine::World&) override { ++shown; }
 };
 
 class SurvivalWorld {

@@ -174,8 +174,8 @@ TEST(SurvTestRowSpeed, LevelFlagsNarrowThePushAndTheHighestSetWins) {
 TEST_F(RowsScene, ARowWithALevelDrawsItsPushFromThatLevel) {
     engine::AssetLibrary& lib = library;
     for (int i = 0; i < 20; ++i) {
-        engine::SceneObject* row =
-            engine::instantiate(engine::TemplateRef{"RowL", &lib.templ("RowL")}, {0, 50, 90});
+        engine::SceneObject* row = engine::instantiate(
+            world, engine::TemplateRef{"RowL", &lib.templ("RowL")}, {0, 50, 90});
         row->getComponent<ObjRowCtrller>()->lvl4 = true;
         world.frame(kSurvFrame);
         const float sped = row->getComponent<ObjRowCtrller>()->sped;
