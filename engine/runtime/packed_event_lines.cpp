@@ -24,6 +24,7 @@ void forEachLine(std::string_view text, Each each) {
 }  // namespace
 
 void PackedEventLines::append(std::string_view line) {
+    if (open_.empty()) open_.reserve(kBlockBytes + 512);  // a block and its last line, once
     open_ += line;
     size_ += line.size();
     if (open_.size() >= kBlockBytes) pack();
