@@ -4,7 +4,7 @@ number of simulated hours, and reports runs, hours, errors and memory.
 
     scripts/soak.py [--build build-sanitize] [--hours 10] [--run-seconds 600]
                     [--jobs 3] [--long-hours 0] [--long-build build]
-                    [--long-sessions attract,survival]
+                    [--long-sessions attract,survival] [--long-samples FOLDER]
 
 Runs cycle through assets/scenes with a new seed each time: the bot plays
 the scenes it knows (arcade, retro and survival stages, the endless run, the
@@ -18,11 +18,17 @@ report (AddressSanitizer, LeakSanitizer, "runtime error:").
 
 --long-hours H adds two single sessions of H simulated hours each, the
 attract demo (the title left idle) and a survival bot session, whose
-resident memory is sampled every second; their first sample after a
-warm-up (a twentieth of the session, at least 5 s) and their last are
-printed. They run in --long-build (default: the plain build, since the
-address sanitizer's quarantine holds freed memory on purpose and would hide
-what the game itself keeps).
+resident memory is sampled every second. Resident memory swings by a MB or
+two within seconds (scene loads, the bot's search), so start and end are
+medians over a window (a fortieth of the session, at least 30 s): start from
+10 s of wall time in (by then the first scene runs and the loading peak is
+given back), end over the session's last window; printed with end minus
+start, the range of every sample after the first 10 s, and the median of the
+window after a warm-up (a twentieth of the session). --long-samples FOLDER
+writes every sample of each session to FOLDER/NAME-rss.csv (wall seconds,
+resident kB). They run in --long-build
+(default: the plain build, since the address sanitizer's quarantine holds
+freed memory on purpose and would hide what the game itself keeps).
 """
 import argparse
 import glob
@@ -117,6 +123,7 @@ def main():
     ap.add_argument("--long-build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--long-sessions", default="attract,survival",
                     help="which long sessions to run (attract, survival)")
+    ap.add_argument("--long-samples", help="folder for the long sessions' resident-memory samples")
     ap.add_argument("--seed", type=int, default=1)
     a = ap.parse_args()
     exe = os.path.join(a.build, "lilyhop")
@@ -163,10 +170,23 @@ def main():
         seconds = a.long_hours * 3600
         code, text, samples = play(os.path.join(a.long_build, "lilyhop"), scene, how, a.seed,
                                    seconds, folder, sample=True)
-        warm = max(5.0, samples[-1][0] / 20) if samples else 0
-        after = [s for s in samples if s[0] >= warm] or samples
-        long_results.append((name, scene, code, after[0][1] if after else 0,
-                             after[-1][1] if after else 0, samples[-1][0] if samples else 0,
+        if a.long_samples:
+            os.makedirs(a.long_samples, exist_ok=True)
+            with open(os.path.join(a.long_samples, name + "-rss.csv"), "w") as f:
+                f.write("wall_s,rss_kb\n")
+                f.writelines("%.1f,%d\n" % s for s in samples)
+        samples = samples or [(0, 0)]
+        wall = samples[-1][0]
+        window = max(30.0, wall / 40)
+
+        def median_from(t):
+            kb = sorted(s[1] for s in samples if t <= s[0] < t + window) or [samples[-1][1]]
+            return kb[len(kb) // 2]
+
+        running = [s[1] for s in samples if s[0] >= 10.0] or [samples[-1][1]]
+        long_results.append((name, scene, code, median_from(10.0),
+                             median_from(max(10.0, wall / 20)), min(running), max(running),
+                             median_from(wall - window), wall, window,
                              any(r in text for r in REPORTS)))
 
     started = time.time()
@@ -186,17 +206,19 @@ def main():
            time.time() - started, os.path.basename(a.build)))
     for e in state["errors"]:
         print("  error: " + e)
-    for name, scene, code, first, last, wall, report in long_results:
-        print("long %s (%s, %.2f simulated hours, %s): exit %d%s, resident %.1f MB after "
-              "warm-up, %.1f MB at the end (%+.1f MB), %.0f s wall" %
+    for name, scene, code, start, warm, least, most, end, wall, window, report in long_results:
+        print("long %s (%s, %.2f simulated hours, %s): exit %d%s, resident %.1f MB at the "
+              "start, %.1f MB at the end (%+.1f MB; medians over %.0f s), %.1f MB after "
+              "warm-up (%+.1f MB to the end), %.1f to %.1f MB throughout, %.0f s wall" %
               (name, scene, a.long_hours, os.path.basename(a.long_build), code,
-               ", sanitizer report" if report else "", first / 1024, last / 1024,
-               (last - first) / 1024, wall))
+               ", sanitizer report" if report else "", start / 1024, end / 1024,
+               (end - start) / 1024, window, warm / 1024, (end - warm) / 1024, least / 1024,
+               most / 1024, wall))
     if not state["errors"]:
         shutil.rmtree(work, ignore_errors=True)
     else:
         print("logs of the failed runs: " + work)
-    bad = state["errors"] or any(r[2] != 0 or r[6] for r in long_results)
+    bad = state["errors"] or any(r[2] != 0 or r[10] for r in long_results)
     return 1 if bad else 0
 
 

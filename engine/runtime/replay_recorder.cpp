@@ -10,6 +10,24 @@
 #include "engine/services/best_run_hook.h"
 
 namespace engine {
+namespace {
+// The event lines of the frames up to `frame`. Lines are in frame order; only
+// the last few (notes for the frame to come) can be later than a run's last
+// frame.
+std::string_view linesUpTo(std::string_view lines, std::uint64_t frame) {
+    std::size_t end = lines.size();  // each line ends in '\n'
+    while (end > 0) {
+        const std::size_t before = end >= 2 ? lines.rfind('\n', end - 2) : std::string::npos;
+        const std::size_t begin = before == std::string::npos ? 0 : before + 1;
+        std::uint64_t lineFrame = 0;
+        std::from_chars(lines.data() + begin, lines.data() + end, lineFrame);
+        if (lineFrame <= frame) break;
+        end = begin;
+    }
+    return lines.substr(0, end);
+}
+}  // namespace
+
 ReplayRecorder* ReplayRecorder::active(Session& session) {
     return session.app().recorder;
 }
@@ -67,9 +85,9 @@ ReplayEvent ReplayRecorder::betweenFrames(ReplayEvent::Kind kind) const {
     return e;
 }
 
-// Events are kept as their lines of the file, a few bytes each, and only
-// while the session fits in a replay: past the reader's limits no run could
-// be played back, so nothing more is kept and memory stays flat.
+// Events are kept as their lines of the file, packed (about a byte each), and
+// only while the session fits in a replay: past the reader's limits no run
+// could be played back, so nothing more is kept and memory stays flat.
 void ReplayRecorder::keep(const ReplayEvent& e) {
     if (full_) return;
     if (e.frame > kMaxReplayFrames || eventLines_.size() >= kMaxReplayBytes) {
@@ -82,7 +100,7 @@ void ReplayRecorder::keep(const ReplayEvent& e) {
                   "the last run that fits");
         return;
     }
-    eventLines_ += formatReplayEvent(e);
+    eventLines_.append(formatReplayEvent(e));
 }
 
 void ReplayRecorder::noteClick(const std::string& path) {
@@ -101,23 +119,8 @@ void ReplayRecorder::noteGesture(Gesture g) {
     keep(e);
 }
 
-std::string_view ReplayRecorder::linesUpTo(std::uint64_t frame) const {
-    // Lines are in frame order; only the last few (notes for the frame to
-    // come) can be later than a run's last frame.
-    std::size_t end = eventLines_.size();  // each line ends in '\n'
-    while (end > 0) {
-        const std::size_t before = end >= 2 ? eventLines_.rfind('\n', end - 2) : std::string::npos;
-        const std::size_t begin = before == std::string::npos ? 0 : before + 1;
-        std::uint64_t lineFrame = 0;
-        std::from_chars(eventLines_.data() + begin, eventLines_.data() + end, lineFrame);
-        if (lineFrame <= frame) break;
-        end = begin;
-    }
-    return std::string_view(eventLines_).substr(0, end);
-}
-
 Replay ReplayRecorder::session() const {
-    std::string text = formatReplayWithEvents(session_, eventLines_);
+    std::string text = formatReplayWithEvents(session_, eventLines_.text());
     Replay r = parseReplay(text, "session");
     return r;
 }
@@ -153,7 +156,7 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
     best.runStart = run.start;
     best.endFrame = endFrame;
     best.final = state;
-    const std::string text = formatReplayWithEvents(best, linesUpTo(endFrame));
+    const std::string text = formatReplayWithEvents(best, linesUpTo(eventLines_.text(), endFrame));
     // Only what the player can watch is kept: the reader's own limits.
     std::string tooLong = replayLimitProblem(best, text);
     if (!fits && tooLong.empty()) tooLong = "longer than the input a replay can hold";
@@ -166,7 +169,12 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
         // A path that holds no file of ours keeps the best run in memory (logged once).
         if (!file->second.inMemoryOnly()) {
             std::string error = file->second.write(text);
-            if (!error.empty()) errors_ += error;
+            if (error.empty()) {
+                bestRuns_.erase(best.mode);  // the file holds it; no second copy is kept
+                notifyBestRun(best.mode, text);
+                return;
+            }
+            errors_ += error;
         }
     }
     bestRuns_[best.mode] = text;
@@ -182,7 +190,8 @@ std::string ReplayRecorder::finish() {
     session_.final = captureFinalState(world_, session_.mode);
     if (run_) closeRun(session_.endFrame, session_.final);
     if (recordStore_) {
-        std::string text = formatReplayWithEvents(session_, eventLines_);
+        const std::string lines = eventLines_.text();
+        std::string text = formatReplayWithEvents(session_, lines);
         std::string tooLong = replayLimitProblem(session_, text);
         if (full_ && tooLong.empty()) tooLong = "longer than the input a replay can hold";
         if (!tooLong.empty()) {
@@ -193,7 +202,7 @@ std::string ReplayRecorder::finish() {
                 part.mode = end->mode;
                 part.endFrame = end->frame;
                 part.final = end->state;
-                std::string partText = formatReplayWithEvents(part, linesUpTo(end->frame));
+                std::string partText = formatReplayWithEvents(part, linesUpTo(lines, end->frame));
                 if (replayLimitProblem(part, partText).empty()) {
                     cut = std::move(partText);
                     logEngine("recording " + setup_.recordFile + " is cut at frame " +

@@ -28,6 +28,7 @@
 #include "engine/core/world.h"
 #include "engine/input/gesture_recognizer.h"
 #include "engine/prefs/player_file.h"
+#include "engine/runtime/packed_event_lines.h"
 #include "engine/runtime/replay_file.h"
 #include "engine/runtime/replay_modes.h"
 
@@ -65,8 +66,11 @@ class ReplayRecorder {
     // The session so far, read back from the lines kept (its end and final
     // state are filled by finish()).
     Replay session() const;
-    // Best runs kept during this session, by mode, in their text form.
+    // Best runs kept in memory during this session (those with no file to
+    // go to), by mode, in their text form.
     const std::map<std::string, std::string>& bestRuns() const { return bestRuns_; }
+    // The bytes the kept input holds now (it is kept packed).
+    std::size_t heldInputBytes() const { return eventLines_.heldBytes(); }
 
     // The recorder attached to a world of `session` now, or nullptr.
     static ReplayRecorder* active(Session& session);
@@ -83,16 +87,14 @@ class ReplayRecorder {
     void closeRun(std::uint64_t endFrame, const ReplayFinalState& state);
     ReplayEvent betweenFrames(ReplayEvent::Kind kind) const;
     void keep(const ReplayEvent& event);
-    // The kept lines of the frames up to `frame`.
-    std::string_view linesUpTo(std::uint64_t frame) const;
     std::uint64_t nextFrame() const { return world_.frameCount() + 1; }
 
     World& world_;
     RecorderSetup setup_;
     World::SceneLoader wrapped_;
-    Replay session_;          // the header and, after finish(), the end (no events)
-    std::string eventLines_;  // the events as file lines, in frame order
-    bool full_ = false;       // past the replay limits: nothing more is kept
+    Replay session_;               // the header and, after finish(), the end (no events)
+    PackedEventLines eventLines_;  // the events as file lines, in frame order
+    bool full_ = false;            // past the replay limits: nothing more is kept
     std::uint64_t fullFrame_ = 0;
     std::optional<OpenRun> run_;
     std::optional<ReplayFinalState> endingState_;  // taken just before a load that ends the run

@@ -104,6 +104,7 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
         frames(2);
         const std::uint64_t firstRunEnd = world.frameCount() - 1;
         ASSERT_TRUE(std::filesystem::exists(dir / "best-arcade.replay"));
+        EXPECT_TRUE(recorder.bestRuns().empty());  // the file holds it, not a second copy
         const std::string firstBest = prefs_test::readText(dir / "best-arcade.replay");
 
         // More input than a replay can hold: about 5 MiB of lines.
@@ -113,6 +114,8 @@ TEST(RecorderLimits, PastTheLimitsNothingMoreIsKeptAndTheRecordingIsCutAtARunEnd
         }
         frames(1);
         EXPECT_EQ(log.count("longer than a replay can hold"), 1);
+        // All the input a replay can hold, kept packed.
+        EXPECT_LT(recorder.heldInputBytes(), engine::kMaxReplayBytes / 10);
         world.requestSceneLoad("Arcade_Stage1");
         frames(60);
         prefs.setInt("TopScore", 20);  // a better run, too late to be played back
