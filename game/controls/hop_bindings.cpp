@@ -60,20 +60,26 @@ struct ShippedBinding {
     engine::BindingPath path;
 };
 
-// The shipped map's bindings, read once from the description every FrogCtrl
-// is built from; empty while no description is loaded (then there is
-// nothing to rebind).
+// The shipped map's bindings, read from the description every FrogCtrl is
+// built from; empty while no description is loaded (then there is nothing to
+// rebind). Kept per thread, for the description it was read from: the
+// descriptions are immutable, so a thread reads each once.
 const std::vector<ShippedBinding>& shipped() {
-    static std::vector<ShippedBinding> bindings;
-    if (!bindings.empty()) return bindings;
+    struct Read {
+        std::shared_ptr<const engine::InputActionSource> from;
+        std::vector<ShippedBinding> bindings;
+    };
+    thread_local Read read;
     const auto source = engine::findInputActions(FrogCtrl::kAssetName);
-    if (!source) return bindings;
+    if (source == read.from) return read.bindings;
+    read = {source, {}};
+    if (!source) return read.bindings;
     engine::InputSystem reader;  // the asset is only read, never fed
     const auto asset = engine::InputActionAsset::fromSource(reader, *source);
     for (const engine::InputAction* action : asset->actions())
         for (const engine::InputBinding& b : action->bindings())
-            bindings.push_back({b.action, b.id, b.parsedPath});
-    return bindings;
+            read.bindings.push_back({b.action, b.id, b.parsedPath});
+    return read.bindings;
 }
 
 // The rebindable binding of a slot: the action's last keyboard binding (its
