@@ -126,6 +126,8 @@ void SceneObject::refreshProcessMode() {
     ProcessMode inherited = parent_ ? parent_->effectiveMode_ : ProcessMode::Always;
     ProcessMode effective = processMode_ == ProcessMode::Inherit ? inherited : processMode_;
     if (effective == effectiveMode_) return;
+    if (effectiveMode_ != ProcessMode::Always) --world_->gatedObjects_;
+    if (effective != ProcessMode::Always) ++world_->gatedObjects_;
     effectiveMode_ = effective;
     for (SceneObject* child : children_) child->refreshProcessMode();
 }

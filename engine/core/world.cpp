@@ -54,6 +54,7 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
     }
     o->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
     o->effectiveMode_ = parent ? parent->effectiveMode_ : ProcessMode::Always;
+    if (o->effectiveMode_ != ProcessMode::Always) ++gatedObjects_;
     ++liveObjects_;
     return o;
 }
@@ -259,7 +260,8 @@ void World::physicsPass(float dt) {
         std::size_t n = physicsSteppers_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = physicsSteppers_[i];
-            if (c->live_ && !c->object_->dying_ && steps(c->object_->effectiveMode_))
+            if (c->live_ && !c->object_->dying_ &&
+                (gatedObjects_ == 0 || steps(c->object_->effectiveMode_)))
                 c->physicsStep();
         }
         for (auto& s : systems_) s->physicsStep(*this, kPhysicsStep);
@@ -269,6 +271,14 @@ void World::physicsPass(float dt) {
 
 void World::updatePass(float dt) {
     std::size_t n = updaters_.size();
+    // Without an object in a gated mode (most worlds), no mode is looked at.
+    if (gatedObjects_ == 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = updaters_[i];
+            if (c->live_ && !c->object_->dying_) c->update(dt);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
         if (c->live_ && !c->object_->dying_ && steps(c->object_->effectiveMode_)) c->update(dt);
@@ -331,6 +341,7 @@ void World::freeObject(SceneObject* o) {
     } else {
         std::erase(rootsInOrder_, o);
     }
+    if (o->effectiveMode_ != ProcessMode::Always) --gatedObjects_;
     for (auto& c : o->components_) {
         if (c->subscribed_) events_.drop(*c);
         c->removed_ = true;

@@ -259,6 +259,7 @@ class World {
     TraceSink trace_;
     WorldEvents events_;
     bool playing_ = false, paused_ = false;
+    std::size_t gatedObjects_ = 0;  // live objects whose effective process mode is not Always
     std::unique_ptr<Session> ownSession_;  // when made without one
     Session* session_ = nullptr;
     // What the layers above the core keep per world: drawing, selection, input.

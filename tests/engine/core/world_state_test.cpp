@@ -2,6 +2,7 @@
 // process mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,22 @@ TEST(ProcessMode, InheritedFromTheParentAndFollowedWhenSteppingTable) {
                       [](const std::string& s) { return s.find(".update") == std::string::npos; });
         EXPECT_EQ(log, c.expected) << "playing=" << c.playing << " paused=" << c.paused;
     }
+}
+
+TEST(ProcessMode, AWorldWhoseGatedObjectsAreGoneStepsEverythingAgain) {
+    std::vector<std::string> log;
+    World world;  // not playing
+    SceneObject* gated = world.createObject("gated");
+    gated->setProcessMode(ProcessMode::WhilePlaying);
+    SceneObject* child = world.createObject("child", gated);
+    auto* l = child->addComponent<Listener>();
+    l->log = &log;
+    world.frame(1.0f / 60);
+    EXPECT_TRUE(log.empty());
+    child->setParent(nullptr);  // back to Always
+    world.destroy(gated);
+    world.frame(1.0f / 60);
+    EXPECT_NE(std::find(log.begin(), log.end(), "l.update"), log.end());
 }
 
 TEST(ProcessMode, FollowsReparentingAndLaterChanges) {
