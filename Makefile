@@ -86,10 +86,13 @@ test-format: deps
 test-package: build
 	./scripts/check-package build
 
-# No writable data in engine/ but what scripts/globals-allowed.txt lists
-# (GLOBALS_FLAGS=--game checks game/ too).
-test-globals: build
-	./scripts/check-globals --build build $(GLOBALS_FLAGS)
+# No writable data in engine/ and game/ but what scripts/globals-allowed.txt
+# lists. Read from a build without link-time optimisation: LTO objects carry
+# no symbol table of their own.
+test-globals: deps
+	cmake -S . -B build-globals -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLILYHOP_LTO=OFF -DLILYHOP_TESTS=OFF -DLILYHOP_BOARD=OFF
+	cmake --build build-globals -j $(JOBS) --target lilyhop_game
+	./scripts/check-globals --build build-globals --game
 
 test: test-format test-globals test-plain test-package test-sanitize test-web
 
