@@ -14,6 +14,8 @@
 #include <stdexcept>
 
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -22,6 +24,7 @@
 #include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_player.h"
 #include "engine/runtime/replay_session.h"
+#include "engine/services/leaderboard_settings.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
 
@@ -30,7 +33,7 @@ namespace {
 
 std::mutex kWorldLock;  // one world at a time in this process (see the top of this file)
 std::unique_ptr<engine::GameAssets> gAssets;
-std::unique_ptr<lilyhop::DesktopServices> gServices;
+engine::ServiceSettings gSettings;  // the game's shipped service settings
 std::string gBuild;
 std::vector<engine::ReplayMode> gModes;  // the game's table of which scenes make a run of a mode
 
@@ -52,7 +55,12 @@ Verdict refuse(std::string code, const std::string& detail, const engine::Replay
 Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
     engine::ReplayCheckLimits limits;
     limits.maxWall = budget.maxWall;
-    const engine::ReplayCheck check = engine::checkReplay(replay, *gAssets->library, limits);
+    // The game's leaderboard buttons find the session's local board in
+    // memory, as in a headless run without stored preferences; nothing is
+    // written.
+    const engine::ReplayCheck check = engine::checkReplay(
+        replay, *gAssets->library, limits,
+        [](engine::World& world) { engine::setServiceSettings(world.session(), gSettings); });
     using Outcome = engine::ReplayCheck::Outcome;
     switch (check.outcome) {
         case Outcome::Reproduces: {
@@ -87,9 +95,7 @@ void initVerifier(const std::filesystem::path& assetRoot, const std::string& bui
     lilyhop::registerGameComponents();
     gAssets = std::make_unique<engine::GameAssets>(assetRoot);
     gModes = engine::loadReplayModes(engine::replayModesFile(assetRoot));
-    // The game's leaderboard buttons find a local board in memory, as in a
-    // headless run without stored preferences; nothing is written.
-    gServices = std::make_unique<lilyhop::DesktopServices>(gAssets->library->root(), std::nullopt);
+    gSettings = engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(assetRoot));
 }
 
 const std::string& verifierBuild() {
