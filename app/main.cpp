@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/gfx/png_writer.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<lilyhop::DesktopServices> services;
     try {
         services = std::make_unique<lilyhop::DesktopServices>(
-            library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt,
+            session, library.root(), prefs && !prefs->inMemoryOnly() ? prefs->file() : std::nullopt,
             lilyhop::OnlineBoardChoice{options.board, options.boardName});
     } catch (const std::exception& e) {
         std::cerr << "lilyhop: " << e.what() << "\n";
@@ -192,6 +193,14 @@ int main(int argc, char** argv) {
                                           options.screenHeight);
         };
         if (options.autopilot) lilyhop::autopilot::attachAutopilot(hooks, options, std::cout);
+        // A replay plays in a session of its own, with the run's service settings.
+        if (!options.replay.empty()) {
+            auto setup = std::move(hooks.setup);
+            hooks.setup = [&session, setup](engine::World& world) {
+                engine::setServiceSettings(world.session(), engine::serviceSettings(session));
+                if (setup) setup(world);
+            };
+        }
         code = options.replay.empty() ? engine::runHeadless(options, library, hooks, session)
                                       : engine::runReplayHeadless(options, library, hooks);
     } else if (!options.replay.empty()) {

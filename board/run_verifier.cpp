@@ -1,19 +1,18 @@
 // The whole re-play of a submitted run, in one place.
 //
-// The engine and the game still keep process-wide state that one world's
-// session uses: the active preferences, the input system, the random draws
-// seeded by beginSession, the game's static run records reset by the session
-// hooks, and the scene loader's library attachment. Two worlds played at once
-// would share and corrupt all of it, so every verifyRun holds kWorldLock for
-// the whole re-play. When worlds own their sessions, the lock can go and the
-// workers verify side by side.
+// Every re-play has a world and a session of its own (checkReplay), so the
+// workers verify side by side. What they share is set once by initVerifier
+// and only read afterwards (the build, the mode table, the service
+// settings); an asset library is one thread's at a time, so each thread that
+// verifies loads the game's assets for itself on its first run.
 #include "board/run_verifier.h"
 
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/game_assets.h"
@@ -22,15 +21,16 @@
 #include "engine/runtime/replay_modes.h"
 #include "engine/runtime/replay_player.h"
 #include "engine/runtime/replay_session.h"
+#include "engine/services/leaderboard_settings.h"
 #include "game/register_components.h"
 #include "game/services/desktop_services.h"
 
 namespace board {
 namespace {
 
-std::mutex kWorldLock;  // one world at a time in this process (see the top of this file)
-std::unique_ptr<engine::GameAssets> gAssets;
-std::unique_ptr<lilyhop::DesktopServices> gServices;
+std::filesystem::path gAssetRoot;                          // empty until initVerifier
+thread_local std::unique_ptr<engine::GameAssets> tAssets;  // this thread's, made on first use
+engine::ServiceSettings gSettings;                         // the game's shipped service settings
 std::string gBuild;
 std::vector<engine::ReplayMode> gModes;  // the game's table of which scenes make a run of a mode
 
@@ -48,11 +48,22 @@ Verdict refuse(std::string code, const std::string& detail, const engine::Replay
     return v;
 }
 
-// Plays `replay` (already read and checked) in a fresh world; the caller holds kWorldLock.
+// The game's assets of the calling thread.
+engine::GameAssets& threadAssets() {
+    if (!tAssets) tAssets = std::make_unique<engine::GameAssets>(gAssetRoot);
+    return *tAssets;
+}
+
+// Plays `replay` (already read and checked) in a fresh world.
 Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
     engine::ReplayCheckLimits limits;
     limits.maxWall = budget.maxWall;
-    const engine::ReplayCheck check = engine::checkReplay(replay, *gAssets->library, limits);
+    // The game's leaderboard buttons find the session's local board in
+    // memory, as in a headless run without stored preferences; nothing is
+    // written.
+    const engine::ReplayCheck check = engine::checkReplay(
+        replay, *threadAssets().library, limits,
+        [](engine::World& world) { engine::setServiceSettings(world.session(), gSettings); });
     using Outcome = engine::ReplayCheck::Outcome;
     switch (check.outcome) {
         case Outcome::Reproduces: {
@@ -81,15 +92,13 @@ Verdict playChecked(const engine::Replay& replay, const VerifyBudget& budget) {
 }  // namespace
 
 void initVerifier(const std::filesystem::path& assetRoot, const std::string& build) {
-    std::lock_guard lock(kWorldLock);
     gBuild = build;
     engine::setBuildVersion(build);
     lilyhop::registerGameComponents();
-    gAssets = std::make_unique<engine::GameAssets>(assetRoot);
+    tAssets = std::make_unique<engine::GameAssets>(assetRoot);  // a broken file throws here
+    gAssetRoot = assetRoot;
     gModes = engine::loadReplayModes(engine::replayModesFile(assetRoot));
-    // The game's leaderboard buttons find a local board in memory, as in a
-    // headless run without stored preferences; nothing is written.
-    gServices = std::make_unique<lilyhop::DesktopServices>(gAssets->library->root(), std::nullopt);
+    gSettings = engine::loadServiceSettings(lilyhop::DesktopServices::settingsFile(assetRoot));
 }
 
 const std::string& verifierBuild() {
@@ -142,8 +151,7 @@ Verdict verifyRun(std::string_view bytes, const VerifyBudget& budget) {
                       std::to_string(replay.endFrame) + " frames, more than the " +
                           std::to_string(budget.maxFrames) + " one run may play",
                       &replay);
-    std::lock_guard lock(kWorldLock);
-    if (!gAssets) throw std::logic_error("verifyRun before initVerifier");
+    if (gAssetRoot.empty()) throw std::logic_error("verifyRun before initVerifier");
     return playChecked(replay, budget);
 }
 

@@ -25,8 +25,10 @@ struct VerifyBudget {
     std::chrono::milliseconds maxWall;  // wall time one re-play may take
 };
 
-// Loads the game's assets from `assetRoot` and registers its components;
-// call once, before verifyRun. Throws std::runtime_error naming a broken file.
+// Loads the game's assets from `assetRoot` (for the calling thread; every
+// other thread that verifies loads its own on its first run) and registers
+// its components; call once, before verifyRun and before any other thread
+// verifies. Throws std::runtime_error naming a broken file.
 void initVerifier(const std::filesystem::path& assetRoot, const std::string& build);
 
 // The build this service verifies (replays of any other are refused).
@@ -36,8 +38,8 @@ const std::string& verifierBuild();
 // reader refuses it. Safe on any thread.
 bool claimedRun(std::string_view bytes, std::string& mode, int& score);
 
-// Re-plays `bytes` in a world of its own. Safe to call from several threads:
-// calls run one at a time (see run_verifier.cpp).
+// Re-plays `bytes` in a world and session of its own. Safe to call from
+// several threads at once: each re-plays with its own assets.
 Verdict verifyRun(std::string_view bytes, const VerifyBudget& budget);
 
 }  // namespace board

@@ -171,14 +171,14 @@ void ReplayRecorder::closeRun(std::uint64_t endFrame, const ReplayFinalState& st
             std::string error = file->second.write(text);
             if (error.empty()) {
                 bestRuns_.erase(best.mode);  // the file holds it; no second copy is kept
-                notifyBestRun(best.mode, text);
+                notifyBestRun(world_.session(), best.mode, text);
                 return;
             }
             errors_ += error;
         }
     }
     bestRuns_[best.mode] = text;
-    notifyBestRun(best.mode, text);
+    notifyBestRun(world_.session(), best.mode, text);
 }
 
 std::string ReplayRecorder::finish() {

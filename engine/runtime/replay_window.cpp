@@ -5,12 +5,14 @@
 #include "engine/base/log.h"
 #include "engine/components/ui_selection.h"
 #include "engine/core/session.h"
+#include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
 #include "engine/runtime/game_assets.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/replay_player.h"
 #include "engine/runtime/window_runner.h"
+#include "engine/services/leaderboard_settings.h"
 
 namespace engine {
 
@@ -139,8 +141,11 @@ int watchReplay(RunOptions options, GameAssets& assets, Session& app) {
     const Replay& replay = *read;
     RunOptions check;
     check.replay = options.replay;
-    if (int code = runReplayHeadless(check, *assets.library, HeadlessHooks{}); code != 0)
-        return code;
+    HeadlessHooks checkHooks;  // the check's session, as the watched one, has the app's settings
+    checkHooks.setup = [&app](World& world) {
+        setServiceSettings(world.session(), serviceSettings(app));
+    };
+    if (int code = runReplayHeadless(check, *assets.library, checkHooks); code != 0) return code;
 
     Preferences prefs;  // the player's own stored preferences stay untouched
     fillPreferences(prefs, replay);
@@ -149,6 +154,7 @@ int watchReplay(RunOptions options, GameAssets& assets, Session& app) {
     Session session;  // the watched run has a session of its own
     session.setPreferences(&prefs);
     session.audioLevels() = app.audioLevels();
+    setServiceSettings(session, serviceSettings(app));
     int code = runWindow(options, assets, session);
     app.app().watchWindowClosed = session.app().watchWindowClosed;
     return code;

@@ -22,8 +22,10 @@ struct BoardHttp::Client {
     httplib::Client http;
 };
 
-BoardHttp::BoardHttp(BoardAddress address)
-    : address_(std::move(address)), client_(std::make_shared<Client>(address_)) {
+BoardHttp::BoardHttp(LeaderboardCompletions& completions, BoardAddress address)
+    : completions_(completions),
+      address_(std::move(address)),
+      client_(std::make_shared<Client>(address_)) {
     worker_ = std::thread([this] { work(); });
 }
 
@@ -39,7 +41,7 @@ BoardHttp::~BoardHttp() {
 }
 
 void BoardHttp::send(BoardRequest request, Done done) {
-    installLeaderboardPumpInItsWorld();
+    completions_.installPumpInItsWorld();
     {
         std::lock_guard lock(mutex_);
         jobs_.emplace_back(std::move(request), std::move(done));
@@ -59,8 +61,7 @@ void BoardHttp::collect() {
         ready.swap(answers_);
     }
     for (auto& [done, answer] : ready)
-        postLeaderboardCompletion(
-            [done = std::move(done), answer = std::move(answer)] { done(answer); });
+        completions_.post([done = std::move(done), answer = std::move(answer)] { done(answer); });
 }
 
 bool BoardHttp::waitIdleFor(double seconds) {
@@ -125,13 +126,14 @@ BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
 
 struct BoardHttp::Client {};
 
-BoardHttp::BoardHttp(BoardAddress address) : address_(std::move(address)) {}
+BoardHttp::BoardHttp(LeaderboardCompletions& completions, BoardAddress address)
+    : completions_(completions), address_(std::move(address)) {}
 BoardHttp::~BoardHttp() = default;
 
 void BoardHttp::send(BoardRequest, Done done) {
     if (!done) return;
-    installLeaderboardPumpInCurrentWorld();
-    postLeaderboardCompletion([done = std::move(done)] {
+    completions_.installPumpInItsWorld();
+    completions_.post([done = std::move(done)] {
         done(BoardAnswer{0, {}, "the browser build has no online board"});
     });
 }

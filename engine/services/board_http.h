@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class LeaderboardCompletions;
+
 // The longest answer taken from the service; a longer one counts as none.
 inline constexpr std::size_t kMaxBoardAnswerBytes = 1024 * 1024;
 
@@ -47,7 +49,8 @@ struct BoardAnswer {
 
 class BoardHttp {
   public:
-    explicit BoardHttp(BoardAddress address);
+    // Answers go to `completions` (which outlives this).
+    BoardHttp(LeaderboardCompletions& completions, BoardAddress address);
     ~BoardHttp();
     BoardHttp(const BoardHttp&) = delete;
     BoardHttp& operator=(const BoardHttp&) = delete;
@@ -69,6 +72,7 @@ class BoardHttp {
     void work();
     BoardAnswer exchange(const BoardRequest& request);
 
+    LeaderboardCompletions& completions_;
     BoardAddress address_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -1,35 +1,30 @@
 #include "engine/services/leaderboard_service.h"
 
+#include "engine/core/session.h"
 #include "engine/services/local_board.h"
+#include "engine/services/session_services.h"
 
 namespace engine {
-namespace {
 
-LeaderboardService* g_client = nullptr;
-LeaderboardService* g_platform = nullptr;
-
-LocalBoard& builtInBoard() {
-    static LocalBoard board;
-    return board;
+LeaderboardService& leaderboardClient(Session& session) {
+    SessionServices& s = session.services();
+    if (s.client) return *s.client;
+    if (!s.builtInBoard) s.builtInBoard = std::make_unique<LocalBoard>(session);
+    return *s.builtInBoard;
 }
 
-}  // namespace
-
-LeaderboardService& leaderboardClient() {
-    return g_client ? *g_client : builtInBoard();
+void setLeaderboardClient(Session& session, LeaderboardService* client) {
+    SessionServices& s = session.services();
+    if (s.platform && s.platform == &leaderboardClient(session)) s.platform = nullptr;
+    s.client = client;
 }
 
-void setLeaderboardClient(LeaderboardService* client) {
-    if (g_platform && g_platform == &leaderboardClient()) g_platform = nullptr;
-    g_client = client;
+LeaderboardService* socialPlatform(Session& session) {
+    return session.services().platform;
 }
 
-LeaderboardService* socialPlatform() {
-    return g_platform;
-}
-
-void setSocialPlatform(LeaderboardService* client) {
-    g_platform = client;
+void setSocialPlatform(Session& session, LeaderboardService* client) {
+    session.services().platform = client;
 }
 
 }  // namespace engine

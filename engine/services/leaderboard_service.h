@@ -4,10 +4,11 @@
 // has one client behind this interface (the desktop's is a local board kept
 // in a file, local_board.h; Android's is planned in docs/android.md).
 //
-// How the game reaches it: the platform's client is leaderboardClient(); the
-// game builds a configuration, initialises the client with it and activates
-// it, after which socialPlatform() is that client and every later call goes
-// through it.
+// How the game reaches it: the platform's client is leaderboardClient() of
+// the session (each session has its own, session_services.h); the game
+// builds a configuration, initialises the client with it and activates it,
+// after which socialPlatform() of that session is that client and every later
+// call goes through it.
 //
 // Completion callbacks are called once per request, never inside the call
 // that made the request, always on the game thread, in a later frame
@@ -18,6 +19,8 @@
 #include <string>
 
 namespace engine {
+
+class Session;
 
 // Client options. The game changes none of them: a client takes its defaults
 // from a value built by buildConfiguration().
@@ -37,7 +40,7 @@ class LeaderboardService {
     virtual LeaderboardConfig buildConfiguration() const = 0;
     // Sets the client up with `config`.
     virtual void initialize(const LeaderboardConfig& config) = 0;
-    // Makes this client the social platform: socialPlatform() returns it.
+    // Makes this client the social platform of its session: socialPlatform() returns it.
     virtual void activate() = 0;
     // Signs the local user in; `done(true)` on success, `done(false)` on failure.
     virtual void authenticate(LeaderboardCallback done) = 0;
@@ -50,17 +53,18 @@ class LeaderboardService {
     virtual void showLeaderboard() = 0;
 };
 
-// The platform's client. Until one is set, a built-in in-memory local board,
-// so code under test never writes a player's real board by accident.
-LeaderboardService& leaderboardClient();
+// The session's client. Until one is set, a built-in in-memory local board
+// of the session, so code under test never writes a player's real board by
+// accident.
+LeaderboardService& leaderboardClient(Session& session);
 // Sets the platform's client; nullptr restores the built-in one. The caller
 // keeps `client` alive and resets this before destroying it. Setting another
 // client ends an activation of the old one.
-void setLeaderboardClient(LeaderboardService* client);
+void setLeaderboardClient(Session& session, LeaderboardService* client);
 
 // The activated client, or nullptr before any activation.
-LeaderboardService* socialPlatform();
+LeaderboardService* socialPlatform(Session& session);
 // Used by clients' activate(); nullptr ends the activation.
-void setSocialPlatform(LeaderboardService* client);
+void setSocialPlatform(Session& session, LeaderboardService* client);
 
 }  // namespace engine

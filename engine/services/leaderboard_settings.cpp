@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/base/asset_file.h"
+#include "engine/core/session.h"
+#include "engine/services/session_services.h"
 #include "engine/services/url_link.h"
 
 namespace engine {
@@ -46,8 +48,6 @@ std::string boardIdProblem(const std::string& id) {
     }
     return {};
 }
-
-ServiceSettings g_settings;
 
 }  // namespace
 
@@ -98,12 +98,12 @@ ServiceSettings loadServiceSettings(const std::filesystem::path& file) {
     return parseServiceSettings(read.bytes, file.string());
 }
 
-const ServiceSettings& serviceSettings() {
-    return g_settings;
+const ServiceSettings& serviceSettings(Session& session) {
+    return session.services().settings;
 }
 
-void setServiceSettings(ServiceSettings settings) {
-    g_settings = std::move(settings);
+void setServiceSettings(Session& session, ServiceSettings settings) {
+    session.services().settings = std::move(settings);
 }
 
 }  // namespace engine

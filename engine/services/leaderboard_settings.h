@@ -2,14 +2,16 @@
 // The service settings the game ships in assets/settings/services.json
 // (format: docs/data-formats.md): board identifiers by name, the iOS board,
 // outside addresses by name, and how the desktop's local board behaves.
-// The game reads them through serviceSettings(); the desktop start-up loads
-// the shipped file and sets them.
+// The game reads them through serviceSettings() of its session; the desktop
+// start-up loads the shipped file and sets them in the application's session.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Session;
 
 struct ServiceSettings {
     // Board identifiers by the name the game knows them by.
@@ -34,8 +36,8 @@ ServiceSettings parseServiceSettings(std::string_view text, const std::string& f
 // Reads and parses a settings file (throws as above, also for a missing file).
 ServiceSettings loadServiceSettings(const std::filesystem::path& file);
 
-// The settings in use; empty until set.
-const ServiceSettings& serviceSettings();
-void setServiceSettings(ServiceSettings settings);
+// The settings of `session`; empty until set.
+const ServiceSettings& serviceSettings(Session& session);
+void setServiceSettings(Session& session, ServiceSettings settings);
 
 }  // namespace engine

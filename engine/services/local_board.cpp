@@ -4,17 +4,19 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/core/session.h"
 #include "engine/prefs/keep_aside.h"
 #include "engine/services/leaderboard_completions.h"
+#include "engine/services/session_services.h"
 
 namespace engine {
 namespace {
 
 // Answers `done` in a later frame on the game thread.
-void answerLater(LeaderboardCallback done, bool ok) {
+void answerLater(LeaderboardCompletions& completions, LeaderboardCallback done, bool ok) {
     if (!done) return;
-    installLeaderboardPumpInItsWorld();
-    postLeaderboardCompletion([done = std::move(done), ok] { done(ok); });
+    completions.installPumpInItsWorld();
+    completions.post([done = std::move(done), ok] { done(ok); });
 }
 
 }  // namespace
@@ -24,9 +26,10 @@ std::string localDate() {
     return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
 }
 
-LocalBoard::LocalBoard() : today_(localDate) {}
+LocalBoard::LocalBoard(Session& session) : services_(session.services()), today_(localDate) {}
 
-LocalBoard::LocalBoard(std::filesystem::path file) : file_(std::move(file)), today_(localDate) {
+LocalBoard::LocalBoard(Session& session, std::filesystem::path file)
+    : services_(session.services()), file_(std::move(file)), today_(localDate) {
     if (!file_->has_filename())
         throw std::invalid_argument("leaderboard file path '" + file_->string() +
                                     "' has no file name");
@@ -37,7 +40,7 @@ LocalBoard::LocalBoard(std::filesystem::path file) : file_(std::move(file)), tod
 }
 
 LocalBoard::~LocalBoard() {
-    if (socialPlatform() == this) setSocialPlatform(nullptr);
+    if (services_.platform == this) services_.platform = nullptr;
 }
 
 std::filesystem::path LocalBoard::fileBeside(const std::filesystem::path& prefsFile) {
@@ -55,24 +58,24 @@ void LocalBoard::load() {
 void LocalBoard::initialize(const LeaderboardConfig&) {}
 
 void LocalBoard::activate() {
-    setSocialPlatform(this);
+    services_.platform = this;
 }
 
 void LocalBoard::authenticate(LeaderboardCallback done) {
     if (!signInFails_) signedIn_ = true;
-    answerLater(std::move(done), !signInFails_);
+    answerLater(services_.completions, std::move(done), !signInFails_);
 }
 
 void LocalBoard::reportScore(std::int64_t score, const std::string& boardId,
                              LeaderboardCallback done) {
     if (!signedIn_ || boardId.empty()) {
-        answerLater(std::move(done), false);
+        answerLater(services_.completions, std::move(done), false);
         return;
     }
     auto it = boards_.find(boardId);
     if (it == boards_.end()) it = boards_.emplace(boardId, BoardRecord{}).first;
     addReport(it->second, score, today_());
-    answerLater(std::move(done), !file_ || save());
+    answerLater(services_.completions, std::move(done), !file_ || save());
 }
 
 bool LocalBoard::save() {

@@ -35,13 +35,17 @@
 
 namespace engine {
 
+class Session;
+struct SessionServices;
+
 class LocalBoard : public LeaderboardService {
   public:
-    // An in-memory board that never touches disk.
-    LocalBoard();
+    // An in-memory board that never touches disk. It answers, and is
+    // activated, in `session` (which outlives it).
+    explicit LocalBoard(Session& session);
     // Loads `file` (missing = empty board). Throws std::invalid_argument if
     // `file` has no file name.
-    explicit LocalBoard(std::filesystem::path file);
+    LocalBoard(Session& session, std::filesystem::path file);
     ~LocalBoard() override;
     LocalBoard(const LocalBoard&) = delete;
     LocalBoard& operator=(const LocalBoard&) = delete;
@@ -83,6 +87,9 @@ class LocalBoard : public LeaderboardService {
     const std::optional<std::filesystem::path>& file() const { return file_; }
     bool hasUnsavedChanges() const { return unsaved_; }
 
+    // The services of the session the board belongs to.
+    SessionServices& services() const { return services_; }
+
     // The board file beside a preferences file.
     static std::filesystem::path fileBeside(const std::filesystem::path& prefsFile);
 
@@ -90,6 +97,7 @@ class LocalBoard : public LeaderboardService {
     void load();
     bool save();
 
+    SessionServices& services_;
     BoardTable boards_;
     std::optional<std::filesystem::path> file_;
     std::string shownBoard_;

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
 #include "engine/services/leaderboard_completions.h"
+#include "engine/services/session_services.h"
 
 namespace engine {
 namespace {
@@ -110,12 +111,12 @@ OnlineBoard::OnlineBoard(LocalBoard& local, BoardAccount& account, BoardAddress 
       queue_(queueFile ? PostQueue(*queueFile) : PostQueue()),
       now_(steadySeconds),
       alive_(std::make_shared<OnlineBoard*>(this)),
-      http_(std::move(server)) {
+      http_(local.services().completions, std::move(server)) {
     installTickerInItsWorld();
 }
 
 OnlineBoard::~OnlineBoard() {
-    if (socialPlatform() == this) setSocialPlatform(nullptr);
+    if (local_.services().platform == this) local_.services().platform = nullptr;
     alive_.reset();
 }
 
@@ -134,7 +135,7 @@ void OnlineBoard::installTicker(World& world) {
 }
 
 void OnlineBoard::installTickerInItsWorld() {
-    if (World* world = leaderboardWorld()) installTicker(*world);
+    if (World* world = local_.services().completions.world()) installTicker(*world);
 }
 
 void OnlineBoard::send(BoardRequest request, BoardHttp::Done done) {
@@ -147,7 +148,7 @@ void OnlineBoard::initialize(const LeaderboardConfig& config) {
 }
 
 void OnlineBoard::activate() {
-    setSocialPlatform(this);
+    local_.services().platform = this;
     installTickerInItsWorld();
 }
 
@@ -215,7 +216,7 @@ void OnlineBoard::finish(double seconds) {
     if (!postInFlight_ && !readInFlight_) return;
     http_.waitIdleFor(seconds);
     http_.collect();
-    deliverLeaderboardCompletions(std::numeric_limits<std::uint64_t>::max());
+    local_.services().completions.deliver(std::numeric_limits<std::uint64_t>::max());
 }
 
 void OnlineBoard::showLeaderboard() {

@@ -67,8 +67,8 @@ bool readWorldBoard(const std::string& body, const std::string& playerId, std::s
 
 class OnlineBoard : public LeaderboardService {
   public:
-    // `local` and `account` outlive the board. `queueFile`: where posts wait
-    // (none: in memory).
+    // `local` and `account` outlive the board; it answers, and is activated,
+    // in the session of `local`. `queueFile`: where posts wait (none: in memory).
     OnlineBoard(LocalBoard& local, BoardAccount& account, BoardAddress server,
                 std::optional<std::filesystem::path> queueFile);
     ~OnlineBoard() override;

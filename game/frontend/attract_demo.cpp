@@ -16,7 +16,7 @@ AttractDemo::~AttractDemo() {
     if (!active_) return;
     input_->removeRawListener(listener_);
     session_->setPreferences(playerPrefs_);
-    engine::setSocialPlatform(playerPlatform_);
+    engine::setSocialPlatform(*session_, playerPlatform_);
 }
 
 AttractDemo* AttractDemo::running(engine::World& world) {
@@ -47,8 +47,8 @@ void AttractDemo::start(engine::World& world, const std::string& stage, const st
     demoPrefs_ = engine::Preferences();
     for (const auto& [key, value] : playerPrefs_->all()) demoPrefs_.setInt(key, value);
     session_->setPreferences(&demoPrefs_);
-    playerPlatform_ = engine::socialPlatform();
-    engine::setSocialPlatform(nullptr);  // a demonstration's game over posts nothing
+    playerPlatform_ = engine::socialPlatform(*session_);
+    engine::setSocialPlatform(*session_, nullptr);  // a demonstration's game over posts nothing
 
     banner_ = {};
     if (engine::SceneObject* copy = engine::instantiate(world, banner, {0, 0, 0})) {
@@ -103,7 +103,7 @@ void AttractDemo::finish(engine::World& world) {
     bot_.reset();
     world.session().setPreferences(playerPrefs_);
     playerPrefs_ = nullptr;
-    engine::setSocialPlatform(playerPlatform_);
+    engine::setSocialPlatform(world.session(), playerPlatform_);
     playerPlatform_ = nullptr;
     if (engine::SceneObject* banner = banner_.get()) world.destroy(banner);
     world.setTimeScale(1);

@@ -4,8 +4,8 @@
 
 namespace lilyhop {
 
-std::string GPGSIds::leaderboard_ribbitry_world_rankings() {
-    return engine::serviceSettings().board(kWorldRankingsName);
+std::string GPGSIds::leaderboard_ribbitry_world_rankings(engine::Session& session) {
+    return engine::serviceSettings(session).board(kWorldRankingsName);
 }
 
 }  // namespace lilyhop

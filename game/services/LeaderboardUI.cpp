@@ -6,7 +6,9 @@
 
 namespace lilyhop {
 
-LeaderboardUI::LeaderboardUI() : leaderBoardID(engine::serviceSettings().iosBoard) {}
+void LeaderboardUI::onAttach() {
+    leaderBoardID = engine::serviceSettings(session()).iosBoard;
+}
 
 void LeaderboardUI::OnPostScore() {
     (void)session().preferences().getInt("BestScore");

@@ -1,6 +1,6 @@
 #pragma once
 // LeaderboardUI: iOS leaderboard buttons. Its board id (the "iosBoard"
-// service setting) is taken when the component is made. Off iOS nothing
+// service setting of its session) is taken when the component is attached. Off iOS nothing
 // happens: OnPostScore only reads the stored "BestScore" (which nothing
 // writes) and drops it.
 #include <string>
@@ -17,7 +17,7 @@ class LeaderboardUI : public engine::Component {
         t.method("OnShowLeaderboard", &LeaderboardUI::OnShowLeaderboard);
         t.method("OnPostScore", &LeaderboardUI::OnPostScore);
     }
-    LeaderboardUI();
+    void onAttach() override;
 
     void OnLogin(const std::string& id) {}
     void OnShowLeaderboard() {}
@@ -26,7 +26,7 @@ class LeaderboardUI : public engine::Component {
     const std::string& boardId() const { return leaderBoardID; }
 
   private:
-    std::string leaderBoardID;  // set when made
+    std::string leaderBoardID;  // set when attached
 };
 
 }  // namespace lilyhop

@@ -13,16 +13,16 @@
 
 namespace lilyhop {
 
-std::string Leaderboard_Google::resolveBoard(const std::string& name) {
-    if (name.empty()) return GPGSIds::leaderboard_ribbitry_world_rankings();
-    std::string id = engine::serviceSettings().board(name);
+std::string Leaderboard_Google::resolveBoard(engine::Session& session, const std::string& name) {
+    if (name.empty()) return GPGSIds::leaderboard_ribbitry_world_rankings(session);
+    std::string id = engine::serviceSettings(session).board(name);
     return id.empty() ? name : id;
 }
 
 void Leaderboard_Google::start() {
-    Leaderboard_GoogleRecord::in(session()).thisLeaderBoard = resolveBoard(leaderBoard);
+    Leaderboard_GoogleRecord::in(session()).thisLeaderBoard = resolveBoard(session(), leaderBoard);
     // Runs waiting for the online board are sent from the first scene with a board.
-    if (auto* online = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient()))
+    if (auto* online = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient(session())))
         online->installTicker(world());
     if (isSplashScreen) AuthenticateUser();
 }
@@ -35,17 +35,17 @@ void Leaderboard_Google::update(float) {
 }
 
 void Leaderboard_Google::AuthenticateUser() {
-    engine::LeaderboardService& client = engine::leaderboardClient();
+    engine::LeaderboardService& client = engine::leaderboardClient(session());
     client.initialize(client.buildConfiguration());
     client.activate();
-    if (engine::LeaderboardService* platform = engine::socialPlatform()) {
+    if (engine::LeaderboardService* platform = engine::socialPlatform(session())) {
         platform->authenticate(
             [](bool ok) { engine::logDetail(ok ? kLoginSuccess : kLoginFailed); });
     }
 }
 
 void Leaderboard_Google::GameOver() {
-    engine::LeaderboardService* platform = engine::socialPlatform();
+    engine::LeaderboardService* platform = engine::socialPlatform(session());
     if (!platform || !platform->isAuthenticated()) return;
     const auto score = static_cast<std::int64_t>(postedSurvivalScore(session()));
     platform->reportScore(score, Leaderboard_GoogleRecord::in(session()).thisLeaderBoard,
@@ -53,8 +53,8 @@ void Leaderboard_Google::GameOver() {
 }
 
 void Leaderboard_Google::OnShowLeaderBoard() {
-    engine::LeaderboardService* platform = engine::socialPlatform();
-    (platform ? *platform : engine::leaderboardClient()).showLeaderboard();
+    engine::LeaderboardService* platform = engine::socialPlatform(session());
+    (platform ? *platform : engine::leaderboardClient(session())).showLeaderboard();
 }
 
 void registerLeaderboardStateRecord() {
@@ -62,7 +62,7 @@ void registerLeaderboardStateRecord() {
         const auto& posting = Leaderboard_GoogleRecord::in(s);
         nlohmann::json record{{"postScore", posting.postScore},
                               {"thisLeaderBoard", posting.thisLeaderBoard}};
-        if (auto* board = engine::localBoardOf(engine::leaderboardClient())) {
+        if (auto* board = engine::localBoardOf(engine::leaderboardClient(s))) {
             auto boards = nlohmann::json::parse(engine::formatBoardText(board->boards()))["boards"];
             record["localBoard"] = {{"signedIn", board->isAuthenticated()},
                                     {"boards", std::move(boards)}};

@@ -71,7 +71,7 @@ class Leaderboard_Google : public engine::Component {
     void update(float dt) override;
 
     // The board id that `leaderBoard` names (see above).
-    static std::string resolveBoard(const std::string& leaderBoard);
+    static std::string resolveBoard(engine::Session& session, const std::string& leaderBoard);
 };
 
 // Adds the "Leaderboard_Google" record (postScore, thisLeaderBoard) and, when

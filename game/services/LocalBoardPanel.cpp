@@ -19,7 +19,7 @@ void setText(engine::SceneObject& row, const char* child, const std::string& tex
 }  // namespace
 
 void LocalBoardPanel::start() {
-    board_ = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient());
+    board_ = dynamic_cast<engine::LocalBoard*>(&engine::leaderboardClient(session()));
     if (!board_) return;
     engine::CompRef<LocalBoardPanel> self(this);
     screenToken_ = board_->installScreen(
@@ -30,7 +30,8 @@ void LocalBoardPanel::start() {
 
 void LocalBoardPanel::onDestroy() {
     // Only while that board is still the client: one set up later may have replaced it.
-    if (board_ && board_ == &engine::leaderboardClient()) board_->removeScreen(screenToken_);
+    if (board_ && board_ == &engine::leaderboardClient(session()))
+        board_->removeScreen(screenToken_);
     board_ = nullptr;
 }
 

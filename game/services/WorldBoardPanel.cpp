@@ -24,7 +24,7 @@ void setActive(const engine::ObjectRef& ref, bool on) {
 }  // namespace
 
 void WorldBoardPanel::start() {
-    board_ = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient());
+    board_ = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient(session()));
     if (!board_) return;
     engine::CompRef<WorldBoardPanel> self(this);
     screenToken_ = board_->installScreen([self](const engine::BoardView& view) {
@@ -34,7 +34,8 @@ void WorldBoardPanel::start() {
 
 void WorldBoardPanel::onDestroy() {
     // Only while that board is still the client: one set up later may have replaced it.
-    if (board_ && board_ == &engine::leaderboardClient()) board_->removeScreen(screenToken_);
+    if (board_ && board_ == &engine::leaderboardClient(session()))
+        board_->removeScreen(screenToken_);
     board_ = nullptr;
 }
 

@@ -15,15 +15,16 @@ std::filesystem::path DesktopServices::settingsFile(const std::filesystem::path&
     return assetRoot / "settings" / "services.json";
 }
 
-DesktopServices::DesktopServices(const std::filesystem::path& assetRoot,
+DesktopServices::DesktopServices(engine::Session& session, const std::filesystem::path& assetRoot,
                                  const std::optional<std::filesystem::path>& prefsFile,
-                                 const OnlineBoardChoice& online) {
-    engine::setServiceSettings(engine::loadServiceSettings(settingsFile(assetRoot)));
-    board_ = prefsFile
-                 ? std::make_unique<engine::LocalBoard>(engine::LocalBoard::fileBeside(*prefsFile))
-                 : std::make_unique<engine::LocalBoard>();
-    board_->setSignInFails(engine::serviceSettings().localSignInFails);
-    board_->setShownBoard(GPGSIds::leaderboard_ribbitry_world_rankings());
+                                 const OnlineBoardChoice& online)
+    : session_(session) {
+    engine::setServiceSettings(session, engine::loadServiceSettings(settingsFile(assetRoot)));
+    board_ = prefsFile ? std::make_unique<engine::LocalBoard>(
+                             session, engine::LocalBoard::fileBeside(*prefsFile))
+                       : std::make_unique<engine::LocalBoard>(session);
+    board_->setSignInFails(engine::serviceSettings(session).localSignInFails);
+    board_->setShownBoard(GPGSIds::leaderboard_ribbitry_world_rankings(session));
 #ifndef __EMSCRIPTEN__
     account_ =
         prefsFile
@@ -46,23 +47,23 @@ DesktopServices::DesktopServices(const std::filesystem::path& assetRoot,
             *board_, *account_, *server,
             prefsFile ? std::optional(engine::PostQueue::fileBeside(*prefsFile)) : std::nullopt);
         engine::setBestRunHook(
-            [board = online_.get()](const std::string& mode, const std::string& replay) {
+            session, [board = online_.get()](const std::string& mode, const std::string& replay) {
                 board->submitRun(mode, replay);
             });
         engine::logDetail("online board: " + server->text());
     }
 #endif
     if (online_)
-        engine::setLeaderboardClient(online_.get());
+        engine::setLeaderboardClient(session, online_.get());
     else
-        engine::setLeaderboardClient(board_.get());
+        engine::setLeaderboardClient(session, board_.get());
 }
 
 DesktopServices::~DesktopServices() {
     if (online_) online_->finish();
-    engine::setBestRunHook({});
-    engine::setLeaderboardClient(nullptr);
-    engine::dropLeaderboardCompletions();
+    engine::setBestRunHook(session_, {});
+    engine::setLeaderboardClient(session_, nullptr);
+    engine::dropLeaderboardCompletions(session_);
 }
 
 }  // namespace lilyhop

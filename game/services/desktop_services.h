@@ -1,6 +1,7 @@
 #pragma once
-// The services of a desktop run, set up for as long as this object lives:
-// the service settings read from "<assets>/settings/services.json", and a
+// The services of a desktop run, set up in the session it is given for as
+// long as this object lives (which the session outlives): the service
+// settings read from "<assets>/settings/services.json", and a
 // local board as the leaderboard client, kept in "leaderboard.json" beside
 // the preferences file (in memory when the run keeps its preferences in
 // memory). Its sign-in fails when the settings say so.
@@ -34,7 +35,7 @@ class DesktopServices {
   public:
     // Throws std::runtime_error naming the settings file and the bad value,
     // or the bad address or name.
-    DesktopServices(const std::filesystem::path& assetRoot,
+    DesktopServices(engine::Session& session, const std::filesystem::path& assetRoot,
                     const std::optional<std::filesystem::path>& prefsFile,
                     const OnlineBoardChoice& online = {});
     ~DesktopServices();
@@ -49,6 +50,7 @@ class DesktopServices {
     static std::filesystem::path settingsFile(const std::filesystem::path& assetRoot);
 
   private:
+    engine::Session& session_;
     std::unique_ptr<engine::LocalBoard> board_;
     std::unique_ptr<engine::BoardAccount> account_;
     std::unique_ptr<engine::OnlineBoard> online_;  // after what it stands in front of

@@ -7,8 +7,8 @@
 
 namespace lilyhop {
 
-std::string storePageLink() {
-    const auto& settings = engine::serviceSettings();
+std::string storePageLink(engine::Session& session) {
+    const auto& settings = engine::serviceSettings(session);
 #if defined(__ANDROID__)
     return settings.link("store");
 #else
@@ -17,8 +17,8 @@ std::string storePageLink() {
 #endif
 }
 
-std::string privacyPageLink() {
-    return engine::serviceSettings().link("privacy");
+std::string privacyPageLink(engine::Session& session) {
+    return engine::serviceSettings(session).link("privacy");
 }
 
 bool openOutsidePage(engine::Session& session, const std::string& url) {
@@ -29,11 +29,11 @@ bool openOutsidePage(engine::Session& session, const std::string& url) {
 }
 
 void openStorePage(engine::Session& session) {
-    openOutsidePage(session, storePageLink());
+    openOutsidePage(session, storePageLink(session));
 }
 
 void openPrivacyPage(engine::Session& session) {
-    openOutsidePage(session, privacyPageLink());
+    openOutsidePage(session, privacyPageLink(session));
 }
 
 }  // namespace lilyhop

@@ -14,8 +14,8 @@ class Session;
 
 namespace lilyhop {
 
-std::string storePageLink();
-std::string privacyPageLink();
+std::string storePageLink(engine::Session& session);
+std::string privacyPageLink(engine::Session& session);
 // Opens `url`; when it did not open, shows it on the LinkNotice. True if it opened.
 bool openOutsidePage(engine::Session& session, const std::string& url);
 void openStorePage(engine::Session& session);

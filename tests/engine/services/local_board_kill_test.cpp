@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/core/session.h"
 #include "engine/services/local_board.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
@@ -25,7 +26,8 @@ constexpr int kReady = -1;
 // each number on `ack` once reportScore has returned.
 [[noreturn]] void reportForever(const std::filesystem::path& file, int ack) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    LocalBoard board(file);
+    engine::Session session;
+    LocalBoard board(session, file);
     board.authenticate(nullptr);
     auto n = static_cast<int>(board.reportCount(kBoard));
     if (::write(ack, &kReady, sizeof kReady) != sizeof kReady) ::_exit(1);
@@ -84,7 +86,8 @@ TEST(LocalBoardKill, NeverCorruptAndNothingAnsweredIsLost) {
         ::close(fds[0]);
 
         prefs_test::LogCapture log;
-        LocalBoard board(file);
+        engine::Session session;
+        LocalBoard board(session, file);
         ASSERT_TRUE(log.lines().empty()) << log.lines()[0];
         const auto n = static_cast<int>(board.reportCount(kBoard));
         ASSERT_GE(n, acked);

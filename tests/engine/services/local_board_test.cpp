@@ -45,8 +45,8 @@ struct Asker : engine::Component {
 
 class LocalBoardTest : public ::testing::Test {
   protected:
-    LocalBoardTest() { engine::dropLeaderboardCompletions(); }
-    ~LocalBoardTest() override { engine::dropLeaderboardCompletions(); }
+    LocalBoardTest() { engine::dropLeaderboardCompletions(world.session()); }
+    ~LocalBoardTest() override { engine::dropLeaderboardCompletions(world.session()); }
 
     static void signIn(LocalBoard& board) {
         board.authenticate(nullptr);
@@ -59,7 +59,7 @@ class LocalBoardTest : public ::testing::Test {
 };
 
 TEST_F(LocalBoardTest, AnswersComeInTheNextFrameNeverInsideTheCall) {
-    LocalBoard board;
+    LocalBoard board(world.session());
     world.frame(0.01f);
     board.authenticate(answers.callback(world));
     board.reportScore(5, "b", answers.callback(world));
@@ -72,7 +72,7 @@ TEST_F(LocalBoardTest, AnswersComeInTheNextFrameNeverInsideTheCall) {
 }
 
 TEST_F(LocalBoardTest, RequestsMadeDuringAFrameAnswerInTheFrameAfterEvenWhilePaused) {
-    LocalBoard board;
+    LocalBoard board(world.session());
     world.setTimeScale(0);
     auto* asker = world.createObject("Asker")->addComponent<Asker>();
     asker->board = &board;
@@ -86,7 +86,7 @@ TEST_F(LocalBoardTest, RequestsMadeDuringAFrameAnswerInTheFrameAfterEvenWhilePau
 }
 
 TEST_F(LocalBoardTest, FailingSignInAndReportsWhileSignedOutAreRefused) {
-    LocalBoard board;
+    LocalBoard board(world.session());
     board.setSignInFails(true);
     board.authenticate(answers.callback(world));
     board.reportScore(40, "b", answers.callback(world));
@@ -100,7 +100,7 @@ TEST_F(LocalBoardTest, FailingSignInAndReportsWhileSignedOutAreRefused) {
 }
 
 TEST_F(LocalBoardTest, KeepsTheTopTenPerBoardHighestFirstWithDates) {
-    LocalBoard board;
+    LocalBoard board(world.session());
     std::string today = "2026-12-24";
     board.setDateSource([&] { return today; });
     signIn(board);
@@ -125,12 +125,12 @@ TEST_F(LocalBoardTest, KeepsTheTopTenPerBoardHighestFirstWithDates) {
 TEST_F(LocalBoardTest, WideScoresKeepAllSixtyFourBits) {
     TempFolder dir;
     {
-        LocalBoard board(dir / "leaderboard.json");
+        LocalBoard board(world.session(), dir / "leaderboard.json");
         signIn(board);
         board.reportScore(INT64_MAX, "b", nullptr);
         board.reportScore(INT64_MIN, "b", nullptr);
     }
-    LocalBoard again(dir / "leaderboard.json");
+    LocalBoard again(world.session(), dir / "leaderboard.json");
     const auto top = again.top("b");
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0].score, INT64_MAX);
@@ -142,7 +142,7 @@ TEST_F(LocalBoardTest, FileLivesBesideThePreferencesAndSurvivesARestart) {
     const auto file = LocalBoard::fileBeside(dir / "lilyhop" / "prefs.json");
     EXPECT_EQ(file, dir / "lilyhop" / "leaderboard.json");
     {
-        LocalBoard board(file);
+        LocalBoard board(world.session(), file);
         board.setDateSource([] { return std::string("2026-12-24"); });
         signIn(board);
         board.reportScore(120, "world", nullptr);
@@ -155,7 +155,7 @@ TEST_F(LocalBoardTest, FileLivesBesideThePreferencesAndSurvivesARestart) {
         "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 120\n        },\n"
         "        {\n          \"date\": \"2026-12-24\",\n          \"score\": 80\n        }\n"
         "      ]\n    }\n  }\n}\n");
-    LocalBoard again(file);
+    LocalBoard again(world.session(), file);
     EXPECT_FALSE(again.isAuthenticated());  // sign-in is per run
     EXPECT_EQ(again.reportCount("world"), 2);
     EXPECT_EQ(again.top("world").front().score, 120);
@@ -184,7 +184,7 @@ TEST_F(LocalBoardTest, UnusableFileIsKeptAsideAndAFreshBoardStarts) {
         const auto file = dir / "leaderboard.json";
         prefs_test::writeText(file, text);
         LogCapture log;
-        LocalBoard board(file);
+        LocalBoard board(world.session(), file);
         EXPECT_TRUE(board.boards().empty());
         ASSERT_EQ(log.count("is unusable"), 1);
         const auto names = dir.entries();
@@ -193,14 +193,14 @@ TEST_F(LocalBoardTest, UnusableFileIsKeptAsideAndAFreshBoardStarts) {
         EXPECT_EQ(prefs_test::readText(dir / names[0]), text);  // nothing of it is lost
         signIn(board);
         board.reportScore(7, "b", nullptr);
-        EXPECT_EQ(LocalBoard(file).reportCount("b"), 1);
+        EXPECT_EQ(LocalBoard(world.session(), file).reportCount("b"), 1);
     }
 }
 
 TEST_F(LocalBoardTest, AFailedWriteAnswersFalseAndKeepsTheScoreForTheNextWrite) {
     TempFolder dir;
     const auto folder = dir / "data";
-    LocalBoard board(folder / "leaderboard.json");
+    LocalBoard board(world.session(), folder / "leaderboard.json");
     signIn(board);
     prefs_test::writeText(folder, "a file where the folder should be");  // fails even for root
     LogCapture log;
@@ -215,7 +215,7 @@ TEST_F(LocalBoardTest, AFailedWriteAnswersFalseAndKeepsTheScoreForTheNextWrite) 
     EXPECT_FALSE(answers.got[0].first);
     EXPECT_FALSE(answers.got[1].first);
     EXPECT_TRUE(answers.got[2].first);
-    EXPECT_EQ(LocalBoard(folder / "leaderboard.json").reportCount("b"), 3);
+    EXPECT_EQ(LocalBoard(world.session(), folder / "leaderboard.json").reportCount("b"), 3);
 }
 
 // The board file gets the preferences' care: a link is written through (a
@@ -229,7 +229,7 @@ TEST_F(LocalBoardTest, LinksAreWrittenThroughLeftoversSweptAndOddPathsLeftAlone)
     std::filesystem::create_symlink(real, link);
     prefs_test::writeText(dir / "kept" / "board.json.tmp-Ab12Cd", "{\"boards\": {");
     {
-        LocalBoard board(link);
+        LocalBoard board(world.session(), link);
         EXPECT_FALSE(std::filesystem::exists(dir / "kept" / "board.json.tmp-Ab12Cd"));
         signIn(board);
         board.reportScore(77, "b", answers.callback(world));
@@ -238,7 +238,7 @@ TEST_F(LocalBoardTest, LinksAreWrittenThroughLeftoversSweptAndOddPathsLeftAlone)
         EXPECT_TRUE(answers.got[0].first);
     }
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(LocalBoard(real).reportCount("b"), 1);
+    EXPECT_EQ(LocalBoard(world.session(), real).reportCount("b"), 1);
 
     for (const char* kind : {"folder", "pipe"}) {
         SCOPED_TRACE(kind);
@@ -249,7 +249,7 @@ TEST_F(LocalBoardTest, LinksAreWrittenThroughLeftoversSweptAndOddPathsLeftAlone)
         else
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         LogCapture log;
-        LocalBoard board(path);
+        LocalBoard board(world.session(), path);
         EXPECT_EQ(log.count("kept in memory"), 1);
         signIn(board);
         board.reportScore(5, "b", nullptr);
@@ -259,7 +259,7 @@ TEST_F(LocalBoardTest, LinksAreWrittenThroughLeftoversSweptAndOddPathsLeftAlone)
 }
 
 TEST_F(LocalBoardTest, ShowHandsTheShownBoardToTheNewestScreen) {
-    LocalBoard board;
+    LocalBoard board(world.session());
     board.setShownBoard("world");
     signIn(board);
     board.reportScore(9, "world", nullptr);
@@ -286,18 +286,20 @@ TEST_F(LocalBoardTest, ShowHandsTheShownBoardToTheNewestScreen) {
 
 TEST_F(LocalBoardTest, ActivationMakesTheBoardTheSocialPlatformUntilItGoes) {
     {
-        LocalBoard board;
-        engine::setLeaderboardClient(&board);
-        EXPECT_EQ(&engine::leaderboardClient(), &board);
-        EXPECT_EQ(engine::socialPlatform(), nullptr);
+        LocalBoard board(world.session());
+        engine::setLeaderboardClient(world.session(), &board);
+        EXPECT_EQ(&engine::leaderboardClient(world.session()), &board);
+        EXPECT_EQ(engine::socialPlatform(world.session()), nullptr);
         board.initialize(board.buildConfiguration());
         board.activate();
-        EXPECT_EQ(engine::socialPlatform(), &board);
-        engine::setLeaderboardClient(nullptr);  // another client ends the activation
-        EXPECT_EQ(engine::socialPlatform(), nullptr);
+        EXPECT_EQ(engine::socialPlatform(world.session()), &board);
+        engine::setLeaderboardClient(world.session(),
+                                     nullptr);  // another client ends the activation
+        EXPECT_EQ(engine::socialPlatform(world.session()), nullptr);
         board.activate();
     }
-    EXPECT_EQ(engine::socialPlatform(), nullptr);  // a destroyed board is never left active
+    EXPECT_EQ(engine::socialPlatform(world.session()),
+              nullptr);  // a destroyed board is never left active
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/session.h"
 #include "engine/services/leaderboard_completions.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/engine/services/fake_board_service.h"
@@ -146,7 +147,7 @@ class OnlineBoardTest : public ::testing::Test {
     }
     // Starts the game's side, as a game start does, on the same folder.
     void open() {
-        local = std::make_unique<engine::LocalBoard>(dir / "leaderboard.json");
+        local = std::make_unique<engine::LocalBoard>(session, dir / "leaderboard.json");
         account = std::make_unique<engine::BoardAccount>(dir / "online-board.json");
         account->setServer(engine::parseBoardAddress(service.url()));
         board = std::make_unique<engine::OnlineBoard>(*local, *account, *account->server(),
@@ -158,12 +159,12 @@ class OnlineBoardTest : public ::testing::Test {
         board.reset();
         account.reset();
         local.reset();
-        engine::dropLeaderboardCompletions();
+        engine::dropLeaderboardCompletions(session);
     }
     // Every request made so far answered and delivered on the game thread.
     void answer() {
         board->settle();
-        engine::deliverLeaderboardCompletions(std::numeric_limits<std::uint64_t>::max());
+        engine::deliverLeaderboardCompletions(session, std::numeric_limits<std::uint64_t>::max());
     }
     std::size_t queued() const { return board->queue().posts().size(); }
     std::size_t runsReceived() {
@@ -175,6 +176,7 @@ class OnlineBoardTest : public ::testing::Test {
     LogCapture log;
     FakeBoardService service;
     double now = 1000;
+    engine::Session session;  // the game's, which its boards answer in
     std::unique_ptr<engine::LocalBoard> local;
     std::unique_ptr<engine::BoardAccount> account;
     std::unique_ptr<engine::OnlineBoard> board;

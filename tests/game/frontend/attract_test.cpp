@@ -50,14 +50,14 @@ TEST_F(AttractTest, TwentySecondsUntouchedStartTheDemoAndAKeyEndsIt) {
 // No score reaches the player's board while the demonstration plays: the
 // social platform is withdrawn until it ends.
 TEST_F(AttractTest, TheDemoWithdrawsTheBoardUntilItEnds) {
-    engine::LocalBoard board;  // in memory
-    engine::setSocialPlatform(&board);
+    engine::LocalBoard board(world.session());  // in memory
+    engine::setSocialPlatform(world.session(), &board);
     startDemo();
-    EXPECT_EQ(engine::socialPlatform(), nullptr);
+    EXPECT_EQ(engine::socialPlatform(world.session()), nullptr);
     tap("x");
     EXPECT_FALSE(demoRunning());
-    EXPECT_EQ(engine::socialPlatform(), &board);
-    engine::setSocialPlatform(nullptr);
+    EXPECT_EQ(engine::socialPlatform(world.session()), &board);
+    engine::setSocialPlatform(world.session(), nullptr);
 }
 
 TEST_F(AttractTest, PadButtonsAndTouchesEndTheDemoToo) {

@@ -101,8 +101,8 @@ TEST(ShippedBoard, LongScoresStayClearOfTheRankAndTheDate) {
     s.board().authenticate([](bool) {});
     s.run(0.05);
     for (std::int64_t score = 2147483647; score > 2147483637; --score)
-        s.board().reportScore(score, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(),
-                              [](bool) {});
+        s.board().reportScore(
+            score, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(s.session), [](bool) {});
     s.run(0.05);
     s.click("Canvas/First/Services/Scores");
     const auto rows = s.at("Canvas/Board/Exit/Rows")->children();

@@ -16,16 +16,18 @@ using services_test::ServicesWorld;
 
 TEST(PlatformStubs, BoardIdsComeFromTheSettingsAndTheIosCallsDoNothing) {
     ServicesWorld s;
-    EXPECT_EQ(lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(),
-              engine::serviceSettings().board("leaderboard_ribbitry_world_rankings"));
-    EXPECT_EQ(s.board().shownBoard(), lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings());
-    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard(""), s.board().shownBoard());
-    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard("leaderboard_ribbitry_world_rankings"),
-              s.board().shownBoard());
-    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard("some_id"), "some_id");
+    EXPECT_EQ(lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(s.session),
+              engine::serviceSettings(s.session).board("leaderboard_ribbitry_world_rankings"));
+    EXPECT_EQ(s.board().shownBoard(),
+              lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(s.session));
+    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard(s.session, ""), s.board().shownBoard());
+    EXPECT_EQ(
+        lilyhop::Leaderboard_Google::resolveBoard(s.session, "leaderboard_ribbitry_world_rankings"),
+        s.board().shownBoard());
+    EXPECT_EQ(lilyhop::Leaderboard_Google::resolveBoard(s.session, "some_id"), "some_id");
 
     auto* ui = s.world->createObject("Ios")->addComponent<lilyhop::IOS_LeaderboardUI>();
-    EXPECT_EQ(ui->boardId(), engine::serviceSettings().iosBoard);
+    EXPECT_EQ(ui->boardId(), engine::serviceSettings(s.session).iosBoard);
     ui->OnLogin("x");
     ui->OnPostScore();
     ui->OnShowLeaderboard();
@@ -34,7 +36,7 @@ TEST(PlatformStubs, BoardIdsComeFromTheSettingsAndTheIosCallsDoNothing) {
     lilyhop::IOS_LeaderboardManager::ShowLeaderboard();
     EXPECT_TRUE(s.prefs.all().empty());  // "BestScore" is read, never written
     EXPECT_TRUE(s.log.lines().empty());
-    EXPECT_EQ(engine::socialPlatform(), nullptr);  // nothing signed in
+    EXPECT_EQ(engine::socialPlatform(s.session), nullptr);  // nothing signed in
     EXPECT_FALSE(
         s.world->createObject("Store")->addComponent<lilyhop::SteamManager>()->Initialized());
 }

@@ -85,7 +85,7 @@ TEST(OutsideButtons, BothPrivacyButtonsOpenThePrivacyPageAtOnceAndQuitQuits) {
 TEST(OutsideButtons, WithoutSettingsALinkIsRefusedAndNothingOpens) {
     ServicesWorld s;
     s.enter("Services_Menu");
-    engine::setServiceSettings({});
+    engine::setServiceSettings(s.session, {});
     s.click("Canvas/Privacy");
     EXPECT_EQ(s.log.count("refused to open link"), 1);
     EXPECT_EQ(s.log.count("not opened in this run"), 0);

@@ -14,6 +14,7 @@
 
 #include "engine/components/button.h"
 #include "engine/components/ui_selection.h"
+#include "engine/core/session.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/runtime/app_control.h"
@@ -64,10 +65,9 @@ class ServicesWorld {
     explicit ServicesWorld(bool signInFails = false)
         : fixture(signInFails), assets(fixture.root()) {
         lilyhop::registerGameComponents();
-        services = std::make_unique<lilyhop::DesktopServices>(fixture.root(), std::nullopt);
-        engine::setSocialPlatform(nullptr);
-        engine::dropLeaderboardCompletions();
-        world = std::make_unique<engine::World>();
+        services =
+            std::make_unique<lilyhop::DesktopServices>(session, fixture.root(), std::nullopt);
+        world = std::make_unique<engine::World>(session);
         world->session().setPreferences(&prefs);
         answersIn.emplace(*world);
         assets.library->attach(*world);
@@ -76,7 +76,6 @@ class ServicesWorld {
         answersIn.reset();
         world.reset();
         services.reset();
-        engine::setSocialPlatform(nullptr);
     }
     ServicesWorld(const ServicesWorld&) = delete;
     ServicesWorld& operator=(const ServicesWorld&) = delete;
@@ -110,6 +109,7 @@ class ServicesWorld {
     FixtureAssets fixture;
     engine::GameAssets assets;
     engine::Preferences prefs;
+    engine::Session session;  // the world's, which the services are set up in
     std::unique_ptr<lilyhop::DesktopServices> services;
     std::unique_ptr<engine::World> world;
     std::optional<engine::LeaderboardWorldScope> answersIn;  // the board answers in `world`

@@ -38,7 +38,8 @@ class WorldBoardTest : public ::testing::Test {
     WorldBoardTest() {
         s.services.reset();
         s.services = std::make_unique<lilyhop::DesktopServices>(
-            s.fixture.root(), std::nullopt, lilyhop::OnlineBoardChoice{service.url(), "Ada"});
+            s.session, s.fixture.root(), std::nullopt,
+            lilyhop::OnlineBoardChoice{service.url(), "Ada"});
         s.board().setDateSource([] { return std::string("2026-12-24"); });
         s.enter("Steam_MainMenu");
         online().setClock([this] { return now; });
@@ -73,7 +74,8 @@ TEST_F(WorldBoardTest, ScoresShowsTheWorldWhenTheServiceAnswersAndThisDeviceWhen
         service.ranked["survival"].push_back({online().account().playerId(), "Ada", 5});
     }
     s.board().authenticate({});
-    s.board().reportScore(300, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(), {});
+    s.board().reportScore(300, lilyhop::GPGSIds::leaderboard_ribbitry_world_rankings(s.session),
+                          {});
     s.run(0.02);
 
     openScores();
