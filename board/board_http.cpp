@@ -9,6 +9,7 @@
 #include "board/board_store.h"
 #include "board/player_rules.h"
 #include "engine/runtime/replay_file.h"
+#include "engine/services/board_account.h"
 
 namespace board {
 namespace {
@@ -100,7 +101,7 @@ void postRun(const ServiceConfig& config, const httplib::Request& req, httplib::
     std::string mode;
     int score = 0;
     claimedRun(req.body, mode, score);  // an unreadable run is queued and refused with why
-    const std::string id = randomHex(16);
+    const std::string id = engine::randomHex(16);
     store(config).queueRun(id, player, req.body, mode, score, req.remote_addr);
     reply(res, 202, {{"id", id}, {"status", "queued"}});
 }

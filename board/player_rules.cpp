@@ -2,11 +2,12 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <sys/random.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/services/board_account.h"
 
 namespace board {
 namespace {
@@ -53,32 +54,15 @@ bool validSecret(std::string_view s) {
 }
 
 bool validName(std::string_view name) {
-    if (name.empty() || name.size() > 16 || name.front() == ' ' || name.back() == ' ') return false;
-    for (char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        (c >= '0' && c <= '9') || c == ' ' || c == '_' || c == '-' || c == '.';
-        if (!ok) return false;
-    }
-    return true;
+    return engine::isBoardPlayerName(name);  // the rule the game checks before it sends
 }
 
 std::string defaultName(std::string_view id) {
     return "FROG-" + std::string(id.substr(0, 4));
 }
 
-std::string randomHex(std::size_t bytes) {
-    std::vector<unsigned char> buf(bytes);
-    std::size_t got = 0;
-    while (got < bytes) {
-        ssize_t n = getrandom(buf.data() + got, bytes - got, 0);
-        if (n < 0) throw std::runtime_error("getrandom failed");
-        got += static_cast<std::size_t>(n);
-    }
-    return hex(buf.data(), bytes);
-}
-
 std::string secretRecord(std::string_view secret) {
-    std::string salt = randomHex(16);
+    std::string salt = engine::randomHex(16);
     return salt + ":" + digest(salt, secret);
 }
 

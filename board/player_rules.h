@@ -16,8 +16,6 @@ bool validName(std::string_view name);
 // How a player without a name shows: "FROG-" and the first 4 characters of the id.
 std::string defaultName(std::string_view id);
 
-// `bytes` random bytes from the kernel, as lowercase hex.
-std::string randomHex(std::size_t bytes);
 // What is kept of a secret: "<salt hex>:<SHA-256 of salt and secret, hex>".
 // Secrets are 256 random bits, so one salted hash is enough (no stretching).
 std::string secretRecord(std::string_view secret);
