@@ -78,6 +78,23 @@ class Folder:
             shutil.rmtree(self.path, ignore_errors=True)
 
 
+def redis_answers(port, password):
+    """True when the Redis on 127.0.0.1:`port` takes `password` and answers PING."""
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=1) as s:
+            pw = password.encode()
+            s.sendall(b"*2\r\n$4\r\nAUTH\r\n$%d\r\n%s\r\n*1\r\n$4\r\nPING\r\n" % (len(pw), pw))
+            got = b""
+            while got.count(b"\r\n") < 2:
+                chunk = s.recv(100)
+                if not chunk:
+                    return False
+                got += chunk
+            return got.startswith(b"+OK") and b"+PONG" in got
+    except OSError:
+        return False
+
+
 class Redis:
     """redis-server with the shipped configuration, its data and password in `folder`."""
 
@@ -111,19 +128,7 @@ class Redis:
         raise RuntimeError("redis-server did not answer")
 
     def ping(self):
-        try:
-            with socket.create_connection(("127.0.0.1", self.port), timeout=1) as s:
-                pw = self.password.encode()
-                s.sendall(b"*2\r\n$4\r\nAUTH\r\n$%d\r\n%s\r\n*1\r\n$4\r\nPING\r\n" % (len(pw), pw))
-                got = b""
-                while got.count(b"\r\n") < 2:
-                    chunk = s.recv(100)
-                    if not chunk:
-                        return False
-                    got += chunk
-                return got.startswith(b"+OK") and b"+PONG" in got
-        except OSError:
-            return False
+        return redis_answers(self.port, self.password)
 
     def kill(self):
         if self.proc and self.proc.poll() is None:

@@ -11,11 +11,13 @@ import argparse
 import os
 import secrets
 import signal
-import socket
 import subprocess
 import sys
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from board_harness import redis_answers  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -24,22 +26,6 @@ def private(path, text):
     fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     with os.fdopen(fd, "w") as f:
         f.write(text)
-
-
-def redis_answers(port, password):
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=1) as s:
-            pw = password.encode()
-            s.sendall(b"*2\r\n$4\r\nAUTH\r\n$%d\r\n%s\r\n*1\r\n$4\r\nPING\r\n" % (len(pw), pw))
-            got = b""
-            while got.count(b"\r\n") < 2:
-                chunk = s.recv(100)
-                if not chunk:
-                    return False
-                got += chunk
-            return b"+PONG" in got
-    except OSError:
-        return False
 
 
 def main():
