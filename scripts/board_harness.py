@@ -20,6 +20,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 REDIS_CONF = ROOT / "board" / "redis.conf"
+ASSETS = ROOT / "assets"
 MODE_SCENES = {"arcade": "Arcade_Stage1", "retro": "Retro_Stage1", "survival": "Survival_Endless"}
 
 
@@ -77,6 +78,32 @@ class Folder:
         if not self.keep:
             shutil.rmtree(self.path, ignore_errors=True)
 
+    def reachable(self, path):
+        """`path` itself when the unprivileged user can read it, else a copy
+        in this folder (a checkout in a private folder, e.g. one made by
+        mktemp -d, is out of reach of `nobody`)."""
+        path = Path(path).resolve()
+        if not self.user or _others_can_read(path):
+            return path
+        copy = self.path / "reach" / path.name
+        if not copy.exists():
+            copy.parent.mkdir(exist_ok=True)
+            if path.is_dir():
+                shutil.copytree(path, copy)
+            else:
+                shutil.copy2(path, copy)
+            for p in [copy.parent, copy, *(copy.rglob("*") if copy.is_dir() else [])]:
+                p.chmod(0o755 if p.is_dir() or os.access(p, os.X_OK) else 0o644)
+        return copy
+
+
+def _others_can_read(path):
+    """Whether a user with no rights of its own can reach and read `path`."""
+    for parent in list(path.parents)[::-1]:
+        if not parent.stat().st_mode & 0o001:
+            return False
+    return bool(path.stat().st_mode & 0o004)
+
 
 def redis_answers(port, password):
     """True when the Redis on 127.0.0.1:`port` takes `password` and answers PING."""
@@ -114,7 +141,7 @@ class Redis:
         drop, _ = _unprivileged()
         log = open(self.folder.path / "redis.log", "ab")
         self.proc = subprocess.Popen(
-            ["redis-server", str(REDIS_CONF), "--port", str(self.port), "--dir", str(self.data),
+            ["redis-server", str(self.folder.reachable(REDIS_CONF)), "--port", str(self.port), "--dir", str(self.data),
              "--include", str(self.secret_conf)],
             stdout=log, stderr=subprocess.STDOUT, preexec_fn=drop, cwd=self.data)
         _started.append(self.proc)
@@ -154,9 +181,11 @@ class Board:
 
     def start(self):
         drop, _ = _unprivileged()
-        self.log = open(self.redis.folder.path / "board.log", "ab")
+        folder = self.redis.folder
+        self.log = open(folder.path / "board.log", "ab")
         self.proc = subprocess.Popen(
-            [self.binary, "--port", "0", "--redis-port", str(self.redis.port),
+            [str(folder.reachable(self.binary)), "--assets", str(folder.reachable(ASSETS)),
+             "--port", "0", "--redis-port", str(self.redis.port),
              "--redis-password-file", str(self.redis.password_file), *self.extra],
             stdout=subprocess.PIPE, stderr=self.log, preexec_fn=drop, cwd=self.redis.folder.path)
         _started.append(self.proc)
