@@ -1,7 +1,7 @@
 #!/bin/sh
 # Plays the game in a window on the X server of $DISPLAY (run under
 # xvfb-run) and reports where the window is and what the screen shows, at
-# the start and after each F11.
+# the start and after each F11; says why when the window never shows.
 # Usage: window_on_x.sh LILYHOP OUT_DIR WM(none|openbox) [GAME OPTIONS...]
 # Prints "STEP X Y W H" per step and writes OUT_DIR/STEP.xwd.
 set -eu
@@ -18,10 +18,28 @@ if [ "$wm" = openbox ]; then
 fi
 SDL_AUDIODRIVER=dummy LILYHOP_WINDOW_SECONDS=30 "$game" --mute "$@" >"$out/game.log" 2>&1 &
 pid=$!
-for _ in $(seq 300); do
-    xwininfo -name lilyhop 2>/dev/null | grep -q IsViewable && break
+# A sanitizer build on a loaded machine can take long to open its window:
+# wait up to two minutes, unless the game has ended.
+shown=no
+for _ in $(seq 1200); do
+    if xwininfo -name lilyhop 2>/dev/null | grep -q IsViewable; then
+        shown=yes
+        break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
+if [ "$shown" = no ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "no window after 120 s; the game's log:"
+        kill "$pid" 2>/dev/null || true
+    else
+        wait "$pid" && code=0 || code=$?
+        echo "the game ended with $code before its window showed; its log:"
+    fi
+    cat "$out/game.log"
+    exit 1
+fi
 sleep 2  # the first scene loads
 step() {
     sleep 1.5  # the window manager and the game settle

@@ -156,7 +156,8 @@ TEST(Window, OnAnXServerItOpensInsideTheScreenAndF11GoesFullscreenAndBack) {
             "/window_on_x.sh " + LILYHOP_BINARY + " " + out + " " + c.wm + kPrefs +
             " --scene Arcade_Stage1" + (c.startFullscreen ? " --fullscreen" : ""));
         const auto at = places(r.text);
-        ASSERT_EQ(at.size(), 3u) << r.text;
+        EXPECT_EQ(at.size(), 3u) << r.text;
+        if (at.size() != 3u) continue;  // the other cases still tell what they show
         SCOPED_TRACE(r.text);
         for (const auto& [step, p] : at) {
             const bool full = (step == "first") != c.startFullscreen;
