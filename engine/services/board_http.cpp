@@ -99,11 +99,11 @@ BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
         req.body = request.body;
         req.headers.emplace("Content-Type", request.contentType);
     }
-    // The service's answers are a few kilobytes: a longer one is cut off
-    // rather than kept in memory.
+    // A longer answer than the request expects is cut off rather than kept
+    // in memory.
     bool tooLong = false;
     req.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-        if (answer.body.size() + size > kMaxBoardAnswerBytes) {
+        if (answer.body.size() + size > request.maxAnswer) {
             tooLong = true;
             return false;
         }
@@ -113,9 +113,9 @@ BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
     httplib::Result result = client_->http.send(req);
     if (!result || tooLong) {
         answer.body.clear();
-        answer.error =
-            tooLong ? "an answer longer than " + std::to_string(kMaxBoardAnswerBytes) + " bytes"
-                    : "no answer: " + httplib::to_string(result.error());
+        answer.error = tooLong
+                           ? "an answer longer than " + std::to_string(request.maxAnswer) + " bytes"
+                           : "no answer: " + httplib::to_string(result.error());
         return answer;
     }
     answer.status = result->status;

@@ -31,7 +31,8 @@ namespace engine {
 
 class LeaderboardCompletions;
 
-// The longest answer taken from the service; a longer one counts as none.
+// The longest answer taken from the service unless a request says otherwise
+// (a downloaded replay may be as long as the replay reader takes).
 inline constexpr std::size_t kMaxBoardAnswerBytes = 1024 * 1024;
 
 struct BoardRequest {
@@ -39,6 +40,7 @@ struct BoardRequest {
     std::string path;   // "/v1/boards/survival?limit=10"
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body, contentType;
+    std::size_t maxAnswer = kMaxBoardAnswerBytes;  // bytes; a longer answer counts as none
 };
 
 struct BoardAnswer {

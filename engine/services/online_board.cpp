@@ -1,5 +1,6 @@
 #include "engine/services/online_board.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,10 @@ bool readEntry(const nlohmann::json& j, WorldEntry& out) {
     out.score = score->get<std::int64_t>();
     // A name the game would not accept is not drawn as it came.
     if (!isBoardPlayerName(out.name)) out.name = "?";
+    // A run id that is not one is not kept: it goes into a request's path.
+    if (auto run = j.find("run");
+        run != j.end() && run->is_string() && isBoardRunId(run->get_ref<const std::string&>()))
+        out.run = run->get<std::string>();
     return out.rank >= 1;
 }
 
@@ -69,6 +74,14 @@ std::string whyNoAnswer(const BoardAnswer& a) {
 }
 
 }  // namespace
+
+bool isBoardRunId(std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
 
 bool readWorldBoard(const std::string& body, const std::string& playerId, std::size_t rows,
                     BoardView& out) {
@@ -237,6 +250,22 @@ void OnlineBoard::showLeaderboard() {
              view.mode = b.shownMode_;
              b.show(view);
          }));
+}
+
+bool OnlineBoard::fetchRun(const std::string& runId, std::size_t maxBytes, RunDone done) {
+    if (!isBoardRunId(runId)) return false;
+    installTickerInItsWorld();
+    BoardRequest request;
+    request.path = "/v1/runs/" + runId + "/replay";
+    request.maxAnswer = maxBytes;
+    send(std::move(request),
+         whileAlive([runId, done = std::move(done)](OnlineBoard& b, const BoardAnswer& a) {
+             if (a.status == 200 && !a.body.empty()) return done(a.body);
+             logEngine("online board: no replay of run " + runId + " from " + b.server().text() +
+                       " (" + whyNoAnswer(a) + ")");
+             done(std::nullopt);
+         }));
+    return true;
 }
 
 void OnlineBoard::showDevice(const std::string& why) {

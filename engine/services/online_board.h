@@ -19,6 +19,9 @@
 //   error or an answer that cannot be read), the screen gets this device's
 //   board (source Device) and a log line says why. Either arrives in a later
 //   frame on the game thread; a second show while one is asked is ignored.
+// - A ranked run's replay can be downloaded (fetchRun), to be watched: the
+//   bytes are outside input, and the watcher reads them with the replay
+//   reader's limits and checks like any other replay file.
 //
 // Answers that arrive after the board is gone are dropped.
 #include <cstdint>
@@ -27,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/board_account.h"
@@ -45,7 +49,12 @@ struct WorldEntry {
     std::string player, name;
     std::int64_t score = 0;
     bool you = false;  // the player's own row
+    std::string run;   // the ranked run's id (isBoardRunId); empty when the answer has none
 };
+
+// A run id as the service makes them: 1-64 of [A-Za-z0-9_-], so one taken
+// from an answer cannot change the path it is put in.
+bool isBoardRunId(std::string_view id);
 
 // What the board screen shows.
 struct BoardView {
@@ -88,6 +97,13 @@ class OnlineBoard : public LeaderboardService {
     // ---- runs
     // Queues a best run of `mode` (its replay file's text) for posting.
     void submitRun(const std::string& mode, std::string replay);
+    // Downloads the replay of the ranked run `runId` (GET /v1/runs/ID/replay)
+    // of at most `maxBytes` (the replay reader's limit). `done` gets them, or
+    // nothing when the service does not have them or does not answer (a log
+    // line says why), on the game thread in a later frame; not at all once
+    // this board is gone. False (nothing asked) for an id that is not one.
+    using RunDone = std::function<void(std::optional<std::string> replay)>;
+    bool fetchRun(const std::string& runId, std::size_t maxBytes, RunDone done);
     // Hands on the answers that have arrived and sends the first post that
     // is due, unless one is on its way. Game thread.
     void tick();

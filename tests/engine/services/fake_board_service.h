@@ -4,7 +4,8 @@
 // takes a replay and ranks its "final score" on its mode's board at once
 // (or answers with the status set in `postAnswer`); GET /v1/boards/MODE
 // gives the top and the rows around a player (or `boardAnswer` with
-// `boardBody`, when either is set). It can be stopped and started again on
+// `boardBody`, when either is set); GET /v1/runs/ID/replay the bytes of a
+// posted run (or of one put in `replays`). It can be stopped and started again on
 // the same port, which is how a test takes the service away and brings it
 // back.
 #include <httplib.h>
@@ -29,6 +30,7 @@ class FakeBoardService {
     struct Ranked {
         std::string player, name;
         long long score;
+        std::string run;  // its id on the board ("r" and its rank when empty)
     };
 
     FakeBoardService() { start(); }
@@ -63,15 +65,27 @@ class FakeBoardService {
             auto& board = ranked[mode];
             auto it = std::find_if(board.begin(), board.end(),
                                    [&](const Ranked& r) { return r.player == id; });
+            const std::string run = "run" + std::to_string(runs.size());
+            replays[run] = req.body;
             if (it == board.end())
-                board.push_back({id, name, score});
-            else
-                it->score = std::max(it->score, score);
+                board.push_back({id, name, score, run});
+            else if (score > it->score)
+                *it = {id, name, score, run};
             res.status = 202;
-            res.set_content(
-                R"({"id":"run)" + std::to_string(runs.size()) + R"(","status":"queued"})",
-                "application/json");
+            res.set_content(R"({"id":")" + run + R"(","status":"queued"})", "application/json");
         });
+        server_->Get(R"(/v1/runs/([\w-]+)/replay)",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         std::lock_guard lock(mutex_);
+                         replayReads.push_back(req.matches[1].str());
+                         auto it = replays.find(req.matches[1].str());
+                         if (it == replays.end()) {
+                             res.status = 404;
+                             res.set_content(R"({"error":"not-found"})", "application/json");
+                             return;
+                         }
+                         res.set_content(it->second, "application/octet-stream");
+                     });
         server_->Get(
             R"(/v1/boards/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
                 std::lock_guard lock(mutex_);
@@ -88,11 +102,12 @@ class FakeBoardService {
                 const std::size_t limit =
                     req.has_param("limit") ? std::stoul(req.get_param_value("limit")) : 10;
                 auto entry = [&](std::size_t i) {
-                    return nlohmann::json{{"rank", i + 1},
-                                          {"player", order[i].player},
-                                          {"name", order[i].name},
-                                          {"score", order[i].score},
-                                          {"run", "r" + std::to_string(i)}};
+                    return nlohmann::json{
+                        {"rank", i + 1},
+                        {"player", order[i].player},
+                        {"name", order[i].name},
+                        {"score", order[i].score},
+                        {"run", order[i].run.empty() ? "r" + std::to_string(i) : order[i].run}};
                 };
                 nlohmann::json top = nlohmann::json::array(), around = nlohmann::json::array();
                 for (std::size_t i = 0; i < order.size() && i < limit; ++i) top.push_back(entry(i));
@@ -133,7 +148,8 @@ class FakeBoardService {
     // the server thread runs.
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
     std::vector<Run> runs;
-    std::vector<std::string> boardReads;
+    std::vector<std::string> boardReads, replayReads;
+    std::map<std::string, std::string> replays;         // run id -> replay bytes
     std::map<std::string, std::vector<Ranked>> ranked;  // by mode
     int postAnswer = 202, boardAnswer = 200;
     std::string postBody, boardBody;

@@ -12,7 +12,9 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/session.h"
 #include "engine/services/leaderboard_completions.h"
@@ -347,6 +349,35 @@ TEST_F(OnlineBoardTest, TheBoardIsTheWorldsWhenTheServiceAnswersElseThisDevices)
     }
 }
 
+// A ranked run's replay is downloaded whole, up to the size asked for; a
+// run the service does not have, a longer file and a stopped service give
+// nothing; an id that is not one asks nothing.
+TEST_F(OnlineBoardTest, ARankedRunsReplayIsDownloadedOrNothing) {
+    const std::string bytes = "lilyhop-replay 1\n" + std::string(2 * 1024 * 1024, 'x');
+    {
+        auto lock = service.lock();
+        service.replays["run7"] = bytes;
+    }
+    std::vector<std::optional<std::string>> got;
+    auto keep = [&got](std::optional<std::string> r) { got.push_back(std::move(r)); };
+    ASSERT_TRUE(board->fetchRun("run7", 4 * 1024 * 1024, keep));
+    ASSERT_TRUE(board->fetchRun("run8", 4 * 1024 * 1024, keep));
+    ASSERT_TRUE(board->fetchRun("run7", 1024 * 1024, keep));
+    EXPECT_FALSE(board->fetchRun("../boards/survival", 4 * 1024 * 1024, keep));
+    EXPECT_TRUE(got.empty());  // answers come in a later frame
+    answer();
+    service.stop();
+    ASSERT_TRUE(board->fetchRun("run7", 4 * 1024 * 1024, keep));
+    answer();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], bytes);
+    EXPECT_EQ(got[1], std::nullopt);
+    EXPECT_EQ(got[2], std::nullopt);
+    EXPECT_EQ(got[3], std::nullopt);
+    auto lock = service.lock();
+    EXPECT_EQ(service.replayReads, (std::vector<std::string>{"run7", "run8", "run7"}));
+}
+
 TEST(ReadWorldBoard, TakesOnlyAnAnswerOfTheRightForm) {
     const std::string good =
         R"({"mode":"arcade","total":2,"top":[{"rank":1,"player":"a","name":"A","score":5,"run":"r"},)"
@@ -356,6 +387,17 @@ TEST(ReadWorldBoard, TakesOnlyAnAnswerOfTheRightForm) {
     ASSERT_EQ(view.world.size(), 2u);
     EXPECT_TRUE(view.world[1].you);
     EXPECT_EQ(view.world[1].name, "?");  // a name the game would refuse is not drawn
+    EXPECT_EQ(view.world[0].run, "r");
+    // A run id goes into a request's path: one that could change the path is dropped.
+    for (const char* run :
+         {R"("../boards/arcade")", R"("a/b")", R"("a?b")", R"("")", "7", R"("a b")"}) {
+        const std::string odd = R"({"top":[{"rank":1,"player":"a","name":"A","score":5,"run":)" +
+                                std::string(run) + "}]}";
+        ASSERT_TRUE(engine::readWorldBoard(odd, "me", 10, view)) << run;
+        EXPECT_EQ(view.world[0].run, "") << run;
+    }
+    EXPECT_TRUE(engine::isBoardRunId(std::string(64, 'a')));
+    EXPECT_FALSE(engine::isBoardRunId(std::string(65, 'a')));
     const std::string twice = R"({"top":[{"rank":1,"player":"me","name":"A","score":5},)"
                               R"({"rank":2,"player":"me","name":"A","score":3}]})";
     ASSERT_TRUE(engine::readWorldBoard(twice, "me", 10, view));
