@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "engine/base/log.h"
+#include "engine/components/button.h"
 #include "engine/components/text.h"
 #include "engine/core/blueprint.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/prefs/durable_file.h"
+#include "engine/runtime/game_assets.h"
+#include "engine/runtime/replay_file.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "engine/services/online_board.h"
 #include "game/services/LocalBoardPanel.h"
 
@@ -24,6 +31,8 @@ void setActive(const engine::ObjectRef& ref, bool on) {
 }  // namespace
 
 void WorldBoardPanel::start() {
+    if (continueButton) continueHome_ = continueButton->localPosition();
+    if (watchButton) watchButton->setActive(false);
     board_ = dynamic_cast<engine::OnlineBoard*>(&engine::leaderboardClient(session()));
     if (!board_) return;
     engine::CompRef<WorldBoardPanel> self(this);
@@ -46,6 +55,9 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
             t->text = isWorld ? kWorldLabel : kDeviceLabel;
     setActive(worldHeads, isWorld);
     for (const auto& head : deviceHeads) setActive(head, !isWorld);
+    watchRun_ = isWorld && !view.world.empty() ? view.world.front().run : std::string();
+    watchMode_ = view.mode;
+    showWatch(!watchRun_.empty());
     LocalBoardPanel* rowsOwner = object().getComponent<LocalBoardPanel>();
     if (!rowsOwner) return;
     if (!isWorld) return rowsOwner->show(view.device);
@@ -79,6 +91,71 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
         }
     }
     if (rowsOwner->exitGlue) rowsOwner->exitGlue->turnOnLBexit();
+}
+
+std::filesystem::path WorldBoardPanel::worldBestFile(const std::string& mode) {
+    std::filesystem::path folder = engine::userCacheFolder();
+    std::error_code ec;
+    if (folder.empty()) folder = std::filesystem::temp_directory_path(ec);
+    return folder / ("world-best-" + mode + ".replay");
+}
+
+void WorldBoardPanel::showWatch(bool on) {
+    if (!watchButton) return;
+    watchButton->setActive(on);
+    if (on) watchSays(kWatchLabel, true);
+    if (continueButton) {
+        engine::Vec3 at = continueHome_;
+        if (on) at.x -= besideX;
+        continueButton->setLocalPosition(at);
+    }
+}
+
+void WorldBoardPanel::watchSays(const char* label, bool interactable) {
+    if (!watchButton) return;
+    if (engine::Text* t = textOf(*watchButton.get(), "Label")) t->text = label;
+    if (auto* button = watchButton->getComponent<engine::Button>())
+        button->interactable = interactable;
+}
+
+void WorldBoardPanel::WatchWorldBest() {
+    if (!board_ || watchRun_.empty() || fetching_) return;
+    engine::CompRef<WorldBoardPanel> self(this);
+    const bool asked =
+        board_->fetchRun(watchRun_, engine::kMaxReplayBytes,
+                         [self, mode = watchMode_](const std::optional<std::string>& replay) {
+                             if (WorldBoardPanel* panel = self.get()) panel->fetched(mode, replay);
+                         });
+    if (!asked) return watchSays(kNoReplayLabel, false);
+    fetching_ = true;
+    watchSays(kLoadingLabel, false);
+}
+
+void WorldBoardPanel::fetched(const std::string& mode, const std::optional<std::string>& replay) {
+    fetching_ = false;
+    // Closed while the run was on its way: the player has moved on.
+    if (!watchButton || !watchButton->activeInHierarchy()) return;
+    if (!replay) return watchSays(kNoReplayLabel, false);
+    const std::string label = "the world's best " + mode + " run";
+    try {
+        const engine::Replay read = engine::parseReplay(*replay, label);
+        if (read.build != engine::buildVersion()) {
+            engine::logEngine(label + " was recorded by build " + read.build +
+                              " and this is build " + engine::buildVersion() +
+                              "; it would not play the same");
+            return watchSays(kOtherVersionLabel, false);
+        }
+    } catch (const std::exception& e) {
+        engine::logEngine(std::string("not watched: ") + e.what());
+        return watchSays(kNoReplayLabel, false);
+    }
+    const std::filesystem::path file = worldBestFile(mode);
+    if (std::string err = engine::writeFileDurably(file, *replay); !err.empty()) {
+        engine::logEngine("not watched: " + err);
+        return watchSays(kNoReplayLabel, false);
+    }
+    engine::logEngine("watch " + label + " " + file.string());
+    engine::requestWatch(session(), file.string(), world().sceneName());
 }
 
 }  // namespace lilyhop

@@ -13,9 +13,21 @@
 //   the column heads the other way round, and the rows through the
 //   LocalBoardPanel on the same object.
 //
+// With the world ranks, `watchButton` (WATCH #1) shows beside
+// `continueButton` when the first row names its run; pressed, it downloads
+// that run's replay and plays it in the window as WATCH BEST RUN does (the
+// menu comes back after it). The file is kept as
+// world-best-MODE.replay in the game's cache folder (the system's temporary
+// folder when there is none): it can always be fetched again. The bytes are
+// outside input: a file the replay reader refuses, or one recorded by another
+// build (which would not play the same), is not watched, and the button
+// says so ("NO REPLAY", "OTHER VERSION") until the panel shows again.
+//
 // Rows, their step, the empty text and the panel's opening are the sibling
 // LocalBoardPanel's. Without an online board (the local board alone) it does
 // nothing and the LocalBoardPanel shows the board as it always has.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,24 +53,47 @@ class WorldBoardPanel : public engine::Component {
         t.field("worldHeads", &WorldBoardPanel::worldHeads);
         t.field("deviceHeads", &WorldBoardPanel::deviceHeads);
         t.field("youColor", &WorldBoardPanel::youColor);
+        t.field("watchButton", &WorldBoardPanel::watchButton);
+        t.field("continueButton", &WorldBoardPanel::continueButton);
+        t.field("besideX", &WorldBoardPanel::besideX);
+        t.method("WatchWorldBest", &WorldBoardPanel::WatchWorldBest);
     }
     static constexpr const char* kWorldLabel = "WORLD";
     static constexpr const char* kDeviceLabel = "THIS DEVICE";
+    static constexpr const char* kWatchLabel = "WATCH #1";
+    static constexpr const char* kLoadingLabel = "LOADING";
+    static constexpr const char* kNoReplayLabel = "NO REPLAY";
+    static constexpr const char* kOtherVersionLabel = "OTHER VERSION";
 
     engine::TemplateRef Prf_WorldRow;              // Editor: one world row
     engine::ObjectRef TXT_Source;                  // Editor: the label saying which board
     engine::ObjectRef worldHeads;                  // Editor: column heads of the world rows
     std::vector<engine::ObjectRef> deviceHeads;    // Editor: column heads of the local rows
     engine::Color youColor{0.1f, 0.45f, 0.2f, 1};  // Editor: the player's own row
+    engine::ObjectRef watchButton;  // Editor: plays the first row's run (its label: child "Label")
+    engine::ObjectRef continueButton;  // Editor: closes the panel; moved aside for watchButton
+    float besideX = 1.75f;  // Editor: world units either side of the middle, both buttons shown
 
     void show(const engine::BoardView& view);
+    // Downloads the first row's run and watches it (bound to watchButton).
+    void WatchWorldBest();
+
+    // Where a downloaded best run of `mode` is kept.
+    static std::filesystem::path worldBestFile(const std::string& mode);
 
     void start() override;
     void onDestroy() override;
 
   private:
+    void showWatch(bool on);
+    void watchSays(const char* label, bool interactable);
+    void fetched(const std::string& mode, const std::optional<std::string>& replay);
+
     engine::OnlineBoard* board_ = nullptr;
     int screenToken_ = 0;
+    std::string watchRun_, watchMode_;  // the run WATCH #1 plays, and its mode
+    bool fetching_ = false;
+    engine::Vec3 continueHome_;  // continueButton's own local position
 };
 
 }  // namespace lilyhop

@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/components/text.h"
+#include "engine/components/ui_selection.h"
 #include "engine/gfx/font.h"
+#include "engine/runtime/replay_file.h"
+#include "engine/runtime/replay_hooks.h"
+#include "engine/runtime/replay_window.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/WorldBoardPanel.h"
 #include "services_kit.h"
@@ -110,6 +115,93 @@ TEST_F(WorldBoardTest, ScoresShowsTheWorldWhenTheServiceAnswersAndThisDeviceWhen
     openScores();
     EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "WORLD");
     EXPECT_EQ(rows().size(), 10u);
+}
+
+// WATCH #1 beside CONTINUE on the world board (reached with the arrow keys
+// too) and gone with this device's board. Pressed, it downloads the first
+// row's run and asks the window to watch it, from the game's cache folder;
+// a run the service does not have, a file the replay reader refuses and one
+// of another build are not watched, and the button says which.
+TEST_F(WorldBoardTest, WatchNumberOneDownloadsTheBestRunAndWatchesItWhenItWillPlay) {
+    test_support::TempFolder cache;
+    ASSERT_EQ(setenv("XDG_CACHE_HOME", cache.path().c_str(), 1), 0);
+    auto replayOf = [](const std::string& build) {
+        engine::Replay r;
+        r.build = build;
+        r.mode = "survival";
+        r.scene = "Survival_Endless";
+        r.seed = 5;
+        r.endFrame = 600;
+        r.final.score = 900;
+        return engine::formatReplay(r);
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: the service has no replay of the run
+        const char* says;                  // the button after the answer; "" when watched
+    };
+    const Case cases[] = {
+        {"a replay of this build", replayOf(engine::buildVersion()), ""},
+        {"another build's", replayOf("0.0.1-elsewhere"), "OTHER VERSION"},
+        {"a changed file", replayOf(engine::buildVersion()) + "999 down w\n", "NO REPLAY"},
+        {"none on the service", std::nullopt, "NO REPLAY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto lock = service.lock();
+            service.ranked["survival"] = {{"p1", "Frog", 900, "best1"}};
+            service.replays.clear();
+            if (c.bytes) service.replays["best1"] = *c.bytes;
+        }
+        openScores();
+        ASSERT_EQ(said(s, "Canvas/Board/Exit/Source"), "WORLD");
+        ASSERT_TRUE(active("Canvas/Board/Exit/WatchBest"));
+        EXPECT_EQ(said(s, "Canvas/Board/Exit/WatchBest/Label"), "WATCH #1");
+        EXPECT_LT(s.at("Canvas/Board/Exit/Continue")->position().x, -1.0f);
+        EXPECT_GT(s.at("Canvas/Board/Exit/WatchBest")->position().x, 1.0f);
+        engine::UiSelection::select(*s.world, s.at("Canvas/Board/Exit/Continue"));
+        engine::UiSelection::navigate(*s.world, {1, 0});
+        EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at("Canvas/Board/Exit/WatchBest"));
+
+        s.click("Canvas/Board/Exit/WatchBest");
+        EXPECT_EQ(said(s, "Canvas/Board/Exit/WatchBest/Label"), "LOADING");
+        online().settle();
+        s.run(0.02);
+        const auto& request = s.session.app().watchRequest;
+        if (*c.says) {
+            EXPECT_EQ(said(s, "Canvas/Board/Exit/WatchBest/Label"), c.says);
+            EXPECT_FALSE(request.has_value());
+        } else {
+            ASSERT_TRUE(request.has_value());
+            EXPECT_EQ(request->file, (cache / "lilyhop" / "world-best-survival.replay").string());
+            EXPECT_EQ(prefs_test::readText(request->file), *c.bytes);
+            EXPECT_EQ(request->backTo, "Steam_MainMenu");
+            engine::takeWatchRequest(s.session);
+        }
+        closeScores();
+    }
+    // Closed before the run arrives: nothing is watched.
+    {
+        auto lock = service.lock();
+        service.replays["best1"] = replayOf(engine::buildVersion());
+    }
+    openScores();
+    s.click("Canvas/Board/Exit/WatchBest");
+    closeScores();
+    online().settle();
+    s.run(0.02);
+    EXPECT_FALSE(s.session.app().watchRequest.has_value());
+    {
+        auto lock = service.lock();
+        EXPECT_EQ(service.replayReads.size(), 5u);
+    }
+    service.stop();
+    openScores();
+    EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "THIS DEVICE");
+    EXPECT_FALSE(active("Canvas/Board/Exit/WatchBest"));
+    EXPECT_FLOAT_EQ(s.at("Canvas/Board/Exit/Continue")->position().x, 0.0f);
+    unsetenv("XDG_CACHE_HOME");
 }
 
 // The longest names, ranks far down and ten-digit scores stay clear of one
