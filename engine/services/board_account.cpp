@@ -79,6 +79,7 @@ void BoardAccount::load() {
         logEngine("online board: the display name in " + store_->file().string() +
                   " is not 1-16 characters of letters, digits, space, _ - .; it is not used");
     }
+    if (std::string name = member(j, "nameOnBoard"); isBoardPlayerName(name)) nameOnBoard_ = name;
     if (std::string server = member(j, "server"); !server.empty()) {
         std::string problem;
         if (auto address = parseBoardAddress(server, &problem)) {
@@ -100,6 +101,7 @@ void BoardAccount::save() {
     }
     if (!name_.empty()) j["name"] = name_;
     if (server_) j["server"] = serverText_.empty() ? server_->text() : serverText_;
+    if (!nameOnBoard_.empty()) j["nameOnBoard"] = nameOnBoard_;
     store_->write(j.dump(2) + "\n");  // a failure is logged by the store
 }
 
@@ -138,6 +140,13 @@ void BoardAccount::setServer(std::optional<BoardAddress> server) {
     if (server == server_) return;
     server_ = std::move(server);
     serverText_.clear();
+    nameOnBoard_.clear();
+    save();
+}
+
+void BoardAccount::setNameOnBoard(const std::string& name) {
+    if (name == nameOnBoard_) return;
+    nameOnBoard_ = name;
     save();
 }
 

@@ -3,7 +3,7 @@
 // "online-board.json" beside the preferences (in memory when they are):
 //
 //   {"player": "<32 lowercase hex>", "secret": "<64 lowercase hex>",
-//    "name": "Ada", "server": "http://127.0.0.1:8080"}
+//    "name": "Ada", "server": "http://127.0.0.1:8080", "nameOnBoard": "Ada"}
 //
 // Every member is optional. The player id (128 random bits) and the secret
 // (256 random bits) are drawn from std::random_device, never from the
@@ -14,7 +14,8 @@
 // (player_file.h) with mode 0600.
 //
 // `name` is the display name (isBoardPlayerName); `server` the board address
-// (board_address.h), none meaning the local board only. A bad name or
+// (board_address.h), none meaning the local board only; `nameOnBoard` the
+// name that board last took (a different `name` is sent to it). A bad name or
 // address in the file is dropped with a log line; a bad id or secret makes a
 // fresh pair (the old one could never be used).
 #include <filesystem>
@@ -52,8 +53,14 @@ class BoardAccount {
     // Sets and saves the name; returns a problem (nothing changed) or "".
     std::string setName(const std::string& name);
 
+    // The name the board at server() last took ("" when none): when it is
+    // not name(), the name is sent to it.
+    const std::string& nameOnBoard() const { return nameOnBoard_; }
+    void setNameOnBoard(const std::string& name);
+
     const std::optional<BoardAddress>& server() const { return server_; }
-    // Sets and saves the board address (nullopt: none).
+    // Sets and saves the board address (nullopt: none); another board has
+    // not taken the name yet.
     void setServer(std::optional<BoardAddress> server);
 
     static std::filesystem::path fileBeside(const std::filesystem::path& prefsFile);
@@ -63,7 +70,7 @@ class BoardAccount {
     void save();
     void makePlayer();
 
-    std::string id_, secret_, name_;
+    std::string id_, secret_, name_, nameOnBoard_;
     std::optional<BoardAddress> server_;
     std::string serverText_;  // as written in the file
     std::optional<PlayerFile> store_;

@@ -92,10 +92,10 @@ void BoardHttp::work() {
 BoardAnswer BoardHttp::exchange(const BoardRequest& request) {
     BoardAnswer answer;
     httplib::Request req;
-    req.method = request.post ? "POST" : "GET";
+    req.method = request.method;
     req.path = request.path;
     req.headers = httplib::Headers(request.headers.begin(), request.headers.end());
-    if (request.post) {
+    if (request.method != "GET") {
         req.body = request.body;
         req.headers.emplace("Content-Type", request.contentType);
     }

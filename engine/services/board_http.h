@@ -36,8 +36,8 @@ class LeaderboardCompletions;
 inline constexpr std::size_t kMaxBoardAnswerBytes = 1024 * 1024;
 
 struct BoardRequest {
-    bool post = false;  // else GET
-    std::string path;   // "/v1/boards/survival?limit=10"
+    std::string method = "GET";  // or "POST", "PUT" (with a body)
+    std::string path;            // "/v1/boards/survival?limit=10"
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body, contentType;
     std::size_t maxAnswer = kMaxBoardAnswerBytes;  // bytes; a longer answer counts as none

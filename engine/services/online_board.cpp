@@ -185,30 +185,71 @@ void OnlineBoard::submitRun(const std::string& mode, std::string replay) {
 
 void OnlineBoard::tick() {
     http_.collect();
-    if (postInFlight_) return;
+    if (postInFlight_ || nameInFlight_) return;
     const PostQueue::Post* post = queue_.due(now_());
-    if (!post) return;
+    if (!post) return sendName();
     BoardRequest request;
-    request.post = true;
+    request.method = "POST";
     request.path = "/v1/runs";
     request.headers = {{"Authorization", "Bearer " + account_.secret()},
                        {"X-Player-Id", account_.playerId()}};
-    if (!account_.name().empty()) request.headers.emplace_back("X-Player-Name", account_.name());
+    const std::string name = account_.name();
+    if (!name.empty()) request.headers.emplace_back("X-Player-Name", name);
     request.body = post->replay;
     request.contentType = "application/octet-stream";
     postInFlight_ = true;
     ++postsSent_;
-    send(std::move(request),
-         whileAlive([serial = post->serial, mode = post->mode](
-                        OnlineBoard& b, const BoardAnswer& a) { b.answered(serial, mode, a); }));
+    send(std::move(request), whileAlive([serial = post->serial, mode = post->mode, name](
+                                            OnlineBoard& b, const BoardAnswer& a) {
+             b.answered(serial, mode, name, a);
+         }));
 }
 
-void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
+void OnlineBoard::sendName() {
+    const std::string name = account_.name();
+    if (name.empty() || name == account_.nameOnBoard() || name == nameRefused_ ||
+        now_() < nameDueAt_)
+        return;
+    BoardRequest request;
+    request.method = "PUT";
+    request.path = "/v1/players/" + account_.playerId() + "/name";
+    request.headers = {{"Authorization", "Bearer " + account_.secret()}};
+    request.body = nlohmann::json{{"name", name}}.dump();
+    request.contentType = "application/json";
+    nameInFlight_ = true;
+    send(std::move(request),
+         whileAlive([name](OnlineBoard& b, const BoardAnswer& a) { b.nameAnswered(name, a); }));
+}
+
+void OnlineBoard::nameAnswered(const std::string& name, const BoardAnswer& answer) {
+    nameInFlight_ = false;
+    if (answer.status == 200) {
+        nameFailures_ = 0;
+        account_.setNameOnBoard(name);
+        logDetail("online board: " + server().text() + " shows the player as " + name);
+    } else if (answer.status >= 400 && answer.status < 500 && answer.status != 429) {
+        nameRefused_ = name;
+        const std::string code = errorCode(answer.body);
+        logEngine("online board: " + server().text() + " refused the name " + name + " (" +
+                  whyNoAnswer(answer) + (code.empty() ? "" : ", " + code) +
+                  "); it is not sent again");
+    } else {
+        ++nameFailures_;
+        const double wait = answer.status == 429 ? retryAfter(answer.body) : 0;
+        nameDueAt_ = now_() + std::max(postRetryDelay(nameFailures_), wait);
+        logDetail("online board: the name was not sent to " + server().text() + " (" +
+                  whyNoAnswer(answer) + "); it is tried again later");
+    }
+    tick();
+}
+
+void OnlineBoard::answered(std::uint64_t serial, const std::string& mode, const std::string& name,
                            const BoardAnswer& answer) {
     postInFlight_ = false;
     const std::string where = " to " + server().text();
     if (answer.status == 202) {
         queue_.remove(serial);
+        if (!name.empty()) account_.setNameOnBoard(name);  // the service took it with the run
         logDetail("online board: posted the best " + mode + " run" + where);
     } else if (answer.status >= 400 && answer.status < 500 && answer.status != 429) {
         queue_.remove(serial);
@@ -226,7 +267,7 @@ void OnlineBoard::answered(std::uint64_t serial, const std::string& mode,
 }
 
 void OnlineBoard::finish(double seconds) {
-    if (!postInFlight_ && !readInFlight_) return;
+    if (!postInFlight_ && !readInFlight_ && !nameInFlight_) return;
     http_.waitIdleFor(seconds);
     http_.collect();
     local_.services().completions.deliver(std::numeric_limits<std::uint64_t>::max());

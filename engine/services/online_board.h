@@ -19,6 +19,11 @@
 //   error or an answer that cannot be read), the screen gets this device's
 //   board (source Device) and a log line says why. Either arrives in a later
 //   frame on the game thread; a second show while one is asked is ignored.
+// - The player's display name goes with each post; when the board has not
+//   taken the current one (the account's nameOnBoard), it is also sent on
+//   its own (PUT), so a new name shows without a new best run. It is tried
+//   again with the posts' back-off while the service does not answer, and
+//   not again in this session once refused.
 // - A ranked run's replay can be downloaded (fetchRun), to be watched: the
 //   bytes are outside input, and the watcher reads them with the replay
 //   reader's limits and checks like any other replay file.
@@ -105,7 +110,8 @@ class OnlineBoard : public LeaderboardService {
     using RunDone = std::function<void(std::optional<std::string> replay)>;
     bool fetchRun(const std::string& runId, std::size_t maxBytes, RunDone done);
     // Hands on the answers that have arrived and sends the first post that
-    // is due, unless one is on its way. Game thread.
+    // is due, else the name when the board lacks it, unless a write is on
+    // its way. Game thread.
     void tick();
     // The clock of the back-off, in seconds (default: a steady clock).
     void setClock(std::function<double()> now) { now_ = std::move(now); }
@@ -149,7 +155,10 @@ class OnlineBoard : public LeaderboardService {
   private:
     void show(const BoardView& view);
     void showDevice(const std::string& why);
-    void answered(std::uint64_t serial, const std::string& mode, const BoardAnswer& answer);
+    void answered(std::uint64_t serial, const std::string& mode, const std::string& name,
+                  const BoardAnswer& answer);
+    void sendName();
+    void nameAnswered(const std::string& name, const BoardAnswer& answer);
     // Wraps a member call for an answer, dropped once this board is gone.
     template <class F>
     BoardHttp::Done whileAlive(F f);
@@ -165,6 +174,10 @@ class OnlineBoard : public LeaderboardService {
     std::vector<std::pair<int, Screen>> screens_;
     int nextScreen_ = 1;
     bool postInFlight_ = false, readInFlight_ = false, waitForAnswers_ = false;
+    bool nameInFlight_ = false;
+    double nameDueAt_ = 0;     // s on the clock: not sent again before
+    int nameFailures_ = 0;     // unanswered sends of the name in a row
+    std::string nameRefused_;  // a name the service refused: not sent again
     std::int64_t postsSent_ = 0;
     std::shared_ptr<OnlineBoard*> alive_;  // answers and tickers hold it weakly
     BoardHttp http_;                       // last: its thread ends before the rest goes

@@ -5,7 +5,8 @@
 // (or answers with the status set in `postAnswer`); GET /v1/boards/MODE
 // gives the top and the rows around a player (or `boardAnswer` with
 // `boardBody`, when either is set); GET /v1/runs/ID/replay the bytes of a
-// posted run (or of one put in `replays`). It can be stopped and started again on
+// posted run (or of one put in `replays`); PUT /v1/players/ID/name is kept
+// in `names` and answered `nameAnswer`. It can be stopped and started again on
 // the same port, which is how a test takes the service away and brings it
 // back.
 #include <httplib.h>
@@ -74,6 +75,15 @@ class FakeBoardService {
             res.status = 202;
             res.set_content(R"({"id":")" + run + R"(","status":"queued"})", "application/json");
         });
+        server_->Put(R"(/v1/players/(\w+)/name)",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         std::lock_guard lock(mutex_);
+                         names.push_back({req.matches[1].str(), req.body,
+                                          req.get_header_value("Authorization")});
+                         res.status = nameAnswer;
+                         res.set_content(nameAnswer == 200 ? req.body : R"({"error":"bad-name"})",
+                                         "application/json");
+                     });
         server_->Get(R"(/v1/runs/([\w-]+)/replay)",
                      [this](const httplib::Request& req, httplib::Response& res) {
                          std::lock_guard lock(mutex_);
@@ -149,7 +159,12 @@ class FakeBoardService {
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
     std::vector<Run> runs;
     std::vector<std::string> boardReads, replayReads;
-    std::map<std::string, std::string> replays;         // run id -> replay bytes
+    std::map<std::string, std::string> replays;  // run id -> replay bytes
+    struct NameSent {
+        std::string player, body, authorization;
+    };
+    std::vector<NameSent> names;  // PUT /v1/players/ID/name, in order
+    int nameAnswer = 200;
     std::map<std::string, std::vector<Ranked>> ranked;  // by mode
     int postAnswer = 202, boardAnswer = 200;
     std::string postBody, boardBody;

@@ -200,6 +200,72 @@ TEST_F(OnlineBoardTest, ABestRunIsPostedWithItsReplayAsThePlayer) {
     EXPECT_EQ(prefs_test::readText(dir / "board-queue.json"), "{\"posts\":[]}\n");
 }
 
+// A new name reaches the board without a new best run: sent once (a post
+// that carried it is enough), again after the back-off while the service is
+// away, kept as taken across a restart, sent anew to another board, and not
+// again in the session once refused.
+TEST_F(OnlineBoardTest, ANameTheBoardLacksIsSentOnItsOwnUntilItIsTaken) {
+    auto namesSent = [this] {
+        auto lock = service.lock();
+        std::vector<std::string> bodies;
+        for (const auto& n : service.names) bodies.push_back(n.body);
+        return bodies;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(account->setName("Ada"), "");
+    board->submitRun("survival", kReplay);  // the post carries the name
+    answer();
+    board->tick();
+    answer();
+    EXPECT_EQ(namesSent(), Names{});
+    EXPECT_EQ(account->nameOnBoard(), "Ada");
+
+    ASSERT_EQ(account->setName("Ada Lovelace"), "");
+    service.stop();
+    board->tick();
+    answer();  // no answer: tried again in 5 s
+    service.start();
+    now += 4.9;
+    board->tick();
+    answer();
+    EXPECT_EQ(namesSent(), Names{});
+    EXPECT_EQ(account->nameOnBoard(), "Ada");
+    now += 0.1;
+    board->tick();
+    answer();
+    board->tick();
+    answer();
+    ASSERT_EQ(namesSent(), Names{R"({"name":"Ada Lovelace"})"});
+    {
+        auto lock = service.lock();
+        EXPECT_EQ(service.names[0].player, account->playerId());
+        EXPECT_EQ(service.names[0].authorization, "Bearer " + account->secret());
+    }
+    EXPECT_EQ(account->nameOnBoard(), "Ada Lovelace");
+
+    close();
+    open();  // kept: nothing to send after a restart
+    board->tick();
+    answer();
+    EXPECT_EQ(namesSent().size(), 1u);
+
+    {
+        auto lock = service.lock();
+        service.nameAnswer = 400;
+    }
+    ASSERT_EQ(account->setName("Grace"), "");
+    for (int i = 0; i < 3; ++i) {
+        now += 700;
+        board->tick();
+        answer();
+    }
+    EXPECT_EQ(namesSent().size(), 2u);  // refused once, not sent again
+    EXPECT_EQ(account->nameOnBoard(), "Ada Lovelace");
+
+    account->setServer(engine::parseBoardAddress("http://127.0.0.1:1"));
+    EXPECT_EQ(account->nameOnBoard(), "");  // another board has not taken it
+}
+
 TEST_F(OnlineBoardTest, APostWaitsOutAStoppedServiceWithBackOffAndARestartOfTheGame) {
     service.stop();
     board->submitRun("survival", kReplay);
