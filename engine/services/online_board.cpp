@@ -278,9 +278,10 @@ void OnlineBoard::showLeaderboard() {
     if (readInFlight_) return;
     readInFlight_ = true;
     BoardRequest request;
-    request.path = "/v1/boards/" + shownMode_ + "?period=all&limit=" + std::to_string(shownRows_) +
-                   "&around=" + account_.playerId();
-    send(std::move(request), whileAlive([](OnlineBoard& b, const BoardAnswer& a) {
+    request.path = "/v1/boards/" + shownMode_ + "?period=" + shownPeriod_ +
+                   "&limit=" + std::to_string(shownRows_) + "&around=" + account_.playerId();
+    send(std::move(request), whileAlive([mode = shownMode_, period = shownPeriod_](
+                                            OnlineBoard& b, const BoardAnswer& a) {
              b.readInFlight_ = false;
              if (a.status != 200)
                  return b.showDevice("no board from " + b.server().text() + " (" + whyNoAnswer(a) +
@@ -288,7 +289,8 @@ void OnlineBoard::showLeaderboard() {
              BoardView view;
              if (!readWorldBoard(a.body, b.account_.playerId(), b.shownRows_, view))
                  return b.showDevice("the board from " + b.server().text() + " cannot be read");
-             view.mode = b.shownMode_;
+             view.mode = mode;
+             view.period = period;
              b.show(view);
          }));
 }

@@ -65,6 +65,7 @@ bool isBoardRunId(std::string_view id);
 struct BoardView {
     enum class Source { World, Device } source = Source::Device;
     std::string mode;
+    std::string period = "all";  // World: "all" (all time) or "week" (this ISO week)
     // World: the top rows; when the player ranks below them, the last row is
     // the player's own. `total` is the number of players ranked.
     std::vector<WorldEntry> world;
@@ -129,10 +130,15 @@ class OnlineBoard : public LeaderboardService {
     void finish(double seconds = 2);
 
     // ---- settings
-    // The mode the board screen shows (default "survival") and its rows.
+    // The mode the board screen shows (default "survival"), its period
+    // ("all", the default, or "week") and its rows; the next show asks for them.
     void setShownMode(std::string mode) { shownMode_ = std::move(mode); }
     const std::string& shownMode() const { return shownMode_; }
+    void setShownPeriod(std::string period) { shownPeriod_ = std::move(period); }
+    const std::string& shownPeriod() const { return shownPeriod_; }
     void setShownRows(std::size_t rows) { shownRows_ = rows; }
+    // A board read is on its way (a show now would be ignored).
+    bool reading() const { return readInFlight_; }
 
     // ---- the screen
     using Screen = std::function<void(const BoardView&)>;
@@ -168,7 +174,7 @@ class OnlineBoard : public LeaderboardService {
     LocalBoard& local_;
     BoardAccount& account_;
     PostQueue queue_;
-    std::string shownMode_ = "survival";
+    std::string shownMode_ = "survival", shownPeriod_ = "all";
     std::size_t shownRows_ = 10;
     std::function<double()> now_;
     std::vector<std::pair<int, Screen>> screens_;

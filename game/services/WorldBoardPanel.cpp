@@ -1,5 +1,6 @@
 #include "game/services/WorldBoardPanel.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/base/log.h"
@@ -26,6 +27,21 @@ engine::Text* textOf(engine::SceneObject& row, const char* child) {
 
 void setActive(const engine::ObjectRef& ref, bool on) {
     if (ref) ref->setActive(on);
+}
+
+// The world boards, in the order the mode buttons step through them.
+constexpr const char* kModes[] = {"survival", "arcade", "retro"};
+constexpr int kModeCount = 3;
+
+int modeIndex(const std::string& mode) {
+    for (int i = 0; i < kModeCount; ++i)
+        if (mode == kModes[i]) return i;
+    return 0;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
             t->text = isWorld ? kWorldLabel : kDeviceLabel;
     setActive(worldHeads, isWorld);
     for (const auto& head : deviceHeads) setActive(head, !isWorld);
+    showPickers(view, isWorld);
     watchRun_ = isWorld && !view.world.empty() ? view.world.front().run : std::string();
     watchMode_ = view.mode;
     showWatch(!watchRun_.empty());
@@ -90,7 +107,55 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
                 }
         }
     }
-    if (rowsOwner->exitGlue) rowsOwner->exitGlue->turnOnLBexit();
+    // Opened, or shown again for a pick: then the pressed picker keeps the keys.
+    if (rowsOwner->exitGlue &&
+        !(rowsOwner->exitGlue->LBexit_Obj && rowsOwner->exitGlue->LBexit_Obj->activeSelf()))
+        rowsOwner->exitGlue->turnOnLBexit();
+}
+
+void WorldBoardPanel::showPickers(const engine::BoardView& view, bool isWorld) {
+    const std::string mode = isWorld ? view.mode : deviceMode;
+    if (title)
+        if (auto* t = title->getComponent<engine::Text>()) t->text = upper(mode) + " SCORES";
+    LocalBoardPanel* rowsOwner = object().getComponent<LocalBoardPanel>();
+    if (rowsOwner && rowsOwner->TXT_Empty)
+        if (auto* t = rowsOwner->TXT_Empty->getComponent<engine::Text>())
+            t->text = "NO " + upper(mode) + " RUNS " +
+                      (isWorld && view.period == "week" ? "THIS WEEK" : "YET");
+    for (const auto& b : modeButtons) setActive(b, isWorld);
+    for (std::size_t i = 0; i < periodTabs.size(); ++i) {
+        if (!periodTabs[i]) continue;
+        periodTabs[i]->setActive(isWorld);
+        const bool on = (i == 1) == (view.period == "week");
+        if (auto* button = periodTabs[i]->getComponent<engine::Button>())
+            button->normalColor = on ? tabOnColor : tabOffColor;  // times the plate's white
+    }
+}
+
+void WorldBoardPanel::ask(std::string mode, std::string period) {
+    if (!board_ || board_->reading()) return;
+    board_->setShownMode(std::move(mode));
+    board_->setShownPeriod(std::move(period));
+    board_->showLeaderboard();
+}
+
+void WorldBoardPanel::PreviousMode() {
+    if (board_)
+        ask(kModes[(modeIndex(board_->shownMode()) + kModeCount - 1) % kModeCount],
+            board_->shownPeriod());
+}
+
+void WorldBoardPanel::NextMode() {
+    if (board_)
+        ask(kModes[(modeIndex(board_->shownMode()) + 1) % kModeCount], board_->shownPeriod());
+}
+
+void WorldBoardPanel::ShowAllTime() {
+    if (board_) ask(board_->shownMode(), "all");
+}
+
+void WorldBoardPanel::ShowThisWeek() {
+    if (board_) ask(board_->shownMode(), "week");
 }
 
 std::filesystem::path WorldBoardPanel::worldBestFile(const std::string& mode) {

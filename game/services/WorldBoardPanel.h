@@ -13,6 +13,15 @@
 //   the column heads the other way round, and the rows through the
 //   LocalBoardPanel on the same object.
 //
+// With the world ranks the player picks the board: `modeButtons` (previous,
+// next) step through survival, arcade and retro, and `periodTabs` (all
+// time, this week) pick the period, the shown tab's Button in `tabOnColor`
+// (its plate white, so the look is the colour itself); `title`
+// and `TXT_Empty` name the mode. A pick asks the service again and the rows
+// follow when it answers, the pressed button keeping the selection; a pick
+// while a read is on its way is ignored. This device's board has one mode
+// (`deviceMode`): the pickers hide.
+//
 // With the world ranks, `watchButton` (WATCH #1) shows beside
 // `continueButton` when the first row names its run; pressed, it downloads
 // that run's replay and plays it in the window as WATCH BEST RUN does (the
@@ -56,7 +65,17 @@ class WorldBoardPanel : public engine::Component {
         t.field("watchButton", &WorldBoardPanel::watchButton);
         t.field("continueButton", &WorldBoardPanel::continueButton);
         t.field("besideX", &WorldBoardPanel::besideX);
+        t.field("title", &WorldBoardPanel::title);
+        t.field("modeButtons", &WorldBoardPanel::modeButtons);
+        t.field("periodTabs", &WorldBoardPanel::periodTabs);
+        t.field("tabOnColor", &WorldBoardPanel::tabOnColor);
+        t.field("tabOffColor", &WorldBoardPanel::tabOffColor);
+        t.field("deviceMode", &WorldBoardPanel::deviceMode);
         t.method("WatchWorldBest", &WorldBoardPanel::WatchWorldBest);
+        t.method("PreviousMode", &WorldBoardPanel::PreviousMode);
+        t.method("NextMode", &WorldBoardPanel::NextMode);
+        t.method("ShowAllTime", &WorldBoardPanel::ShowAllTime);
+        t.method("ShowThisWeek", &WorldBoardPanel::ShowThisWeek);
     }
     static constexpr const char* kWorldLabel = "WORLD";
     static constexpr const char* kDeviceLabel = "THIS DEVICE";
@@ -72,11 +91,22 @@ class WorldBoardPanel : public engine::Component {
     engine::Color youColor{0.1f, 0.45f, 0.2f, 1};  // Editor: the player's own row
     engine::ObjectRef watchButton;  // Editor: plays the first row's run (its label: child "Label")
     engine::ObjectRef continueButton;  // Editor: closes the panel; moved aside for watchButton
-    float besideX = 1.75f;  // Editor: world units either side of the middle, both buttons shown
+    float besideX = 1.75f;    // Editor: world units either side of the middle, both buttons shown
+    engine::ObjectRef title;  // Editor: "SURVIVAL SCORES" and so on
+    std::vector<engine::ObjectRef> modeButtons;        // Editor: previous and next mode
+    std::vector<engine::ObjectRef> periodTabs;         // Editor: all time, this week
+    engine::Color tabOnColor{0.53f, 0.86f, 0.37f, 1};  // Editor: the shown period's tab
+    engine::Color tabOffColor{0.8f, 0.8f, 0.8f, 1};    // Editor: the other tab
+    std::string deviceMode = "survival";               // Editor: the mode of this device's board
 
     void show(const engine::BoardView& view);
     // Downloads the first row's run and watches it (bound to watchButton).
     void WatchWorldBest();
+    // The world board's pickers (bound to modeButtons and periodTabs).
+    void PreviousMode();
+    void NextMode();
+    void ShowAllTime();
+    void ShowThisWeek();
 
     // Where a downloaded best run of `mode` is kept.
     static std::filesystem::path worldBestFile(const std::string& mode);
@@ -86,6 +116,8 @@ class WorldBoardPanel : public engine::Component {
 
   private:
     void showWatch(bool on);
+    void showPickers(const engine::BoardView& view, bool isWorld);
+    void ask(std::string mode, std::string period);
     void watchSays(const char* label, bool interactable);
     void fetched(const std::string& mode, const std::optional<std::string>& replay);
 

@@ -3,7 +3,8 @@
 // port, answering as the real one does towards the game: POST /v1/runs
 // takes a replay and ranks its "final score" on its mode's board at once
 // (or answers with the status set in `postAnswer`); GET /v1/boards/MODE
-// gives the top and the rows around a player (or `boardAnswer` with
+// gives the top and the rows around a player, of `ranked[MODE]`, or of
+// `ranked["MODE:week"]` with period=week (or `boardAnswer` with
 // `boardBody`, when either is set); GET /v1/runs/ID/replay the bytes of a
 // posted run (or of one put in `replays`); PUT /v1/players/ID/name is kept
 // in `names` and answered `nameAnswer`. It can be stopped and started again on
@@ -105,7 +106,8 @@ class FakeBoardService {
                     res.set_content(boardBody, "application/json");
                     return;
                 }
-                std::vector<Ranked> order = ranked[req.matches[1].str()];
+                const bool week = req.get_param_value("period") == "week";
+                std::vector<Ranked> order = ranked[req.matches[1].str() + (week ? ":week" : "")];
                 std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
                     return a.score > b.score;
                 });
@@ -128,7 +130,7 @@ class FakeBoardService {
                              j < order.size() && j <= i + limit / 2; ++j)
                             around.push_back(entry(j));
                 res.set_content(nlohmann::json{{"mode", req.matches[1].str()},
-                                               {"period", "all"},
+                                               {"period", week ? "week" : "all"},
                                                {"total", order.size()},
                                                {"top", top},
                                                {"around", around}}

@@ -204,6 +204,80 @@ TEST_F(WorldBoardTest, WatchNumberOneDownloadsTheBestRunAndWatchesItWhenItWillPl
     unsetenv("XDG_CACHE_HOME");
 }
 
+// On the world board the arrows step through the three modes (both ways,
+// round) and the tabs pick all time or this week; each pick reads that board,
+// the title and the empty line name it, and the pressed button keeps the
+// keys. This device's board has one mode: no pickers.
+TEST_F(WorldBoardTest, TheArrowsAndTabsPickTheWorldBoardsModeAndPeriod) {
+    {
+        auto lock = service.lock();
+        service.ranked["survival"] = {{"p1", "Swimmer", 500}};
+        service.ranked["arcade"] = {{"p2", "Racer", 9000}, {"p3", "Hopper", 8000}};
+        service.ranked["arcade:week"] = {};
+        service.ranked["retro"] = {{"p4", "Oldie", 70}};
+    }
+    openScores();
+    const std::string exit = "Canvas/Board/Exit/";
+    EXPECT_EQ(said(s, exit + "Title"), "SURVIVAL SCORES");
+    for (const char* picker : {"ModePrev", "ModeNext", "AllTime", "ThisWeek"})
+        EXPECT_TRUE(active(exit + picker)) << picker;
+    auto* panel = s.at("Canvas/Board")->getComponent<lilyhop::WorldBoardPanel>();
+    auto tabColor = [&](const char* tab) {
+        return s.at(exit + tab)->getComponent<engine::Button>()->normalColor;
+    };
+    EXPECT_EQ(tabColor("AllTime"), panel->tabOnColor);
+    EXPECT_EQ(tabColor("ThisWeek"), panel->tabOffColor);
+
+    struct Pick {
+        const char* press;
+        const char *board, *period;  // the board asked for
+        const char* title;
+        std::size_t rows;
+        const char* firstName;  // "" when the board is empty
+    };
+    const Pick picks[] = {
+        {"ModeNext", "arcade", "all", "ARCADE SCORES", 2, "Racer"},
+        {"ThisWeek", "arcade", "week", "ARCADE SCORES", 0, ""},
+        {"ModeNext", "retro", "week", "RETRO SCORES", 0, ""},
+        {"AllTime", "retro", "all", "RETRO SCORES", 1, "Oldie"},
+        {"ModeNext", "survival", "all", "SURVIVAL SCORES", 1, "Swimmer"},
+        {"ModePrev", "retro", "all", "RETRO SCORES", 1, "Oldie"},
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.press);
+        engine::UiSelection::select(*s.world, s.at(exit + p.press));
+        s.click(exit + p.press);
+        s.click(exit + "ModeNext");  // while the read is on its way: ignored
+        online().settle();
+        s.run(0.02);
+        {
+            auto lock = service.lock();
+            const std::string& read = service.boardReads.back();
+            EXPECT_EQ(read.rfind("/v1/boards/" + std::string(p.board) + "?", 0), 0u) << read;
+            EXPECT_NE(read.find("period=" + std::string(p.period)), std::string::npos) << read;
+        }
+        EXPECT_EQ(said(s, exit + "Title"), p.title);
+        ASSERT_EQ(rows().size(), p.rows);
+        if (p.rows) EXPECT_EQ(said(s, rows()[0]->path() + "/Name"), p.firstName);
+        EXPECT_EQ(active(exit + "Empty"), p.rows == 0);
+        EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at(exit + p.press));
+    }
+    EXPECT_EQ(said(s, exit + "Empty"), "NO RETRO RUNS YET");
+    {
+        auto lock = service.lock();
+        EXPECT_EQ(service.boardReads.size(), 7u);  // the opening read and one per pick
+    }
+    closeScores();
+
+    service.stop();
+    openScores();
+    EXPECT_EQ(said(s, exit + "Source"), "THIS DEVICE");
+    EXPECT_EQ(said(s, exit + "Title"), "SURVIVAL SCORES");
+    EXPECT_EQ(said(s, exit + "Empty"), "NO SURVIVAL RUNS YET");
+    for (const char* picker : {"ModePrev", "ModeNext", "AllTime", "ThisWeek"})
+        EXPECT_FALSE(active(exit + picker)) << picker;
+}
+
 // The longest names, ranks far down and ten-digit scores stay clear of one
 // another and inside the card.
 TEST_F(WorldBoardTest, WorldRowsNeverOverprint) {
