@@ -133,7 +133,7 @@ void WorldBoardPanel::showPickers(const engine::BoardView& view, bool isWorld) {
 }
 
 void WorldBoardPanel::ask(std::string mode, std::string period) {
-    if (!board_ || board_->reading()) return;
+    if (!board_ || board_->reading() || fetching_) return;  // one thing asked at a time
     board_->setShownMode(std::move(mode));
     board_->setShownPeriod(std::move(period));
     board_->showLeaderboard();

@@ -19,7 +19,7 @@
 // (its plate white, so the look is the colour itself); `title`
 // and `TXT_Empty` name the mode. A pick asks the service again and the rows
 // follow when it answers, the pressed button keeping the selection; a pick
-// while a read is on its way is ignored. This device's board has one mode
+// while a read or a download is on its way is ignored. This device's board has one mode
 // (`deviceMode`): the pickers hide.
 //
 // With the world ranks, `watchButton` (WATCH #1) shows beside

@@ -166,11 +166,13 @@ TEST_F(WorldBoardTest, WatchNumberOneDownloadsTheBestRunAndWatchesItWhenItWillPl
 
         s.click("Canvas/Board/Exit/WatchBest");
         EXPECT_EQ(said(s, "Canvas/Board/Exit/WatchBest/Label"), "LOADING");
+        s.click("Canvas/Board/Exit/ModeNext");  // while it downloads: ignored
         online().settle();
         s.run(0.02);
         const auto& request = s.session.app().watchRequest;
         if (*c.says) {
             EXPECT_EQ(said(s, "Canvas/Board/Exit/WatchBest/Label"), c.says);
+            EXPECT_EQ(said(s, "Canvas/Board/Exit/Title"), "SURVIVAL SCORES");
             EXPECT_FALSE(request.has_value());
         } else {
             ASSERT_TRUE(request.has_value());
