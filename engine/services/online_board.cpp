@@ -69,6 +69,16 @@ double retryAfter(const std::string& body) {
     return 0;
 }
 
+// The refusal code at the start of a service's reason ("tampered: ..."):
+// 1-32 of a-z and '-', else "refused".
+std::string refusalCode(const std::string& reason) {
+    const std::string code = reason.substr(0, reason.find(':'));
+    const bool ok = !code.empty() && code.size() <= 32 &&
+                    std::all_of(code.begin(), code.end(),
+                                [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+    return ok ? code : "refused";
+}
+
 std::string whyNoAnswer(const BoardAnswer& a) {
     return a.status ? "status " + std::to_string(a.status) : a.error;
 }
@@ -185,6 +195,7 @@ void OnlineBoard::submitRun(const std::string& mode, std::string replay) {
 
 void OnlineBoard::tick() {
     http_.collect();
+    checkRun();
     if (postInFlight_ || nameInFlight_) return;
     const PostQueue::Post* post = queue_.due(now_());
     if (!post) return sendName();
@@ -250,6 +261,13 @@ void OnlineBoard::answered(std::uint64_t serial, const std::string& mode, const 
     if (answer.status == 202) {
         queue_.remove(serial);
         if (!name.empty()) account_.setNameOnBoard(name);  // the service took it with the run
+        const nlohmann::json j = nlohmann::json::parse(answer.body, nullptr, false);
+        if (j.is_object())
+            if (auto id = j.find("id"); id != j.end() && id->is_string() &&
+                                        isBoardRunId(id->get_ref<const std::string&>())) {
+                std::erase_if(checks_, [&](const RunCheck& c) { return c.mode == mode; });
+                checks_.push_back({mode, id->get<std::string>(), now_() + 3, 0});
+            }
         logDetail("online board: posted the best " + mode + " run" + where);
     } else if (answer.status >= 400 && answer.status < 500 && answer.status != 429) {
         queue_.remove(serial);
@@ -266,8 +284,62 @@ void OnlineBoard::answered(std::uint64_t serial, const std::string& mode, const 
     tick();
 }
 
+void OnlineBoard::checkRun() {
+    if (checkInFlight_) return;
+    const double now = now_();
+    auto due = std::find_if(checks_.begin(), checks_.end(),
+                            [now](const RunCheck& c) { return c.dueAt <= now; });
+    if (due == checks_.end()) return;
+    BoardRequest request;
+    request.path = "/v1/runs/" + due->id;
+    checkInFlight_ = true;
+    send(std::move(request),
+         whileAlive([id = due->id](OnlineBoard& b, const BoardAnswer& a) { b.runChecked(id, a); }));
+}
+
+void OnlineBoard::runChecked(const std::string& id, const BoardAnswer& answer) {
+    checkInFlight_ = false;
+    auto check =
+        std::find_if(checks_.begin(), checks_.end(), [&](const RunCheck& c) { return c.id == id; });
+    if (check == checks_.end()) return;  // a newer run of the mode replaced it
+    const std::string mode = check->mode;
+    const nlohmann::json j = nlohmann::json::parse(answer.body, nullptr, false);
+    std::string status, reason;
+    if (answer.status == 200 && j.is_object()) {
+        if (auto s = j.find("status"); s != j.end() && s->is_string()) status = *s;
+        if (auto r = j.find("reason"); r != j.end() && r->is_string()) reason = *r;
+    }
+    if (status == "accepted" || status == "refused" || answer.status == 404) {
+        checks_.erase(check);
+        std::erase_if(refusals_, [&](const auto& r) { return r.first == mode; });
+        if (status == "accepted") {
+            logDetail("online board: " + server().text() + " ranked the best " + mode + " run");
+        } else if (status == "refused") {
+            const std::string code = refusalCode(reason);
+            refusals_.emplace_back(mode, code);
+            logEngine("online board: " + server().text() + " did not rank the best " + mode +
+                      " run (" + code + ")");
+        }
+        return;
+    }
+    // Still queued, or no answer: later, a dozen times at most.
+    if (++check->tries >= 12) {
+        logDetail("online board: no verdict on the best " + mode + " run from " + server().text() +
+                  "; not asked again");
+        checks_.erase(check);
+        return;
+    }
+    check->dueAt = now_() + std::min(3.0 * (1 << check->tries), 120.0);
+}
+
+std::string OnlineBoard::lastRefusal(const std::string& mode) const {
+    for (const auto& [m, code] : refusals_)
+        if (m == mode) return code;
+    return {};
+}
+
 void OnlineBoard::finish(double seconds) {
-    if (!postInFlight_ && !readInFlight_ && !nameInFlight_) return;
+    if (!postInFlight_ && !readInFlight_ && !nameInFlight_ && !checkInFlight_) return;
     http_.waitIdleFor(seconds);
     http_.collect();
     local_.services().completions.deliver(std::numeric_limits<std::uint64_t>::max());
@@ -291,6 +363,7 @@ void OnlineBoard::showLeaderboard() {
                  return b.showDevice("the board from " + b.server().text() + " cannot be read");
              view.mode = mode;
              view.period = period;
+             view.refused = b.lastRefusal(mode);
              b.show(view);
          }));
 }

@@ -19,6 +19,11 @@
 //   error or an answer that cannot be read), the screen gets this device's
 //   board (source Device) and a log line says why. Either arrives in a later
 //   frame on the game thread; a second show while one is asked is ignored.
+// - A posted run is then looked up (GET /v1/runs/ID) until the service has
+//   played it: 3 s after the post, doubling to at most 2 minutes, a dozen
+//   times at most, in this session. A refusal is logged and kept for the
+//   mode (lastRefusal) until a later run of that mode is ranked; the board
+//   screen tells the player.
 // - The player's display name goes with each post; when the board has not
 //   taken the current one (the account's nameOnBoard), it is also sent on
 //   its own (PUT), so a new name shows without a new best run. It is tried
@@ -66,6 +71,9 @@ struct BoardView {
     enum class Source { World, Device } source = Source::Device;
     std::string mode;
     std::string period = "all";  // World: "all" (all time) or "week" (this ISO week)
+    // World: the refusal code ("unknown-build", "tampered" ...) of the
+    // player's last posted run of this mode, when the service did not rank it.
+    std::string refused;
     // World: the top rows; when the player ranks below them, the last row is
     // the player's own. `total` is the number of players ranked.
     std::vector<WorldEntry> world;
@@ -139,6 +147,11 @@ class OnlineBoard : public LeaderboardService {
     void setShownRows(std::size_t rows) { shownRows_ = rows; }
     // A board read is on its way (a show now would be ignored).
     bool reading() const { return readInFlight_; }
+    // Why the service did not rank the player's last posted run of `mode`
+    // (its refusal code), or "" when it did or has not said.
+    std::string lastRefusal(const std::string& mode) const;
+    // Posted runs still to be looked up.
+    std::size_t runsToCheck() const { return checks_.size(); }
 
     // ---- the screen
     using Screen = std::function<void(const BoardView&)>;
@@ -164,6 +177,8 @@ class OnlineBoard : public LeaderboardService {
     void answered(std::uint64_t serial, const std::string& mode, const std::string& name,
                   const BoardAnswer& answer);
     void sendName();
+    void checkRun();
+    void runChecked(const std::string& id, const BoardAnswer& answer);
     void nameAnswered(const std::string& name, const BoardAnswer& answer);
     // Wraps a member call for an answer, dropped once this board is gone.
     template <class F>
@@ -184,6 +199,14 @@ class OnlineBoard : public LeaderboardService {
     double nameDueAt_ = 0;     // s on the clock: not sent again before
     int nameFailures_ = 0;     // unanswered sends of the name in a row
     std::string nameRefused_;  // a name the service refused: not sent again
+    struct RunCheck {
+        std::string mode, id;
+        double dueAt = 0;  // s on the clock
+        int tries = 0;
+    };
+    std::vector<RunCheck> checks_;  // at most one per mode: the last posted run
+    bool checkInFlight_ = false;
+    std::vector<std::pair<std::string, std::string>> refusals_;  // mode, code
     std::int64_t postsSent_ = 0;
     std::shared_ptr<OnlineBoard*> alive_;  // answers and tickers hold it weakly
     BoardHttp http_;                       // last: its thread ends before the rest goes

@@ -68,7 +68,10 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
     const bool isWorld = view.source == engine::BoardView::Source::World;
     if (TXT_Source)
         if (auto* t = TXT_Source->getComponent<engine::Text>())
-            t->text = isWorld ? kWorldLabel : kDeviceLabel;
+            t->text = !isWorld                          ? kDeviceLabel
+                      : view.refused.empty()            ? kWorldLabel
+                      : view.refused == "unknown-build" ? kWorldOtherVersionLabel
+                                                        : kWorldNotRankedLabel;
     setActive(worldHeads, isWorld);
     for (const auto& head : deviceHeads) setActive(head, !isWorld);
     showPickers(view, isWorld);
@@ -186,20 +189,22 @@ void WorldBoardPanel::watchSays(const char* label, bool interactable) {
 void WorldBoardPanel::WatchWorldBest() {
     if (!board_ || watchRun_.empty() || fetching_) return;
     engine::CompRef<WorldBoardPanel> self(this);
-    const bool asked =
-        board_->fetchRun(watchRun_, engine::kMaxReplayBytes,
-                         [self, mode = watchMode_](const std::optional<std::string>& replay) {
-                             if (WorldBoardPanel* panel = self.get()) panel->fetched(mode, replay);
-                         });
+    const bool asked = board_->fetchRun(watchRun_, engine::kMaxReplayBytes,
+                                        [self, serial = ++fetchSerial_, mode = watchMode_](
+                                            const std::optional<std::string>& replay) {
+                                            if (WorldBoardPanel* panel = self.get())
+                                                panel->fetched(serial, mode, replay);
+                                        });
     if (!asked) return watchSays(kNoReplayLabel, false);
     fetching_ = true;
     watchSays(kLoadingLabel, false);
 }
 
-void WorldBoardPanel::fetched(const std::string& mode, const std::optional<std::string>& replay) {
+void WorldBoardPanel::fetched(int serial, const std::string& mode,
+                              const std::optional<std::string>& replay) {
     fetching_ = false;
     // Closed while the run was on its way: the player has moved on.
-    if (!watchButton || !watchButton->activeInHierarchy()) return;
+    if (serial != fetchSerial_ || !watchButton || !watchButton->activeInHierarchy()) return;
     if (!replay) return watchSays(kNoReplayLabel, false);
     const std::string label = "the world's best " + mode + " run";
     try {

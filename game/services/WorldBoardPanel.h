@@ -4,7 +4,9 @@
 // board's screen; it shows what the board hands it and says which board that
 // is on `TXT_Source`:
 //
-// - the world ranks ("WORLD"): one copy of `Prf_WorldRow` per row (children
+// - the world ranks ("WORLD", or one of the labels below when the service
+//   did not rank the player's last posted run of the mode): one copy of
+//   `Prf_WorldRow` per row (children
 //   "Rank", "Name", "Score", each with a Text), tagged "LB_Cell", laid out as
 //   the local rows are; the player's own row (also when it is far below the
 //   top, shown last) in `youColor`. `worldHeads` is shown, `deviceHeads`
@@ -30,7 +32,8 @@
 // folder when there is none): it can always be fetched again. The bytes are
 // outside input: a file the replay reader refuses, or one recorded by another
 // build (which would not play the same), is not watched, and the button
-// says so ("NO REPLAY", "OTHER VERSION") until the panel shows again.
+// says so ("NO REPLAY", "OTHER VERSION") until the panel shows again. Nor is
+// one that arrives after CONTINUE was pressed.
 //
 // Rows, their step, the empty text and the panel's opening are the sibling
 // LocalBoardPanel's. Without an online board (the local board alone) it does
@@ -72,6 +75,7 @@ class WorldBoardPanel : public engine::Component {
         t.field("tabOffColor", &WorldBoardPanel::tabOffColor);
         t.field("deviceMode", &WorldBoardPanel::deviceMode);
         t.method("WatchWorldBest", &WorldBoardPanel::WatchWorldBest);
+        t.method("CancelWatch", &WorldBoardPanel::CancelWatch);
         t.method("PreviousMode", &WorldBoardPanel::PreviousMode);
         t.method("NextMode", &WorldBoardPanel::NextMode);
         t.method("ShowAllTime", &WorldBoardPanel::ShowAllTime);
@@ -79,6 +83,10 @@ class WorldBoardPanel : public engine::Component {
     }
     static constexpr const char* kWorldLabel = "WORLD";
     static constexpr const char* kDeviceLabel = "THIS DEVICE";
+    // The world ranks, when the service did not rank the player's last run
+    // of the mode (another build's, or refused for another reason).
+    static constexpr const char* kWorldOtherVersionLabel = "WORLD - LAST RUN: OTHER VERSION";
+    static constexpr const char* kWorldNotRankedLabel = "WORLD - LAST RUN NOT RANKED";
     static constexpr const char* kWatchLabel = "WATCH #1";
     static constexpr const char* kLoadingLabel = "LOADING";
     static constexpr const char* kNoReplayLabel = "NO REPLAY";
@@ -102,6 +110,9 @@ class WorldBoardPanel : public engine::Component {
     void show(const engine::BoardView& view);
     // Downloads the first row's run and watches it (bound to watchButton).
     void WatchWorldBest();
+    // A download on its way is not watched when it arrives (bound to
+    // continueButton beside the panel's closing).
+    void CancelWatch() { ++fetchSerial_; }
     // The world board's pickers (bound to modeButtons and periodTabs).
     void PreviousMode();
     void NextMode();
@@ -119,12 +130,13 @@ class WorldBoardPanel : public engine::Component {
     void showPickers(const engine::BoardView& view, bool isWorld);
     void ask(std::string mode, std::string period);
     void watchSays(const char* label, bool interactable);
-    void fetched(const std::string& mode, const std::optional<std::string>& replay);
+    void fetched(int serial, const std::string& mode, const std::optional<std::string>& replay);
 
     engine::OnlineBoard* board_ = nullptr;
     int screenToken_ = 0;
     std::string watchRun_, watchMode_;  // the run WATCH #1 plays, and its mode
     bool fetching_ = false;
+    int fetchSerial_ = 0;        // of the download that may still be watched
     engine::Vec3 continueHome_;  // continueButton's own local position
 };
 

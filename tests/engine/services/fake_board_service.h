@@ -7,7 +7,8 @@
 // `ranked["MODE:week"]` with period=week (or `boardAnswer` with
 // `boardBody`, when either is set); GET /v1/runs/ID/replay the bytes of a
 // posted run (or of one put in `replays`); PUT /v1/players/ID/name is kept
-// in `names` and answered `nameAnswer`. It can be stopped and started again on
+// in `names` and answered `nameAnswer`; GET /v1/runs/ID answers from
+// `runStatus` (404 when it has none). It can be stopped and started again on
 // the same port, which is how a test takes the service away and brings it
 // back.
 #include <httplib.h>
@@ -85,6 +86,15 @@ class FakeBoardService {
                          res.set_content(nameAnswer == 200 ? req.body : R"({"error":"bad-name"})",
                                          "application/json");
                      });
+        server_->Get(
+            R"(/v1/runs/([\w-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+                std::lock_guard lock(mutex_);
+                runChecks.push_back(req.matches[1].str());
+                auto it = runStatus.find(req.matches[1].str());
+                res.status = it == runStatus.end() ? 404 : 200;
+                res.set_content(it == runStatus.end() ? R"({"error":"unknown-run"})" : it->second,
+                                "application/json");
+            });
         server_->Get(R"(/v1/runs/([\w-]+)/replay)",
                      [this](const httplib::Request& req, httplib::Response& res) {
                          std::lock_guard lock(mutex_);
@@ -167,6 +177,8 @@ class FakeBoardService {
     };
     std::vector<NameSent> names;  // PUT /v1/players/ID/name, in order
     int nameAnswer = 200;
+    std::map<std::string, std::string> runStatus;       // run id -> GET /v1/runs/ID's body
+    std::vector<std::string> runChecks;                 // ids asked for, in order
     std::map<std::string, std::vector<Ranked>> ranked;  // by mode
     int postAnswer = 202, boardAnswer = 200;
     std::string postBody, boardBody;

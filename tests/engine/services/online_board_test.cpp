@@ -200,6 +200,68 @@ TEST_F(OnlineBoardTest, ABestRunIsPostedWithItsReplayAsThePlayer) {
     EXPECT_EQ(prefs_test::readText(dir / "board-queue.json"), "{\"posts\":[]}\n");
 }
 
+// A posted run is looked up until the service has played it: 3 s after the
+// post, then 6 s, 12 s ...; a refusal is kept for its mode (the code only)
+// and shown with the world board until a later run of the mode is ranked; a
+// run never decided is let go after a dozen looks.
+TEST_F(OnlineBoardTest, APostedRunIsLookedUpUntilTheServiceHasPlayedIt) {
+    auto status = [this](const std::string& id, const std::string& body) {
+        auto lock = service.lock();
+        service.runStatus[id] = body;
+    };
+    auto looks = [this] {
+        auto lock = service.lock();
+        return service.runChecks.size();
+    };
+    auto step = [this](double seconds) {
+        now += seconds;
+        board->tick();
+        answer();
+    };
+    board->submitRun("survival", kReplay);
+    answer();  // 202: run1
+    ASSERT_EQ(board->runsToCheck(), 1u);
+    status("run1", R"({"id":"run1","status":"queued"})");
+    step(2.9);
+    EXPECT_EQ(looks(), 0u);
+    step(0.1);
+    EXPECT_EQ(looks(), 1u);
+    step(5.9);
+    EXPECT_EQ(looks(), 1u);
+    status("run1", R"({"id":"run1","status":"refused","reason":"unknown-build: made by 0.0.1"})");
+    step(0.1);
+    EXPECT_EQ(looks(), 2u);
+    EXPECT_EQ(board->runsToCheck(), 0u);
+    EXPECT_EQ(board->lastRefusal("survival"), "unknown-build");
+    EXPECT_EQ(board->lastRefusal("arcade"), "");
+    EXPECT_EQ(log.count("did not rank the best survival run (unknown-build)"), 1);
+    board->showLeaderboard();
+    answer();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].refused, "unknown-build");
+
+    // A reason that is no code is kept as "refused"; a later ranked run clears it.
+    board->submitRun("survival", kReplay + std::string("\n"));
+    answer();  // run2
+    status("run2", R"({"id":"run2","status":"refused","reason":"<b>\nbad"})");
+    step(3);
+    EXPECT_EQ(board->lastRefusal("survival"), "refused");
+    board->submitRun("survival", kReplay + std::string("\n\n"));
+    answer();  // run3
+    status("run3", R"({"id":"run3","status":"accepted"})");
+    step(3);
+    EXPECT_EQ(board->lastRefusal("survival"), "");
+
+    // Never decided: a dozen looks, then let go.
+    board->submitRun("arcade", kReplay);
+    answer();  // run4
+    status("run4", R"({"id":"run4","status":"queued"})");
+    const std::size_t before = looks();
+    for (int i = 0; i < 20; ++i) step(120);
+    EXPECT_EQ(looks() - before, 12u);
+    EXPECT_EQ(board->runsToCheck(), 0u);
+}
+
 // A new name reaches the board without a new best run: sent once (a post
 // that carried it is enough), again after the back-off while the service is
 // away, kept as taken across a restart, sent anew to another board, and not

@@ -206,6 +206,45 @@ TEST_F(WorldBoardTest, WatchNumberOneDownloadsTheBestRunAndWatchesItWhenItWillPl
     unsetenv("XDG_CACHE_HOME");
 }
 
+// The world board says so when the service did not rank the player's last
+// run of the shown mode, and which kind of refusal it was.
+TEST_F(WorldBoardTest, TheWorldBoardSaysWhenThePlayersLastRunWasNotRanked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"unknown-build: made by 0.0.1", "WORLD - LAST RUN: OTHER VERSION"},
+        {"tampered: the score differs", "WORLD - LAST RUN NOT RANKED"},
+    };
+    int run = 0;
+    for (const auto& [reason, label] : cases) {
+        SCOPED_TRACE(reason);
+        auto everyAnswer = [this] {  // a write may wait for the one before it
+            for (int i = 0; i < 3; ++i) {
+                online().settle();
+                s.run(0.02);
+            }
+        };
+        online().submitRun("survival", "lilyhop-replay 1\nmode survival\nfinal score " +
+                                           std::to_string(++run) + "\n");
+        everyAnswer();
+        {
+            auto lock = service.lock();
+            service.runStatus["run" + std::to_string(service.runs.size())] =
+                nlohmann::json{{"status", "refused"}, {"reason", reason}}.dump();
+        }
+        now += 3;
+        everyAnswer();
+        openScores();
+        EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), label);
+        s.click("Canvas/Board/Exit/ModeNext");  // arcade: nothing refused there
+        online().settle();
+        s.run(0.02);
+        EXPECT_EQ(said(s, "Canvas/Board/Exit/Source"), "WORLD");
+        s.click("Canvas/Board/Exit/ModePrev");
+        online().settle();
+        s.run(0.02);
+        closeScores();
+    }
+}
+
 // On the world board the arrows step through the three modes (both ways,
 // round) and the tabs pick all time or this week; each pick reads that board,
 // the title and the empty line name it, and the pressed button keeps the
