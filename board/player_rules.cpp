@@ -83,7 +83,7 @@ std::string isoWeek(std::chrono::system_clock::time_point t) {
     const year_month_day ymd{thursday};
     const sys_days jan1 = sys_days{ymd.year() / January / 1};
     const int week = static_cast<int>((thursday - jan1).count() / 7) + 1;
-    char out[16];
+    char out[24];  // room for any int the compiler can see, not only four-digit years
     std::snprintf(out, sizeof out, "%04d-W%02d", static_cast<int>(ymd.year()), week);
     return out;
 }

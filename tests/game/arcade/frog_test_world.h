@@ -31,7 +31,7 @@ class FrogWorld {
     }
 
     // A frog at `at`, started (one frame run) and, unless `fresh`, past its first second.
-    FrgMain* addFrog(engine::Vec3 at = {0, 0, 0}, bool fresh = false, bool testMode = false) {
+    FrgMain* addFrog(engine::Vec3 at = {0, 0, 0}, bool fresh = false, bool survivalFrog = false) {
         engine::SceneObject* o = world.createObject("Frog");
         o->setTag("Player");
         o->setPosition(at);
@@ -46,7 +46,7 @@ class FrogWorld {
         auto* f = o->addComponent<FrgMain>();
         f->jmpingTme = kHopTime;
         f->JmpAnimGap = kFrameGap;
-        f->isSurvFrg = testMode;
+        f->isSurvFrg = survivalFrog;
         engine::SpriteRef* frames[] = {&f->FrgJmp_Spr0, &f->FrgJmp_Spr1, &f->FrgJmp_Spr2,
                                        &f->FrgJmp_Spr3, &f->FrgJmp_Spr4, &f->FrgJmp_Spr5,
                                        &f->FrgJmp_Spr6, &f->FrgJmp_Spr7, &f->FrgJmp_Spr8};

@@ -299,7 +299,9 @@ TEST_F(WorldBoardTest, TheArrowsAndTabsPickTheWorldBoardsModeAndPeriod) {
         }
         EXPECT_EQ(said(s, exit + "Title"), p.title);
         ASSERT_EQ(rows().size(), p.rows);
-        if (p.rows) EXPECT_EQ(said(s, rows()[0]->path() + "/Name"), p.firstName);
+        if (p.rows) {
+            EXPECT_EQ(said(s, rows()[0]->path() + "/Name"), p.firstName);
+        }
         EXPECT_EQ(active(exit + "Empty"), p.rows == 0);
         EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at(exit + p.press));
     }

@@ -147,10 +147,10 @@ TEST_F(RowObjectTest, AnotherGroupsTurnLeavesTheFrogOnItsOwnRide) {
         engine::SceneObject* o = world.createObject(name);
         auto* turn = o->addComponent<Surv_StgsRvsMveMgr>();
         turn->tmeIntvl = interval;
-        Surv_RiverObj* log = addRowObject({0, y, 0}, 0.0025f);  // 1 unit/s right
-        log->object().setParent(o);
-        turn->targSpedObj = &log->object();
-        return log;
+        Surv_RiverObj* ride = addRowObject({0, y, 0}, 0.0025f);  // 1 unit/s right
+        ride->object().setParent(o);
+        turn->targSpedObj = &ride->object();
+        return ride;
     };
     Surv_RiverObj* ridden = group("Ridden", 10, 1.9f);
     Surv_RiverObj* other = group("Other", 1, 3.8f);
