@@ -15,6 +15,7 @@
 #include "engine/runtime/replay_hooks.h"
 #include "engine/runtime/replay_window.h"
 #include "engine/services/online_board.h"
+#include "game/services/BoardNameEntry.h"
 #include "game/services/LocalBoardPanel.h"
 
 namespace lilyhop {
@@ -126,6 +127,10 @@ void WorldBoardPanel::showPickers(const engine::BoardView& view, bool isWorld) {
             t->text = "NO " + upper(mode) + " RUNS " +
                       (isWorld && view.period == "week" ? "THIS WEEK" : "YET");
     for (const auto& b : modeButtons) setActive(b, isWorld);
+    setActive(nameButton, isWorld);
+    if (nameButton && board_)
+        if (engine::Text* t = textOf(*nameButton.get(), "Label"))
+            t->text = BoardNameEntry::buttonText(*board_);
     for (std::size_t i = 0; i < periodTabs.size(); ++i) {
         if (!periodTabs[i]) continue;
         periodTabs[i]->setActive(isWorld);

@@ -24,6 +24,9 @@
 // while a read or a download is on its way is ignored. This device's board has one mode
 // (`deviceMode`): the pickers hide.
 //
+// With the world ranks `nameButton` shows the player's board name ("NAME:
+// FROG-84C9" until one is chosen) and opens the name entry.
+//
 // With the world ranks, `watchButton` (WATCH #1) shows beside
 // `continueButton` when the first row names its run; pressed, it downloads
 // that run's replay and plays it in the window as WATCH BEST RUN does (the
@@ -74,6 +77,7 @@ class WorldBoardPanel : public engine::Component {
         t.field("tabOnColor", &WorldBoardPanel::tabOnColor);
         t.field("tabOffColor", &WorldBoardPanel::tabOffColor);
         t.field("deviceMode", &WorldBoardPanel::deviceMode);
+        t.field("nameButton", &WorldBoardPanel::nameButton);
         t.method("WatchWorldBest", &WorldBoardPanel::WatchWorldBest);
         t.method("CancelWatch", &WorldBoardPanel::CancelWatch);
         t.method("PreviousMode", &WorldBoardPanel::PreviousMode);
@@ -106,6 +110,7 @@ class WorldBoardPanel : public engine::Component {
     engine::Color tabOnColor{0.53f, 0.86f, 0.37f, 1};  // Editor: the shown period's tab
     engine::Color tabOffColor{0.8f, 0.8f, 0.8f, 1};    // Editor: the other tab
     std::string deviceMode = "survival";               // Editor: the mode of this device's board
+    engine::ObjectRef nameButton;  // Editor: opens the name entry (BoardNameEntry), world only
 
     void show(const engine::BoardView& view);
     // Downloads the first row's run and watches it (bound to watchButton).

@@ -1,6 +1,7 @@
 #include "game/services/register_services.h"
 
 #include "engine/core/component_type.h"
+#include "game/services/BoardNameEntry.h"
 #include "game/services/IOS_LeaderboardUI.h"
 #include "game/services/LB_ExitBtn.h"
 #include "game/services/LeaderboardUI.h"
@@ -10,6 +11,7 @@
 #include "game/services/LiveLeaderboardObj.h"
 #include "game/services/LocalBoardPanel.h"
 #include "game/services/MySteamManager.h"
+#include "game/services/NameKey.h"
 #include "game/services/Private.h"
 #include "game/services/PrivyBtn.h"
 #include "game/services/RateButton.h"
@@ -29,6 +31,8 @@ void registerServicesComponents() {
     engine::registerComponent<LiveLeaderboardObj>();
     engine::registerComponent<LocalBoardPanel>();
     engine::registerComponent<WorldBoardPanel>();
+    engine::registerComponent<BoardNameEntry>();
+    engine::registerComponent<NameKey>();
     engine::registerComponent<ratBtn>();
     engine::registerComponent<RateButton>();
     engine::registerComponent<Private>();

@@ -134,7 +134,8 @@ TEST(StageTree, EveryStageCompilesToItsPinnedTree) {
 // where the field used to be left out (the same default, drawn the same).
 // The menu's changed on purpose as its SCORES panel grew: the label that
 // says whether it shows the world's ranks or this device's board, then the
-// button that watches the world's best run and the world board's pickers.
+// button that watches the world's best run, the world board's pickers and
+// the name entry.
 TEST(StageTree, EveryOtherShippedSceneCompilesToItsPinnedTree) {
     expectPinnedTrees({
         {"Arcade_StageBase", 0xf32fdb67ceac2ea2ull}, {"Retro_Stage1", 0xf4ef437f4553b36eull},
@@ -144,7 +145,7 @@ TEST(StageTree, EveryOtherShippedSceneCompilesToItsPinnedTree) {
         {"Survival_Stage1", 0x9e78d6cb1ffd7c60ull},  {"Survival_Stage2", 0x9ce9e6af55e7fa60ull},
         {"Survival_Stage3", 0x0350ba237ec09d96ull},  {"Survival_Stage4", 0x659233bf20901c09ull},
         {"Survival_Stage5", 0x18f1ab9558773143ull},  {"Survival_Test", 0x1226b82706a806c1ull},
-        {"Steam_MainMenu", 0x7c1db390cb1c13b7ull},   {"Title", 0x64df5bb4cd0aaae2ull},
+        {"Steam_MainMenu", 0x7a263ab10052bc70ull},   {"Title", 0x64df5bb4cd0aaae2ull},
         {"Splash", 0x27e49bada621cc6aull},           {"Demo", 0xf9ff33e7f19a85baull},
         {"Dino_Bonus", 0x87e9c7c3214be420ull},
     });

@@ -245,6 +245,77 @@ TEST_F(WorldBoardTest, TheWorldBoardSaysWhenThePlayersLastRunWasNotRanked) {
     }
 }
 
+// The name button of the world board opens the on-screen keyboard: keys
+// (pressed, and reached with the arrows from the first) type up to 16
+// characters, SAVE refuses an empty name and one with a space at an end and
+// keeps a good one (the button shows it, and the board is sent it), CANCEL
+// keeps the name as it was. This device's board has no name button.
+TEST_F(WorldBoardTest, TheNameEntryTypesTheBoardNameOnScreenKeys) {
+    const std::string exit = "Canvas/Board/Exit/", entry = "Canvas/Board/Rename/";
+    auto key = [&](const std::string& keys) {
+        for (char c : keys)
+            s.click(c == ' ' ? entry + "Space" : entry + "Keys/Key_" + std::string(1, c));
+    };
+    auto del = [&](int n) {
+        for (int i = 0; i < n; ++i) s.click(entry + "Delete");
+    };
+    openScores();
+    ASSERT_TRUE(active(exit + "NameButton"));
+    EXPECT_EQ(said(s, exit + "NameButton/Label"), "NAME: Ada");
+    s.click(exit + "NameButton");
+    s.run(0.05);
+    ASSERT_TRUE(active("Canvas/Board/Rename"));
+    EXPECT_EQ(said(s, entry + "Name"), "Ada_");
+    EXPECT_EQ(s.at(entry + "Keys")->children().size(), 39u);
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at(entry + "Keys/Key_A"));
+    engine::UiSelection::navigate(*s.world, {1, 0});
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at(entry + "Keys/Key_B"));
+
+    struct Try {
+        int deletes;
+        const char* keys;
+        const char* shown;    // the name line after typing
+        const char* problem;  // after SAVE; "" when it was kept
+    };
+    const Try tries[] = {
+        {3, "", "_", "TYPE A NAME FIRST"},
+        {0, " A", " A_", "NO SPACE AT EITHER END"},
+        {2, "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP", ""},  // the 17th is not taken
+    };
+    for (const Try& t : tries) {
+        SCOPED_TRACE(t.keys);
+        del(t.deletes);
+        key(t.keys);
+        EXPECT_EQ(said(s, entry + "Name"), t.shown);
+        s.click(entry + "Save");
+        EXPECT_EQ(said(s, entry + "Problem"), t.problem);
+        EXPECT_EQ(active("Canvas/Board/Rename"), *t.problem != 0);
+    }
+    EXPECT_EQ(online().account().name(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(said(s, exit + "NameButton/Label"), "NAME: ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(engine::UiSelection::selected(*s.world), s.at(exit + "NameButton"));
+    s.run(0.02);
+    online().settle();
+    s.run(0.02);
+    {
+        auto lock = service.lock();
+        ASSERT_FALSE(service.names.empty());
+        EXPECT_EQ(service.names.back().body, R"({"name":"ABCDEFGHIJKLMNOP"})");
+    }
+
+    s.click(exit + "NameButton");
+    del(16);
+    key("FROG-1.X_9");
+    s.click(entry + "Cancel");
+    EXPECT_FALSE(active("Canvas/Board/Rename"));
+    EXPECT_EQ(online().account().name(), "ABCDEFGHIJKLMNOP");
+    closeScores();
+
+    service.stop();
+    openScores();
+    EXPECT_FALSE(active(exit + "NameButton"));
+}
+
 // On the world board the arrows step through the three modes (both ways,
 // round) and the tabs pick all time or this week; each pick reads that board,
 // the title and the empty line name it, and the pressed button keeps the
