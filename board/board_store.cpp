@@ -124,12 +124,15 @@ std::optional<RunRecord> BoardStore::run(const std::string& id) {
     return rec;
 }
 
-std::optional<std::string> BoardStore::acceptedReplay(const std::string& id) {
+std::optional<std::string> BoardStore::replayIf(const std::string& id, const char* status) {
     Reply r = link_.run({"HMGET", runKey(id), "status", "replay"});
     check(r, "HMGET");
-    if (r.size() != 2 || r.element(0).str() != "accepted" || r.element(1).isNil())
-        return std::nullopt;
+    if (r.size() != 2 || r.element(0).str() != status || r.element(1).isNil()) return std::nullopt;
     return r.element(1).str();
+}
+
+std::optional<std::string> BoardStore::acceptedReplay(const std::string& id) {
+    return replayIf(id, "accepted");
 }
 
 std::vector<BoardEntry> BoardStore::entries(const std::string& mode, const std::string& period,
@@ -220,11 +223,7 @@ void BoardStore::claimStale(const std::string& consumer, std::chrono::millisecon
 }
 
 std::optional<std::string> BoardStore::queuedReplay(const std::string& run) {
-    Reply r = link_.run({"HMGET", runKey(run), "status", "replay"});
-    check(r, "HMGET");
-    if (r.size() != 2 || r.element(0).str() != "queued" || r.element(1).isNil())
-        return std::nullopt;
-    return r.element(1).str();
+    return replayIf(run, "queued");
 }
 
 void BoardStore::acknowledge(const VerifyJob& job) {

@@ -85,6 +85,8 @@ class BoardStore {
     void acknowledge(const VerifyJob& job);
 
   private:
+    // The run's replay while its status is `status`, else nothing.
+    std::optional<std::string> replayIf(const std::string& id, const char* status);
     std::vector<BoardEntry> entries(const std::string& mode, const std::string& period,
                                     long long from, long long to);
     RedisLink link_;

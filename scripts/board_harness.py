@@ -122,7 +122,27 @@ def redis_answers(port, password):
         return False
 
 
-class Redis:
+class _Server:
+    """A started server process (`self.proc`): killed at once, or stopped
+    with SIGTERM and killed if it has not ended within `stop_seconds`."""
+
+    stop_seconds = 10
+
+    def kill(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(self.stop_seconds)
+            except subprocess.TimeoutExpired:
+                self.kill()
+
+
+class Redis(_Server):
     """redis-server with the shipped configuration, its data and password in `folder`."""
 
     def __init__(self, folder, port=None):
@@ -157,22 +177,11 @@ class Redis:
     def ping(self):
         return redis_answers(self.port, self.password)
 
-    def kill(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGKILL)
-            self.proc.wait()
 
-    def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.kill()
-
-
-class Board:
+class Board(_Server):
     """lilyhop-board on a free loopback port, against `redis`."""
+
+    stop_seconds = 20  # it finishes the runs it is verifying
 
     def __init__(self, binary, redis, extra=()):
         # Absolute: the service runs in the temporary folder.
@@ -206,19 +215,6 @@ class Board:
 
         threading.Thread(target=pump, args=(self.proc.stdout, self.log), daemon=True).start()
         return self
-
-    def kill(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGKILL)
-            self.proc.wait()
-
-    def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(20)
-            except subprocess.TimeoutExpired:
-                self.kill()
 
     def request(self, method, path, body=None, headers=None, timeout=30):
         c = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)

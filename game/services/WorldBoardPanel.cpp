@@ -75,11 +75,11 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
                                                         : kWorldNotRankedLabel;
     setActive(worldHeads, isWorld);
     for (const auto& head : deviceHeads) setActive(head, !isWorld);
-    showPickers(view, isWorld);
+    LocalBoardPanel* rowsOwner = object().getComponent<LocalBoardPanel>();
+    showPickers(view, isWorld, rowsOwner);
     watchRun_ = isWorld && !view.world.empty() ? view.world.front().run : std::string();
     watchMode_ = view.mode;
     showWatch(!watchRun_.empty());
-    LocalBoardPanel* rowsOwner = object().getComponent<LocalBoardPanel>();
     if (!rowsOwner) return;
     if (!isWorld) return rowsOwner->show(view.device);
 
@@ -117,11 +117,11 @@ void WorldBoardPanel::show(const engine::BoardView& view) {
         rowsOwner->exitGlue->turnOnLBexit();
 }
 
-void WorldBoardPanel::showPickers(const engine::BoardView& view, bool isWorld) {
+void WorldBoardPanel::showPickers(const engine::BoardView& view, bool isWorld,
+                                  LocalBoardPanel* rowsOwner) {
     const std::string mode = isWorld ? view.mode : deviceMode;
     if (title)
         if (auto* t = title->getComponent<engine::Text>()) t->text = upper(mode) + " SCORES";
-    LocalBoardPanel* rowsOwner = object().getComponent<LocalBoardPanel>();
     if (rowsOwner && rowsOwner->TXT_Empty)
         if (auto* t = rowsOwner->TXT_Empty->getComponent<engine::Text>())
             t->text = "NO " + upper(mode) + " RUNS " +

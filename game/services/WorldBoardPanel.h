@@ -59,6 +59,8 @@ struct BoardView;
 
 namespace lilyhop {
 
+class LocalBoardPanel;
+
 class WorldBoardPanel : public engine::Component {
   public:
     static constexpr const char* kTypeName = "WorldBoardPanel";
@@ -132,7 +134,7 @@ class WorldBoardPanel : public engine::Component {
 
   private:
     void showWatch(bool on);
-    void showPickers(const engine::BoardView& view, bool isWorld);
+    void showPickers(const engine::BoardView& view, bool isWorld, LocalBoardPanel* rowsOwner);
     void ask(std::string mode, std::string period);
     void watchSays(const char* label, bool interactable);
     void fetched(int serial, const std::string& mode, const std::optional<std::string>& replay);
