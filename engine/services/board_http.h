@@ -80,7 +80,8 @@ class BoardHttp {
     std::condition_variable wake_, idle_;
     std::deque<std::pair<BoardRequest, Done>> jobs_;
     std::vector<std::pair<Done, BoardAnswer>> answers_;
-    bool busy_ = false, stopping_ = false;
+    // The worker's state; the browser's build, which has no worker, never reads it.
+    [[maybe_unused]] bool busy_ = false, stopping_ = false;
     struct Client;
     std::shared_ptr<Client> client_;  // the worker's connection; stopped from outside at the end
     std::thread worker_;
